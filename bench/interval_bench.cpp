@@ -1,0 +1,46 @@
+// Cost of the interval step: far intervals, long lists, the longest exact walk.
+#include <benchmark/benchmark.h>
+
+#include "solver/constants.h"
+#include "solver/interval_solutions.h"
+#include "solver/solve_core.h"
+
+namespace {
+
+using namespace quelmar;
+
+EquationState Prepared(double t1, double t2) {
+  EquationState s;
+  s.sFunction = "sin";
+  s.rA = 1;
+  s.rB = 0.5;
+  s.rN = 1;
+  s.rK = 0;
+  SolveCore(s, true);
+  s.rThetaMin = t1;
+  s.rThetaMax = t2;
+  return s;
+}
+
+void Run(benchmark::State& st, double t1, double t2) {
+  const EquationState prepared = Prepared(t1, t2);
+  for (auto _ : st) {
+    EquationState s = prepared;
+    benchmark::DoNotOptimize(FindIntervalSolutions(s, true));
+  }
+}
+
+// One period placed 10^8 periods from 0: about 10^8 steps per walk if walked.
+void OnePeriodFarOut(benchmark::State& st) { Run(st, 1e8 * kTwoPi, 1e8 * kTwoPi + kTwoPi); }
+// 5,000 periods: exactly 10,000 solutions, the longest list shown.
+void TenThousandSolutions(benchmark::State& st) { Run(st, 0.1, 0.1 + 5000 * kTwoPi); }
+// The exact walk's worst case: a point just inside 65536, walked to in
+// about 10,430 steps by both series.
+void LongestExactWalk(benchmark::State& st) { Run(st, 65530, 65535.9); }
+
+}  // namespace
+
+BENCHMARK(OnePeriodFarOut)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TenThousandSolutions)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LongestExactWalk)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

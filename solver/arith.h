@@ -1,0 +1,50 @@
+// Checked double arithmetic.
+//
+// The solver must report three arithmetic faults exactly where they arise:
+// an invalid operation, a division by zero and an overflow. Plain C++ doubles
+// give NaN or infinity silently, so every operation that can fault goes
+// through one of the functions below, which test their operands and result
+// explicitly and throw ArithmeticFault. Underflow and inexact results are not
+// faults, and arithmetic on operands that are already infinite or NaN goes on
+// quietly (only comparisons and the integer conversion fault on them).
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace quelmar {
+
+class ArithmeticFault : public std::runtime_error {
+ public:
+  enum class Kind { InvalidOperation, DivisionByZero, Overflow };
+
+  explicit ArithmeticFault(Kind kind);
+  Kind kind() const noexcept { return kind_; }
+
+  static const char* MessageOf(Kind kind) noexcept;
+
+ private:
+  Kind kind_;
+};
+
+[[noreturn]] void RaiseFault(ArithmeticFault::Kind kind);
+
+double Add(double a, double b);
+double Sub(double a, double b);
+double Mul(double a, double b);
+double Div(double a, double b);
+double Sqrt(double x);
+
+// Ordered and equality comparisons; a NaN operand is an invalid operation.
+bool Eq(double a, double b);
+bool Lt(double a, double b);
+bool Gt(double a, double b);
+bool Le(double a, double b);
+bool Ge(double a, double b);
+
+// Round to the nearest int64, ties to even. NaN, infinity and values outside
+// -2^63 <= x < 2^63 are an invalid operation.
+std::int64_t RoundToInt64(double x);
+
+}  // namespace quelmar

@@ -1,0 +1,94 @@
+#include "solver/base_solutions.h"
+
+#include <cmath>
+
+#include "solver/arith.h"
+#include "solver/constants.h"
+#include "solver/inverse_trig.h"
+
+namespace quelmar {
+
+namespace {
+
+enum class Direct { Sin, Cos, Tan };
+
+double Inverse(Direct f, double q) {
+  switch (f) {
+    case Direct::Sin:
+      return Arcsin(q);
+    case Direct::Cos:
+      return Arccos(q);
+    case Direct::Tan:
+      return Arctan(q);
+  }
+  return Arctan(q);
+}
+
+// Steps 1 to 5 of the direct routines, all under one guard.
+void SolveDirect(Direct f, double a, double b, double& x0, double& s1, double& s2,
+                 bool& solvable) {
+  try {
+    const double q = Div(b, a);
+    x0 = Inverse(f, q);
+    const double c = Inverse(f, std::fabs(q));
+    const bool positive = Gt(q, 0);
+    switch (f) {
+      case Direct::Sin:
+        s1 = positive ? c : Add(kPi, c);
+        s2 = positive ? Sub(kPi, c) : Sub(kTwoPi, c);
+        break;
+      case Direct::Cos:
+        s1 = positive ? c : Sub(kPi, c);
+        s2 = positive ? Sub(kTwoPi, c) : Add(kPi, c);
+        break;
+      case Direct::Tan:
+        s1 = positive ? c : Sub(kPi, c);
+        s2 = positive ? Add(kPi, c) : Sub(kTwoPi, c);
+        break;
+    }
+    solvable = true;
+  } catch (const ArithmeticFault&) {
+    solvable = false;
+  }
+}
+
+}  // namespace
+
+void SolveSin(double a, double b, double& x0, double& s1, double& s2, bool& solvable) {
+  SolveDirect(Direct::Sin, a, b, x0, s1, s2, solvable);
+}
+
+void SolveCos(double a, double b, double& x0, double& s1, double& s2, bool& solvable) {
+  SolveDirect(Direct::Cos, a, b, x0, s1, s2, solvable);
+}
+
+void SolveTan(double a, double b, double& x0, double& s1, double& s2, bool& solvable) {
+  SolveDirect(Direct::Tan, a, b, x0, s1, s2, solvable);
+}
+
+// cot x = b/a is tan x = a/b; a * cot x = 0 has no solution.
+void SolveCotan(double a, double b, double& x0, double& s1, double& s2, bool& solvable) {
+  if (Eq(b, 0)) {
+    solvable = false;
+    return;
+  }
+  SolveTan(b, a, x0, s1, s2, solvable);
+}
+
+void SolveSec(double a, double b, double& x0, double& s1, double& s2, bool& solvable) {
+  if (Eq(b, 0)) {
+    solvable = false;
+    return;
+  }
+  SolveCos(b, a, x0, s1, s2, solvable);
+}
+
+void SolveCosec(double a, double b, double& x0, double& s1, double& s2, bool& solvable) {
+  if (Eq(b, 0)) {
+    solvable = false;
+    return;
+  }
+  SolveSin(b, a, x0, s1, s2, solvable);
+}
+
+}  // namespace quelmar

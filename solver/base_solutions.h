@@ -1,0 +1,29 @@
+// The six base-solution routines: each solves a * f(x) = b for x in radians.
+//
+// On success a routine writes, in this order, the principal value x0 (the
+// inverse function of the quotient), the two base solutions s1 and s2 in
+// [0, 2*pi], and solvable = true; every solution is s1 + 2*pi*m or
+// s2 + 2*pi*m. Otherwise it sets solvable = false.
+//
+// sin, cos and tan work directly on q = b / a under a guard that turns every
+// arithmetic fault into "not solvable". cotan, sec and cosec swap a and b and
+// call tan, cos and sin; their own test of b = 0 lies outside the guard, so a
+// NaN b raises the invalid-operation fault to the caller.
+#pragma once
+
+namespace quelmar {
+
+void SolveSin(double a, double b, double& x0, double& s1, double& s2, bool& solvable);
+void SolveCos(double a, double b, double& x0, double& s1, double& s2, bool& solvable);
+void SolveTan(double a, double b, double& x0, double& s1, double& s2, bool& solvable);
+void SolveCotan(double a, double b, double& x0, double& s1, double& s2, bool& solvable);
+void SolveSec(double a, double b, double& x0, double& s1, double& s2, bool& solvable);
+void SolveCosec(double a, double b, double& x0, double& s1, double& s2, bool& solvable);
+
+using SolveRoutine = void (*)(double, double, double&, double&, double&, bool&);
+
+// Indexed like FunctionNames.
+inline constexpr SolveRoutine kSolveRoutines[6] = {SolveSin,   SolveCos, SolveTan,
+                                                   SolveCotan, SolveSec, SolveCosec};
+
+}  // namespace quelmar

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quelmar {
+
+// Arctangent by the fdlibm method, bit for bit. Never faults: NaN returns
+// NaN, +-inf returns +-pi/2.
+double FdlibmAtan(double x);
+
+}  // namespace quelmar

@@ -1,0 +1,39 @@
+// The solutions of the equation that lie in the interval [theta1; theta2].
+//
+// Every solution is a base solution plus a whole number of turns in the
+// argument x = n*theta + k. The interval is mapped into x, both series are
+// collected inside it, sorted, freed of exact duplicates and mapped back to
+// theta in the display unit.
+//
+// Near zero the series are built by adding or subtracting 2*pi one turn at a
+// time, so the values are exactly those of a step-by-step walk. From
+// |x| >= kExactWalkLimit on, the m-th value is s + m*2*pi with a single
+// rounding: repeated steps would pile up their rounding errors (after 10^8
+// steps the error reaches a visible fraction of a degree) and would take
+// minutes. Intervals whose mapped bounds reach 2^53 or infinity cannot tell
+// neighbouring solutions apart and are not listed; neither are intervals
+// holding more than kMaxListedSolutions solutions.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "solver/equation_state.h"
+
+namespace quelmar {
+
+inline constexpr double kExactWalkLimit = 65536.0;            // 2^16, about 10,430 turns
+inline constexpr double kFarBoundLimit = 9007199254740992.0;  // 2^53
+inline constexpr std::size_t kMaxListedSolutions = 10000;
+
+struct IntervalSolutions {
+  enum class Status { Listed, TooMany, TooFar };
+  Status status = Status::Listed;
+  std::vector<double> values;  // theta values in the display unit when Listed
+};
+
+// Overwrites state.rThetaMin and state.rThetaMax with the bounds of x
+// (theta * n + k). Faults of that mapping and of the mapping back propagate.
+IntervalSolutions FindIntervalSolutions(EquationState& state, bool radians);
+
+}  // namespace quelmar

@@ -1,0 +1,36 @@
+#include "solver/inverse_trig.h"
+
+#include "solver/arith.h"
+#include "solver/constants.h"
+#include "solver/fdlibm_atan.h"
+
+namespace quelmar {
+
+double Arctan(double x) { return FdlibmAtan(x); }
+
+double Arctan2(double y, double x) {
+  double r;
+  if (Eq(x, 0)) {
+    if (Eq(y, 0)) return 0;
+    return Gt(y, 0) ? kHalfPi : -kHalfPi;
+  }
+  r = Arctan(Div(y, x));
+  if (Lt(x, 0)) r = Add(r, kPi);
+  if (Gt(r, kPi)) r = Sub(r, kTwoPi);
+  return r;
+}
+
+namespace {
+// sqrt((1 + x) * (1 - x)), the two factors formed exactly so.
+double Cofactor(double x) { return Sqrt(Mul(Add(1, x), Sub(1, x))); }
+}  // namespace
+
+double Arcsin(double x) { return Arctan2(x, Cofactor(x)); }
+
+double Arccos(double x) {
+  const double ax = x < 0 ? -x : x;
+  if (Eq(ax, 1)) return Gt(x, 0) ? 0.0 : kPi;
+  return Arctan2(Cofactor(x), x);
+}
+
+}  // namespace quelmar

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "solver/equation_state.h"
+
+namespace quelmar {
+
+// Index of name in FunctionNames, or -1.
+int FunctionIndex(const std::string& name);
+
+// Runs the routine of state.sFunction on rA and rB, then, when it found
+// solutions, turns x0 into the principal solution
+// theta0 = ((x0 - k) / n) / AngleFactor(radians) in state.rPSolution.
+// Returns state.bSolvable. Faults of the principal solution propagate.
+bool SolveCore(EquationState& state, bool radians);
+
+}  // namespace quelmar

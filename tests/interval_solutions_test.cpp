@@ -1,0 +1,220 @@
+// Interval solutions: the documented examples, a randomized cross-check
+// against the literal step-by-step walk near 0, and the far-out cases where
+// the literal walk is wrong or never ends.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <random>
+
+#include "literal_walk.h"
+#include "solver/arith.h"
+#include "solver/constants.h"
+#include "solver/interval_solutions.h"
+#include "solver/solve_core.h"
+
+namespace quelmar {
+namespace {
+
+// The state as a request leaves it before the interval step: parameters
+// converted, base solutions found. Angles k, theta1, theta2 in the mode's unit.
+EquationState Solved(const char* f, double a, double b, double n, double k, double t1, double t2,
+                     bool radians) {
+  EquationState s;
+  s.sFunction = f;
+  s.rA = a;
+  s.rB = b;
+  s.rN = n;
+  s.rK = k * AngleFactor(radians);
+  s.rThetaMin = t1 * AngleFactor(radians);
+  s.rThetaMax = t2 * AngleFactor(radians);
+  EXPECT_TRUE(SolveCore(s, radians));
+  return s;
+}
+
+// Degree values as shown at 3 decimals: compare after rounding to 1e-3.
+std::vector<double> Rounded(const std::vector<double>& v) {
+  std::vector<double> r;
+  for (double x : v) r.push_back(std::nearbyint(x * 1000) / 1000);
+  return r;
+}
+
+struct Example {
+  const char* name;
+  const char* f;
+  double b, n, t1, t2;
+  std::vector<double> degrees;
+};
+
+void PrintTo(const Example& c, std::ostream* os) { *os << c.name; }
+
+class IntervalExamples : public ::testing::TestWithParam<Example> {};
+
+TEST_P(IntervalExamples, DegreesAtThreeDecimals) {
+  const Example& e = GetParam();
+  EquationState s = Solved(e.f, 1, e.b, e.n, 0, e.t1, e.t2, false);
+  IntervalSolutions r = FindIntervalSolutions(s, false);
+  ASSERT_EQ(r.status, IntervalSolutions::Status::Listed);
+  EXPECT_EQ(Rounded(r.values), e.degrees);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IntervalExamples,
+    ::testing::Values(
+        // 0 is reached exactly by stepping down from 2*pi; both bounds inclusive.
+        Example{"SinZero", "sin", 0, 1, 0, 360, {0, 180, 360}},
+        Example{"SinHalf", "sin", 0.5, 1, 0, 360, {30, 150}},
+        Example{"SinHalfN2", "sin", 0.5, 2, 0, 360, {15, 75, 195, 255}},
+        Example{"SinHalfSecondTurn", "sin", 0.5, 1, 360, 720, {390, 510}},
+        Example{"SinHalfBelowZero", "sin", 0.5, 1, -360, 0, {-330, -210}},
+        Example{"SinHalfGap", "sin", 0.5, 1, 400, 500, {}},
+        // Equal base solutions are listed once.
+        Example{"SinOne", "sin", 1, 1, 0, 360, {90}},
+        Example{"CosOne", "cos", 1, 1, 0, 360, {0, 360}},
+        // Base solutions half a period apart cover the period of pi.
+        Example{"TanOne", "tan", 1, 1, 0, 360, {45, 225}},
+        // A negative n reverses the mapped bounds: nothing is listed.
+        Example{"SinHalfNegativeN", "sin", 0.5, -1, 0, 360, {}},
+        Example{"SinHalfNegativeN2", "sin", 0.5, -2.5, -100, 1000, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IntervalSolutions, WritesMappedBoundsBack) {
+  EquationState s = Solved("sin", 1, 0.5, -1, 0, 0, 360, false);
+  FindIntervalSolutions(s, false);
+  EXPECT_EQ(s.rThetaMin, 0);
+  EXPECT_EQ(s.rThetaMax, -6.283185307179586);
+}
+
+TEST(IntervalSolutions, DegenerateIntervalNeedsAnExactHit) {
+  // pi/6 + 2*pi reached by one rounded step, in radians with n = 1, k = 0.
+  const double hit = 0.5235987755982989 + kTwoPi;
+  EquationState s = Solved("sin", 2, 1, 1, 0, hit, hit, true);
+  EXPECT_EQ(FindIntervalSolutions(s, true).values, std::vector<double>{hit});
+  const double miss = std::nextafter(hit, 10.0);
+  EquationState m = Solved("sin", 2, 1, 1, 0, miss, miss, true);
+  EXPECT_TRUE(FindIntervalSolutions(m, true).values.empty());
+}
+
+// Random equations whose intervals stay inside |x| < 65536 must give exactly
+// the doubles of the literal walk.
+TEST(IntervalSolutions, MatchesLiteralWalkNearZero) {
+  std::mt19937_64 rng(20251001);
+  std::uniform_real_distribution<double> unit(-1, 1);
+  const char* fs[] = {"sin", "cos", "tan", "cotan", "sec", "cosec"};
+  int compared = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const char* f = fs[rng() % 6];
+    const bool radians = rng() % 2;
+    const double unitMax = radians ? 1.0 : 1 / kDegree;  // one radian in the mode's unit
+    double a = std::ldexp(unit(rng), rng() % 4);
+    double b = a * unit(rng);
+    switch (rng() % 6) {
+      case 0: b = a; break;           // q = 1: equal base solutions (sin) or 0 and 2*pi (cos)
+      case 1: b = -a; break;
+      case 2: b = 0; break;
+      default: break;
+    }
+    if (std::string(f) == "sec" || std::string(f) == "cosec" || std::string(f) == "cotan")
+      std::swap(a, b);
+    if (b == 0 && std::string(f).size() > 3) b = 1;
+    if (a == 0) a = 1;
+    double n = (0.2 + 4 * std::fabs(unit(rng))) * (rng() % 4 == 0 ? -1 : 1);
+    if (rng() % 5 == 0) n = rng() % 2 ? 1 : -1;
+    const double k = unit(rng) * 100 * unitMax;
+    // Centre anywhere up to 55,000 rad from 0, width up to 300 rad.
+    const double centre = unit(rng) * 55000 / std::fabs(n) * unitMax;
+    const double width = std::fabs(unit(rng)) * 300 / std::fabs(n) * unitMax;
+    double t1 = centre - width / 2, t2 = centre + width / 2;
+    if (rng() % 8 == 0) t2 = t1;
+    EquationState s;
+    s.sFunction = f;
+    s.rA = a;
+    s.rB = b;
+    s.rN = n;
+    s.rK = k * AngleFactor(radians);
+    s.rThetaMin = t1 * AngleFactor(radians);
+    s.rThetaMax = t2 * AngleFactor(radians);
+    if (!SolveCore(s, radians)) continue;
+    const auto expected = testing::LiteralIntervalSolutions(s, radians);
+    const IntervalSolutions got = FindIntervalSolutions(s, radians);
+    ASSERT_EQ(got.status, IntervalSolutions::Status::Listed) << i;
+    ASSERT_EQ(got.values.size(), expected.size()) << "case " << i << " " << f;
+    for (std::size_t j = 0; j < expected.size(); ++j)
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(got.values[j]),
+                std::bit_cast<std::uint64_t>(expected[j]))
+          << "case " << i << " value " << j;
+    ++compared;
+  }
+  EXPECT_GT(compared, 2000);
+}
+
+// Bounds placed exactly on walk values, with n = 1 and k = 0 so that the
+// mapping is exact: inclusive at both ends, like the literal walk.
+TEST(IntervalSolutions, BoundsOnASolutionMatchLiteralWalk) {
+  EquationState base = Solved("sin", 2, 1, 1, 0, 0, 0, true);
+  double up = base.rSolution2, down = base.rSolution1;
+  for (int i = 0; i < 40; ++i) up += kTwoPi;
+  for (int i = 0; i < 25; ++i) down -= kTwoPi;
+  EquationState s = base;
+  s.rThetaMin = down;
+  s.rThetaMax = up;
+  const auto expected = testing::LiteralIntervalSolutions(s, true);
+  const auto got = FindIntervalSolutions(s, true);
+  EXPECT_EQ(got.values, expected);
+  EXPECT_EQ(got.values.front(), down);
+  EXPECT_EQ(got.values.back(), up);
+}
+
+// Far from 0 each value is rounded once, so it stays on the true solution:
+// the literal walk shows 36000000060.4 and 36000000180.4 here.
+TEST(IntervalSolutions, FarIntervalIsAccurate) {
+  EquationState s = Solved("sin", 1, 0.5, 1, 0, 36000000000, 36000000360, false);
+  const IntervalSolutions r = FindIntervalSolutions(s, false);
+  ASSERT_EQ(r.status, IntervalSolutions::Status::Listed);
+  EXPECT_EQ(Rounded(r.values), (std::vector<double>{36000000030, 36000000150}));
+}
+
+TEST(IntervalSolutions, FarIntervalBothSidesOfZero) {
+  // [-720000; 720000] degrees: 2,000 turns each side, 2 solutions per turn.
+  EquationState s = Solved("sin", 1, 0.5, 1, 0, -2e6 * 360 / 1000, 2e6 * 360 / 1000, false);
+  const IntervalSolutions r = FindIntervalSolutions(s, false);
+  ASSERT_EQ(r.status, IntervalSolutions::Status::Listed);
+  EXPECT_EQ(r.values.size(), 8000u);
+  for (std::size_t i = 1; i < r.values.size(); ++i) ASSERT_LT(r.values[i - 1], r.values[i]);
+  EXPECT_EQ(Rounded(r.values).front(), -719970);  // 30 - 2000 turns
+  EXPECT_EQ(Rounded(r.values).back(), 719790);    // 150 + 1999 turns
+}
+
+TEST(IntervalSolutions, LimitsOnTheList) {
+  struct {
+    const char* name;
+    double t1, t2;
+    IntervalSolutions::Status status;
+    std::size_t count;
+  } cases[] = {
+      // 5000 turns give exactly 10,000 solutions: still listed.
+      {"TenThousand", 10, 10 + 5000 * 360.0, IntervalSolutions::Status::Listed, 10000},
+      {"OneMore", 10, 10 + 5000 * 360.0 + 30, IntervalSolutions::Status::TooMany, 0},
+      {"Huge", -1e15, 1e15, IntervalSolutions::Status::TooMany, 0},
+      {"InfiniteBound", 0, HUGE_VAL, IntervalSolutions::Status::TooFar, 0},
+      {"TwoTo53", 0, 9007199254740992.0 / kDegree, IntervalSolutions::Status::TooFar, 0},
+  };
+  for (auto& c : cases) {
+    EquationState s = Solved("sin", 1, 0.5, 1, 0, c.t1, c.t2, false);
+    const IntervalSolutions r = FindIntervalSolutions(s, false);
+    EXPECT_EQ(r.status, c.status) << c.name;
+    EXPECT_EQ(r.values.size(), c.count) << c.name;
+  }
+}
+
+TEST(IntervalSolutions, FaultsOfTheMapping) {
+  // 0 * inf in the bound mapping.
+  EquationState s = Solved("sin", 1, 0.5, HUGE_VAL, 0, 0, 360, true);
+  EXPECT_THROW(FindIntervalSolutions(s, true), ArithmeticFault);
+  // theta * n overflows.
+  EquationState o = Solved("sin", 1, 0.5, 1e300, 0, 0, 1e10, true);
+  EXPECT_THROW(FindIntervalSolutions(o, true), ArithmeticFault);
+}
+
+}  // namespace
+}  // namespace quelmar

@@ -1,0 +1,44 @@
+// The interval walk exactly as first designed: every value reached by
+// repeated steps of 2*pi from each base solution, an exchange sort and a
+// merge that compares each value with all earlier ones. Slow and, far from
+// 0, inexact; the tests use it as the reference near 0 only.
+#pragma once
+
+#include <vector>
+
+#include "solver/constants.h"
+#include "solver/equation_state.h"
+
+namespace quelmar::testing {
+
+inline std::vector<double> LiteralIntervalSolutions(EquationState s, bool radians) {
+  s.rThetaMin = s.rThetaMin * s.rN + s.rK;
+  s.rThetaMax = s.rThetaMax * s.rN + s.rK;
+  const double lower = s.rThetaMin, upper = s.rThetaMax;
+  std::vector<double> c;
+  for (double start : {s.rSolution1, s.rSolution2}) {
+    double x = start;
+    do {
+      if (lower <= x && x <= upper) c.push_back(x);
+      x = x + kTwoPi;
+    } while (!(x > upper));
+    x = start;
+    do {
+      if (lower <= x && x <= upper) c.push_back(x);
+      x = x - kTwoPi;
+    } while (!(x < lower));
+  }
+  std::vector<double> out;
+  if (c.empty()) return out;
+  for (std::size_t i = 0; i + 1 < c.size(); ++i)
+    for (std::size_t j = i; j < c.size(); ++j)
+      if (c[i] > c[j]) std::swap(c[i], c[j]);
+  for (std::size_t i = 0; i < c.size(); ++i) {
+    bool seen = false;
+    for (std::size_t j = 0; j < i; ++j) seen = seen || c[j] == c[i];
+    if (!seen) out.push_back(((c[i] - s.rK) / s.rN) / AngleFactor(radians));
+  }
+  return out;
+}
+
+}  // namespace quelmar::testing

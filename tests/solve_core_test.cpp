@@ -1,0 +1,105 @@
+// The solve core: routine selection and the principal solution.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "solver/arith.h"
+#include "solver/solve_core.h"
+
+namespace quelmar {
+namespace {
+
+EquationState State(const char* f, double a, double b, double n, double k) {
+  EquationState s;
+  s.sFunction = f;
+  s.rA = a;
+  s.rB = b;
+  s.rN = n;
+  s.rK = k;
+  return s;
+}
+
+TEST(SolveCore, PrincipalSolutionInDegrees) {
+  struct {
+    const char* f;
+    double a, b, n, k;
+    bool radians;
+    double theta0;
+  } cases[] = {
+      {"sin", 2, 1, 1, 0, false, 30.000000000000004},
+      {"cos", 1, -1, 1, 0, false, 180},
+      // A negative n keeps its sign in theta0.
+      {"sin", 2, 1, -1, 0, false, -30.000000000000004},
+      // Radian mode divides by exactly 1.
+      {"sin", 2, 1, 2, 0.5, true, (0.5235987755982989 - 0.5) / 2},
+      {"cotan", 1, -1, 1, 0, false, -0.7853981633974483 / 0.017453292519943295},
+  };
+  for (auto& c : cases) {
+    EquationState s = State(c.f, c.a, c.b, c.n, c.k);
+    ASSERT_TRUE(SolveCore(s, c.radians)) << c.f;
+    EXPECT_EQ(s.rPSolution, c.theta0) << c.f << " " << c.a << " " << c.b;
+  }
+}
+
+TEST(SolveCore, EverySolutionNameSelectsItsRoutine) {
+  // tan(x) = 1 and cotan(x) = 1 share x0; sec(x) = 2 is cos(x) = 1/2.
+  const char* names[] = {"sin", "cos", "tan", "cotan", "sec", "cosec"};
+  const double expected[] = {1.5707963267948966, 0, 0.7853981633974483, 0.7853981633974483,
+                             0, 1.5707963267948966};
+  for (int i = 0; i < 6; ++i) {
+    EquationState s = State(names[i], 1, 1, 1, 0);
+    ASSERT_TRUE(SolveCore(s, true)) << names[i];
+    EXPECT_EQ(s.rPSolution, expected[i]) << names[i];
+  }
+}
+
+TEST(SolveCore, NoSolutionStopsBeforePrincipal) {
+  EquationState s = State("sin", 1, 2, 1, 0);
+  s.rPSolution = 77;
+  EXPECT_FALSE(SolveCore(s, false));
+  EXPECT_FALSE(s.bSolvable);
+  EXPECT_EQ(s.rPSolution, 77);
+  // cotan with b = 0 and a zero n: step 7 ends before the division by n.
+  EquationState c = State("cotan", 1, 0, 0, 0);
+  EXPECT_FALSE(SolveCore(c, false));
+}
+
+TEST(SolveCore, FaultsOfThePrincipalSolution) {
+  struct {
+    const char* name;
+    EquationState s;
+    const char* message;
+  } cases[] = {
+      // n typed as "00" reaches the core as zero.
+      {"ZeroN", State("sin", 2, 1, 0, 0), "Floating point division by zero"},
+      {"ZeroNZeroX0", State("sin", 2, 0, 0, 0), "Invalid floating point operation"},
+      {"TinyN", State("sin", 2, 1, 1e-308, 0), "Floating point overflow"},
+      {"InfNInfK", State("sin", 2, 1, HUGE_VAL, HUGE_VAL), "Invalid floating point operation"},
+  };
+  for (auto& c : cases) {
+    try {
+      SolveCore(c.s, false);
+      ADD_FAILURE() << c.name << ": no fault";
+    } catch (const ArithmeticFault& f) {
+      EXPECT_STREQ(f.what(), c.message) << c.name;
+    }
+  }
+}
+
+TEST(SolveCore, DegreeConversionOverflows) {
+  // Above about 3.1e306 radians the division by pi/180 overflows.
+  EquationState s = State("sin", 2, 1, 1, -1e307);
+  EXPECT_THROW(SolveCore(s, false), ArithmeticFault);
+  EquationState r = State("sin", 2, 1, 1, -1e307);
+  EXPECT_NO_THROW(SolveCore(r, true));
+}
+
+TEST(SolveCore, UnknownFunctionIsNotSolvable) {
+  EquationState s = State("Sin", 1, 1, 1, 0);
+  EXPECT_FALSE(SolveCore(s, false));
+  EXPECT_EQ(FunctionIndex("cosec"), 5);
+  EXPECT_EQ(FunctionIndex(""), -1);
+}
+
+}  // namespace
+}  // namespace quelmar
