@@ -1,0 +1,64 @@
+#include "input/read_parameters.h"
+
+#include "input/parse_parameter.h"
+#include "solver/arith.h"
+#include "solver/constants.h"
+
+namespace quelmar {
+
+namespace {
+
+struct Slot {
+  Field field;
+  const char* missing;
+  const char* zero;  // message when the text is exactly "0", or null
+  bool angle;
+  std::string* text;
+  double* value;
+};
+
+}  // namespace
+
+void ReadParameters(FieldSource& fields, const NumberFormat& format, std::string& sA,
+                    std::string& sB, std::string& sN, std::string& sK, std::string& sThetaMin,
+                    std::string& sThetaMax, double& rA, double& rB, double& rN, double& rK,
+                    double& rThetaMin, double& rThetaMax, std::string& error) {
+  const Slot slots[] = {
+      {Field::A, "Missing parameter a", "Invalid parameter a", false, &sA, &rA},
+      {Field::B, "Missing parameter b", nullptr, false, &sB, &rB},
+      {Field::N, "Missing parameter n", "Invalid parameter n", false, &sN, &rN},
+      {Field::K, "Missing parameter k", nullptr, true, &sK, &rK},
+      {Field::ThetaMin, "Missing parameter \u03B8\u2081", nullptr, true, &sThetaMin, &rThetaMin},
+      {Field::ThetaMax, "Missing parameter \u03B8\u2082", nullptr, true, &sThetaMax, &rThetaMax},
+  };
+  for (const Slot& s : slots) s.text->clear();
+  error.clear();
+
+  for (const Slot& s : slots) {
+    const std::string text = fields.Text(s.field);
+    if (text.empty()) error = s.missing;
+    else if (s.zero && text == "0") error = s.zero;
+    if (!error.empty()) {
+      fields.Focus(s.field);
+      return;
+    }
+  }
+
+  for (const Slot& s : slots) {
+    *s.text = fields.Text(s.field);
+    error.clear();
+    ParseParameter(*s.text, *s.value, error, format);
+    if (!error.empty()) {  // the value was left as it was
+      fields.Focus(s.field);
+      return;
+    }
+    if (s.angle) *s.value = Mul(*s.value, AngleFactor(fields.Radians()));
+  }
+
+  if (Gt(rThetaMin, rThetaMax)) {
+    error = "Invalid interval values";
+    fields.Focus(Field::ThetaMax);
+  }
+}
+
+}  // namespace quelmar

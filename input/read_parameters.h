@@ -1,0 +1,34 @@
+// Reading and validating the six parameter fields of a solve request.
+#pragma once
+
+#include <string>
+
+#include "input/number_format.h"
+
+namespace quelmar {
+
+enum class Field { A, B, N, K, ThetaMin, ThetaMax };
+
+// What ReadParameters needs of the fields: the window implements it over its
+// edit fields and menu, the batch solver over its request texts.
+class FieldSource {
+ public:
+  virtual ~FieldSource() = default;
+  virtual std::string Text(Field field) const = 0;  // current text, UTF-8
+  virtual void Focus(Field field) = 0;              // give the field the keyboard focus
+  virtual bool Radians() const = 0;                 // angle mode, read at each use
+};
+
+// Three passes, stopping at the first failure, which sets error and moves the
+// focus to the field concerned:
+//  1. presence (empty text) and the zero test of a and n (text exactly "0");
+//  2. conversion with ParseParameter, k, theta1 and theta2 times AngleFactor;
+//  3. theta1 > theta2 is "Invalid interval values".
+// A plain text that is not a number raises ConversionError (focus unmoved);
+// a NaN bound raises the invalid-operation fault in pass 3.
+void ReadParameters(FieldSource& fields, const NumberFormat& format, std::string& sA,
+                    std::string& sB, std::string& sN, std::string& sK, std::string& sThetaMin,
+                    std::string& sThetaMax, double& rA, double& rB, double& rN, double& rK,
+                    double& rThetaMin, double& rThetaMax, std::string& error);
+
+}  // namespace quelmar

@@ -1,0 +1,112 @@
+#include "input/text_to_real.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace quelmar {
+
+namespace {
+
+constexpr std::size_t kMaxNumberBytes = 255;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char c = a[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != b[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+ConversionError::ConversionError(std::string_view text)
+    : std::runtime_error("\"" + std::string(text) + "\" is an invalid float") {}
+
+double TextToReal(std::string_view original, const NumberFormat& format) {
+  const char dec = format.decimalSeparator;
+  const char sep = format.thousandsSeparator;
+  // Separators are judged on the untrimmed text.
+  if (sep != dec && original.find(sep) != std::string_view::npos) throw ConversionError(original);
+  if (dec != '.' && original.find('.') != std::string_view::npos) throw ConversionError(original);
+
+  std::string text(original);
+  if (const auto at = text.find(dec); at != std::string::npos) text[at] = '.';
+
+  std::size_t begin = 0, end = text.size();
+  while (begin < end && IsTrimmed(text[begin])) ++begin;
+  while (end > begin && IsTrimmed(text[end - 1])) --end;
+  const std::string_view t = std::string_view(text).substr(begin, end - begin);
+  if (t.size() > kMaxNumberBytes) throw ConversionError(original);
+
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+  if (i == t.size()) throw ConversionError(original);
+  const double sign = negative ? -1.0 : 1.0;
+
+  const std::string_view word = t.substr(i);
+  if (EqualsNoCase(word, "inf")) return sign * std::numeric_limits<double>::infinity();
+  if (EqualsNoCase(word, "nan")) return std::numeric_limits<double>::quiet_NaN();
+
+  // Mantissa: digits with at most one point.
+  std::string digits;  // significant digits, leading zeros dropped
+  long long pointShift = 0;  // decimal exponent contributed by the point
+  bool seenPoint = false;
+  for (; i < t.size(); ++i) {
+    const char c = t[i];
+    if (IsDigit(c)) {
+      if (seenPoint) --pointShift;
+      if (c == '0' && digits.empty()) continue;
+      digits.push_back(c);
+    } else if (c == '.' && !seenPoint) {
+      seenPoint = true;
+    } else {
+      break;
+    }
+  }
+  long long exponent = 0;
+  if (i < t.size()) {
+    if (t[i] != 'e' && t[i] != 'E') throw ConversionError(original);
+    ++i;
+    if (i == t.size()) throw ConversionError(original);  // "1e"
+    bool expNegative = false;
+    if (t[i] == '+' || t[i] == '-') expNegative = t[i++] == '-';
+    for (; i < t.size(); ++i) {
+      if (!IsDigit(t[i])) throw ConversionError(original);
+      // Saturate: with at most 255 digits, anything beyond 10^6 is out of range anyway.
+      if (exponent < 1000000) exponent = exponent * 10 + (t[i] - '0');
+    }
+    if (expNegative) exponent = -exponent;
+  }
+
+  if (digits.empty()) return sign * 0.0;
+  // Trailing zeros are dropped too, so that from_chars sees a short string;
+  // a point shift of the digits before the point is folded into the exponent.
+  long long integerShift = 0;
+  while (!digits.empty() && digits.back() == '0') {
+    digits.pop_back();
+    ++integerShift;
+  }
+  const long long scale = exponent + pointShift + integerShift;
+  // Position of the leading digit: value is about 10^(magnitude - 1).
+  const long long magnitude = scale + static_cast<long long>(digits.size());
+  if (magnitude > 400) return sign * std::numeric_limits<double>::infinity();
+  if (magnitude < -400) return sign * 0.0;
+
+  const std::string normal = digits + "e" + std::to_string(scale);
+  double value = 0;
+  const auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+  if (ec == std::errc::result_out_of_range) {
+    return magnitude > 0 ? sign * std::numeric_limits<double>::infinity() : sign * 0.0;
+  }
+  if (ec != std::errc() || ptr != normal.data() + normal.size()) throw ConversionError(original);
+  return sign * value;
+}
+
+}  // namespace quelmar

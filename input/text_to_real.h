@@ -1,0 +1,27 @@
+// Conversion of a plain parameter number to a double.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "input/number_format.h"
+
+namespace quelmar {
+
+// Raised for a text that is not a number; the message quotes the whole text.
+class ConversionError : public std::runtime_error {
+ public:
+  explicit ConversionError(std::string_view text);
+};
+
+// Grammar, after the separators are checked and blanks and control
+// characters trimmed from both ends (at most 255 bytes remain):
+//   [+|-] ( Inf | Nan )                         any case
+//   [+|-] digits [. digits] [(E|e) [+|-] digits]
+// where every digit run may be empty (a mantissa without digits is 0, an
+// exponent sign without digits is exponent 0) but "E" must be followed by
+// something. Too large gives +-inf, too small +-0; neither is an error.
+double TextToReal(std::string_view text, const NumberFormat& format);
+
+}  // namespace quelmar

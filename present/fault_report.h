@@ -1,0 +1,13 @@
+// The text of the report that shows a failure that ended a handler.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quelmar {
+
+// The message with a full stop (unless it ends in one), a blank line, then
+// the two instructions, each line break CR LF.
+std::string FaultReportText(std::string_view message);
+
+}  // namespace quelmar
