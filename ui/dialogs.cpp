@@ -1,0 +1,35 @@
+#include "dialogs.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+// Texts carry CR LF line breaks; Qt's labels break lines at LF alone.
+QString ForDisplay(QString text) { return text.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+}  // namespace
+
+void QtDialogs::ShowMessage(QWidget* parent, const QString& title, const QString& text,
+                            Icon icon) {
+  QMessageBox box(icon == Icon::Error ? QMessageBox::Critical : QMessageBox::Information, title,
+                  ForDisplay(text), QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+Dialogs::FaultChoice QtDialogs::ShowFaultReport(QWidget* parent, const QString& title,
+                                                const QString& text) {
+  QMessageBox box(QMessageBox::Critical, title, ForDisplay(text),
+                  QMessageBox::Ok | QMessageBox::Abort, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setEscapeButton(QMessageBox::Ok);
+  box.exec();
+  return box.clickedButton() == box.button(QMessageBox::Abort) ? FaultChoice::Abort
+                                                              : FaultChoice::Ok;
+}
+
+QString ApplicationTitle() {
+  return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}

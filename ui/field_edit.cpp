@@ -1,0 +1,52 @@
+#include "field_edit.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <limits>
+
+FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {
+  // A list of 10,000 interval solutions is far longer than QLineEdit's
+  // default limit of 32,767 characters.
+  setMaxLength(std::numeric_limits<int>::max());
+}
+
+void FieldEdit::focusInEvent(QFocusEvent* e) {
+  QLineEdit::focusInEvent(e);
+  switch (e->reason()) {
+    case Qt::MouseFocusReason:
+      selectOnRelease_ = true;  // the press places the caret; the release selects
+      break;
+    case Qt::PopupFocusReason:
+      break;  // back from a menu: the field never really lost the focus
+    default:
+      selectAll();  // Tab, Shift+Tab, window activation, the program
+      break;
+  }
+}
+
+void FieldEdit::focusOutEvent(QFocusEvent* e) {
+  if (e->reason() != Qt::PopupFocusReason) selectOnRelease_ = false;
+  QLineEdit::focusOutEvent(e);
+}
+
+void FieldEdit::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) leftPressed_ = true;
+  QLineEdit::mousePressEvent(e);
+}
+
+void FieldEdit::mouseReleaseEvent(QMouseEvent* e) {
+  QLineEdit::mouseReleaseEvent(e);
+  if (e->button() != Qt::LeftButton || !leftPressed_) return;
+  leftPressed_ = false;
+  if (selectOnRelease_) {
+    selectOnRelease_ = false;
+    selectAll();
+  }
+  emit clicked();
+}
+
+void FieldEdit::keyReleaseEvent(QKeyEvent* e) {
+  QLineEdit::keyReleaseEvent(e);
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) selectAll();
+}

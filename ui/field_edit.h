@@ -1,0 +1,27 @@
+// A single-line field that selects its whole text the way the calculator's
+// fields must: on focus from the keyboard or the program, at the release of
+// the click that gives it the focus, and at the release of Enter. Later
+// clicks place the caret. It also reports every left-button click.
+#pragma once
+
+#include <QLineEdit>
+
+class FieldEdit : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit FieldEdit(QWidget* parent = nullptr);
+
+ signals:
+  void clicked();
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+
+ private:
+  bool selectOnRelease_ = false;  // focus came with this click
+  bool leftPressed_ = false;
+};

@@ -1,0 +1,210 @@
+#include "trigo.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cstdlib>
+
+#include "field_edit.h"
+#include "present/fault_report.h"
+#include "present/messages.h"
+#include "system_number_format.h"
+#include "trigo_help.h"
+
+namespace {
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+}  // namespace
+
+TfTrigo::TfTrigo(Dialogs* dialogs, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), abortAction_([] { std::_Exit(0); }) {
+  if (!dialogs_) {
+    ownDialogs_ = std::make_unique<QtDialogs>();
+    dialogs_ = ownDialogs_.get();
+  }
+  CreateLayout();
+  ConnectHandlers();
+  FormCreate();
+  numberFormat = SystemNumberFormat();
+  // The first activation gives edA the focus, which selects its text.
+  edA->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+TfTrigo::~TfTrigo() = default;
+
+void TfTrigo::FormCreate() {
+  // Subscript digits in the captions: the first "1" becomes ₁, the first "2" ₂.
+  auto subscript = [](QLabel* l, QChar digit, QChar sub) {
+    QString text = l->text();
+    const qsizetype at = text.indexOf(digit);
+    if (at >= 0) text[at] = sub;
+    l->setText(text);
+  };
+  subscript(laInterval, u'1', u'\u2081');
+  subscript(laInterval, u'2', u'\u2082');
+  subscript(laThetaMin, u'1', u'\u2081');
+  subscript(laThetaMax, u'2', u'\u2082');
+  st.sFunction = "sin";
+  st.iPrecision = 3;
+  edCurrent = edA;
+}
+
+template <class Handler>
+void TfTrigo::Guarded(Handler&& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    ShowFaultReport(QString::fromUtf8(e.what()));
+  } catch (...) {
+    ShowFaultReport(QStringLiteral("Unknown failure"));
+  }
+}
+
+void TfTrigo::ShowFaultReport(const QString& message) {
+  const Dialogs::FaultChoice choice = dialogs_->ShowFaultReport(
+      this, ApplicationTitle(), Q(quelmar::FaultReportText(message.toStdString())));
+  if (choice == Dialogs::FaultChoice::Abort) abortAction_();
+}
+
+void TfTrigo::ConnectHandlers() {
+  auto on = [this](auto* sender, auto signal, void (TfTrigo::*handler)()) {
+    connect(sender, signal, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
+  };
+  // Menu items are checkable only to show a mark; the handlers alone set it,
+  // so the toggle that Qt makes on a click is undone before the handler runs.
+  auto item = [this](QAction* action, void (TfTrigo::*handler)()) {
+    connect(action, &QAction::triggered, this, [this, action, handler] {
+      if (action->isCheckable()) action->setChecked(!action->isChecked());
+      Guarded([&] { (this->*handler)(); });
+    });
+  };
+  on(btSolve, &QPushButton::clicked, &TfTrigo::btSolveClick);
+  on(btPi, &QPushButton::clicked, &TfTrigo::btPiClick);
+  on(btSquareroot, &QPushButton::clicked, &TfTrigo::btSquarerootClick);
+  on(rbSin, &QRadioButton::toggled, &TfTrigo::rbSinChange);
+  on(rbCos, &QRadioButton::toggled, &TfTrigo::rbCosChange);
+  on(rbTan, &QRadioButton::toggled, &TfTrigo::rbTanChange);
+  on(rbCotan, &QRadioButton::toggled, &TfTrigo::rbCotanChange);
+  on(rbSec, &QRadioButton::toggled, &TfTrigo::rbSecChange);
+  on(rbCosec, &QRadioButton::toggled, &TfTrigo::rbCosecChange);
+  // Only a click makes a field the symbol target.
+  for (FieldEdit* e : {edA, edB, edN, edK, edThetaMin, edThetaMax})
+    connect(e, &FieldEdit::clicked, this, [this, e] { edCurrent = e; });
+  item(mFileExit, &TfTrigo::mFileExitClick);
+  item(mOptionsRad, &TfTrigo::mOptionsRadClick);
+  item(mOptionsPrecision0, &TfTrigo::mOptionsPrecision0Click);
+  item(mOptionsPrecision1, &TfTrigo::mOptionsPrecision1Click);
+  item(mOptionsPrecision2, &TfTrigo::mOptionsPrecision2Click);
+  item(mOptionsPrecision3, &TfTrigo::mOptionsPrecision3Click);
+  item(mHelpHelp, &TfTrigo::mHelpHelpClick);
+  item(mHelpAbout, &TfTrigo::mHelpAboutClick);
+}
+
+void TfTrigo::btSolveClick() { quelmar::RunSolveRequest(st, *this, *this, numberFormat); }
+
+void TfTrigo::FunctionChange(QRadioButton* button, const char* name) {
+  UpdateRadioTabStops();
+  if (button->isChecked()) st.sFunction = name;
+}
+void TfTrigo::rbSinChange() { FunctionChange(rbSin, "sin"); }
+void TfTrigo::rbCosChange() { FunctionChange(rbCos, "cos"); }
+void TfTrigo::rbTanChange() { FunctionChange(rbTan, "tan"); }
+void TfTrigo::rbCotanChange() { FunctionChange(rbCotan, "cotan"); }
+void TfTrigo::rbSecChange() { FunctionChange(rbSec, "sec"); }
+void TfTrigo::rbCosecChange() { FunctionChange(rbCosec, "cosec"); }
+
+// Tab reaches the function group at its checked button only.
+void TfTrigo::UpdateRadioTabStops() {
+  for (QRadioButton* r : {rbSin, rbCos, rbTan, rbCotan, rbSec, rbCosec})
+    r->setFocusPolicy(r->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TfTrigo::mFileExitClick() { close(); }
+
+void TfTrigo::mOptionsRadClick() {
+  if (mOptionsRad->isChecked()) {
+    mOptionsRad->setChecked(false);
+    laUThetaMin->show();
+    laUThetaMax->show();
+    edThetaMin->setText(QStringLiteral("0"));
+    edThetaMax->setText(QStringLiteral("360"));
+    laUnit->setText(QStringLiteral("DEG"));
+  } else {
+    mOptionsRad->setChecked(true);
+    laUThetaMin->hide();
+    laUThetaMax->hide();
+    edThetaMin->setText(QStringLiteral("0"));
+    edThetaMax->setText(QStringLiteral(u"2\u03C0"));
+    laUnit->setText(QStringLiteral("RAD"));
+  }
+}
+
+void TfTrigo::SetPrecision(int n) {
+  QAction* items[] = {mOptionsPrecision0, mOptionsPrecision1, mOptionsPrecision2,
+                      mOptionsPrecision3};
+  for (int i = 0; i < 4; ++i) items[i]->setChecked(i == n);
+  st.iPrecision = n;
+}
+
+void TfTrigo::btPiClick() { InsertSymbol(QStringLiteral(u"\u03C0")); }
+void TfTrigo::btSquarerootClick() { InsertSymbol(QStringLiteral(u"\u221A")); }
+
+// The symbol goes at the end whatever the caret or selection; the target then
+// gets the focus back from the program, which selects its whole text.
+void TfTrigo::InsertSymbol(const QString& symbol) {
+  if (!edCurrent) return;
+  edCurrent->setText(edCurrent->text() + symbol);
+  edCurrent->setFocus(Qt::OtherFocusReason);
+  edCurrent->selectAll();
+}
+
+void TfTrigo::mHelpHelpClick() {
+  if (!fHelp) return;
+  if (fHelp->isVisible()) {
+    fHelp->close();
+  } else {
+    fHelp->show();
+    fHelp->raise();
+    fHelp->activateWindow();
+  }
+}
+
+void TfTrigo::mHelpAboutClick() {
+  dialogs_->ShowMessage(this, QStringLiteral("About \"Quelmar\""), AboutText(),
+                        Dialogs::Icon::Information);
+}
+
+void TfTrigo::changeEvent(QEvent* e) {
+  // The regional settings changed: read the separators again.
+  if (e->type() == QEvent::LocaleChange) numberFormat = SystemNumberFormat();
+  QMainWindow::changeEvent(e);
+}
+
+FieldEdit* TfTrigo::EditOf(quelmar::Field f) const {
+  switch (f) {
+    case quelmar::Field::A: return edA;
+    case quelmar::Field::B: return edB;
+    case quelmar::Field::N: return edN;
+    case quelmar::Field::K: return edK;
+    case quelmar::Field::ThetaMin: return edThetaMin;
+    case quelmar::Field::ThetaMax: return edThetaMax;
+  }
+  return edA;
+}
+
+std::string TfTrigo::Text(quelmar::Field f) const { return EditOf(f)->text().toStdString(); }
+void TfTrigo::Focus(quelmar::Field f) { EditOf(f)->setFocus(Qt::OtherFocusReason); }
+bool TfTrigo::Radians() const { return mOptionsRad->isChecked(); }
+
+void TfTrigo::SetPrincipal(const std::string& text) { edPSolution->setText(Q(text)); }
+void TfTrigo::SetInterval(const std::string& text) { edISolutions->setText(Q(text)); }
+
+void TfTrigo::ShowInputError(const std::string& message) {
+  dialogs_->ShowMessage(this, Q(quelmar::kInvalidDataTitle), Q(message), Dialogs::Icon::Error);
+}
+
+void TfTrigo::ShowNoSolution() {
+  dialogs_->ShowMessage(this, Q(quelmar::kNoSolutionTitle), Q(quelmar::kNoSolutionText),
+                        Dialogs::Icon::Information);
+}

@@ -1,0 +1,144 @@
+// The main window: the equation's function, parameters, options and results.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+#include "dialogs.h"
+#include "input/number_format.h"
+#include "input/read_parameters.h"
+#include "present/solve_request.h"
+#include "solver/equation_state.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class FieldEdit;
+class TfHelp;
+
+class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelmar::ResultView {
+  Q_OBJECT
+ public:
+  // dialogs: where boxes are shown (null: real message boxes).
+  explicit TfTrigo(Dialogs* dialogs = nullptr, QWidget* parent = nullptr);
+  ~TfTrigo() override;
+
+  void SetHelpWindow(TfHelp* help) { fHelp = help; }
+  // What Abort in the fault report does; by default the program ends at once
+  // with exit code 0.
+  void SetAbortAction(std::function<void()> action) { abortAction_ = std::move(action); }
+
+  const quelmar::EquationState& State() const { return st; }
+  const quelmar::NumberFormat& Format() const { return numberFormat; }
+  FieldEdit* CurrentField() const { return edCurrent; }
+
+  // Controls, named as in the layout.
+  QMenuBar* mMenu;
+  QMenu* mFile;
+  QAction* mFileExit;
+  QMenu* mOptions;
+  QAction* mOptionsRad;
+  QMenu* mOptionsPrecision;
+  QAction* mOptionsPrecision0;
+  QAction* mOptionsPrecision1;
+  QAction* mOptionsPrecision2;
+  QAction* mOptionsPrecision3;
+  QMenu* mHelp;
+  QAction* mHelpHelp;
+  QAction* mHelpAbout;
+  QLabel* StaticText1;
+  QLabel* Label1;
+  QLabel* Label6;
+  QLabel* Label8;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label14;
+  QRadioButton* rbSin;
+  QRadioButton* rbCos;
+  QRadioButton* rbTan;
+  QRadioButton* rbCotan;
+  QRadioButton* rbSec;
+  QRadioButton* rbCosec;
+  QLabel* laUnit;
+  QLabel* laA;
+  QLabel* laB;
+  QLabel* laN;
+  QLabel* laK;
+  QLabel* laInterval;
+  QLabel* laThetaMin;
+  QLabel* laThetaMax;
+  QLabel* laUThetaMin;
+  QLabel* laUThetaMax;
+  FieldEdit* edA;
+  FieldEdit* edB;
+  FieldEdit* edN;
+  FieldEdit* edK;
+  FieldEdit* edThetaMin;
+  FieldEdit* edThetaMax;
+  FieldEdit* edPSolution;
+  FieldEdit* edISolutions;
+  QPushButton* btPi;
+  QPushButton* btSquareroot;
+  QPushButton* btSolve;
+
+ protected:
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void CreateLayout();  // trigo_layout.cpp
+  void CreateMenu();    // trigo_layout.cpp
+  void ConnectHandlers();
+  void FormCreate();
+
+  // Runs a handler; a failure that escapes it goes to the fault report here,
+  // so no exception crosses Qt's frames.
+  template <class Handler>
+  void Guarded(Handler&& handler);
+  void ShowFaultReport(const QString& message);
+
+  void btSolveClick();
+  void rbSinChange();
+  void rbCosChange();
+  void rbTanChange();
+  void rbCotanChange();
+  void rbSecChange();
+  void rbCosecChange();
+  void mFileExitClick();
+  void mOptionsRadClick();
+  void mOptionsPrecision0Click() { SetPrecision(0); }
+  void mOptionsPrecision1Click() { SetPrecision(1); }
+  void mOptionsPrecision2Click() { SetPrecision(2); }
+  void mOptionsPrecision3Click() { SetPrecision(3); }
+  void SetPrecision(int n);
+  void btPiClick();
+  void btSquarerootClick();
+  void InsertSymbol(const QString& symbol);
+  void mHelpHelpClick();
+  void mHelpAboutClick();
+  void FunctionChange(QRadioButton* button, const char* name);
+  void UpdateRadioTabStops();
+
+  // FieldSource
+  std::string Text(quelmar::Field f) const override;
+  void Focus(quelmar::Field f) override;
+  bool Radians() const override;
+  // ResultView
+  void SetPrincipal(const std::string& text) override;
+  void SetInterval(const std::string& text) override;
+  void ShowInputError(const std::string& message) override;
+  void ShowNoSolution() override;
+
+  FieldEdit* EditOf(quelmar::Field f) const;
+
+  quelmar::EquationState st;   // the equation state
+  FieldEdit* edCurrent = nullptr;  // symbol target, not owned
+  quelmar::NumberFormat numberFormat;
+  TfHelp* fHelp = nullptr;
+  std::unique_ptr<Dialogs> ownDialogs_;
+  Dialogs* dialogs_;
+  std::function<void()> abortAction_;
+};
