@@ -1,7 +1,7 @@
 #include "trigo_help.h"
 
 #include <QFontDatabase>
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -51,14 +51,22 @@ QString AboutText() {
 
 namespace {
 // Consolas where it exists, otherwise the system's fixed-pitch typeface.
+// Judged by the glyphs: some monospaced faces do not declare themselves so.
+bool Monospaced(const QFont& f) {
+  const QFontMetrics m(f);
+  return m.horizontalAdvance(QLatin1Char('i')) == m.horizontalAdvance(QLatin1Char('W'));
+}
+
 QFont HelpFont() {
-  QFont f(QStringLiteral("Consolas"));
-  f.setPixelSize(15);
-  if (!QFontInfo(f).fixedPitch()) {
-    f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  QFont candidates[] = {QFont(QStringLiteral("Consolas")),
+                        QFontDatabase::systemFont(QFontDatabase::FixedFont),
+                        QFont(QStringLiteral("DejaVu Sans Mono"))};
+  for (QFont& f : candidates) {
+    f.setStyleHint(QFont::TypeWriter);
     f.setPixelSize(15);
+    if (Monospaced(f)) return f;
   }
-  return f;
+  return candidates[2];
 }
 }  // namespace
 

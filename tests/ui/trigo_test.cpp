@@ -1,0 +1,588 @@
+// The real main window and help window, driven through their widgets.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+#include "field_edit.h"
+#include "recording_dialogs.h"
+#include "trigo.h"
+#include "trigo_help.h"
+
+class TrigoTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<RecordingDialogs> dialogs;
+  std::unique_ptr<TfTrigo> w;
+  std::unique_ptr<TfHelp> help;
+
+  // Types into a field as a user would: click into it, select all, type.
+  void Type(FieldEdit* e, const QString& text) {
+    QTest::mouseClick(e, Qt::LeftButton);
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
+    for (QChar c : text) {
+      if (c.unicode() < 128) QTest::keyClick(e, c.toLatin1());
+      else QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QCOMPARE(e->text(), text);
+  }
+  void Solve() { QTest::mouseClick(w->btSolve, Qt::LeftButton); }
+  QWidget* Focused() const { return QApplication::focusWidget(); }
+
+ private slots:
+  void init() {
+    dialogs = std::make_unique<RecordingDialogs>();
+    w = std::make_unique<TfTrigo>(dialogs.get());
+    help = std::make_unique<TfHelp>();
+    w->SetHelpWindow(help.get());
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+  }
+  void cleanup() {
+    help.reset();
+    w.reset();
+    dialogs.reset();
+  }
+
+  void stateAtStart() {
+    QCOMPARE(w->windowTitle(), QStringLiteral("Basic trigonometric equations"));
+    QVERIFY(w->rbSin->isChecked());
+    QCOMPARE(w->State().sFunction, std::string("sin"));
+    QCOMPARE(w->State().iPrecision, 3);
+    QVERIFY(!w->mOptionsRad->isChecked());
+    QVERIFY(w->mOptionsPrecision3->isChecked());
+    QVERIFY(!w->mOptionsPrecision0->isChecked() && !w->mOptionsPrecision1->isChecked() &&
+            !w->mOptionsPrecision2->isChecked());
+    QCOMPARE(w->laUnit->text(), QStringLiteral("DEG"));
+    QVERIFY(w->laUThetaMin->isVisible() && w->laUThetaMax->isVisible());
+    QCOMPARE(w->edA->text(), QStringLiteral("1"));
+    QCOMPARE(w->edB->text(), QString());
+    QCOMPARE(w->edN->text(), QStringLiteral("1"));
+    QCOMPARE(w->edK->text(), QStringLiteral("0"));
+    QCOMPARE(w->edThetaMin->text(), QStringLiteral("0"));
+    QCOMPARE(w->edThetaMax->text(), QStringLiteral("360"));
+    QVERIFY(w->edPSolution->text().isEmpty() && w->edISolutions->text().isEmpty());
+    QCOMPARE(w->CurrentField(), w->edA);
+    QCOMPARE(Focused(), w->edA);
+    QCOMPARE(w->edA->selectedText(), QStringLiteral("1"));
+    QVERIFY(!help->isVisible());
+    // The subscripts come from the creation handler.
+    QCOMPARE(w->laInterval->text(), QStringLiteral(u"Solution interval [\u03B8\u2081; \u03B8\u2082]"));
+    QCOMPARE(w->laThetaMin->text(), QStringLiteral(u"\u03B8\u2081"));
+    QCOMPARE(w->laThetaMax->text(), QStringLiteral(u"\u03B8\u2082"));
+  }
+
+  void windowFrame() {
+    QCOMPARE(w->centralWidget()->size(), QSize(741, 561));
+    QCOMPARE(w->centralWidget()->y(), w->mMenu->height());  // client area below the menu bar
+    QCOMPARE(w->pos(), QPoint(58, 50));
+    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+    // Enlarging the window leaves every control where it was.
+    const QRect before = w->btSolve->geometry();
+    w->resize(1000, 800);
+    QCOMPARE(w->btSolve->geometry(), before);
+  }
+
+  void layout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("underline");
+    auto row = [](const char* n, int x, int y, int wd, int h, const QString& t, int px = 18,
+                  bool b = false, bool u = false) {
+      QTest::newRow(n) << QString::fromLatin1(n) << QRect(x, y, wd, h) << t << px << b << u;
+    };
+    row("StaticText1", 159, 16, 422, 30, "Basic trigonometric equations.", 22, true);
+    row("Label1", 8, 67, 364, 23, QStringLiteral(u"Solving equations of the form a\u00B7f(n\u00B7\u03B8+k) = b."), 17, true, true);
+    row("Label2", 8, 112, 174, 23, "Trigonometric function", 17);
+    row("rbSin", 10, 144, 66, 29, " sin(x)");
+    row("rbCos", 218, 144, 71, 29, " cos(x)");
+    row("rbTan", 410, 144, 69, 29, " tan(x)");
+    row("laUnit", 697, 146, 36, 25, "DEG", 18, true);
+    row("rbCotan", 8, 178, 88, 29, " cotan(x)");
+    row("rbSec", 218, 178, 69, 29, " sec(x)");
+    row("rbCosec", 410, 178, 88, 29, " cosec(x)");
+    row("Label3", 8, 224, 159, 23, "Equation parameters", 17);
+    row("laA", 10, 264, 9, 25, "a");
+    row("edA", 35, 260, 106, 33, "1");
+    row("laB", 218, 264, 11, 25, "b");
+    row("edB", 243, 260, 106, 33, "");
+    row("laN", 410, 264, 10, 25, "n");
+    row("edN", 435, 260, 106, 33, "1");
+    row("laK", 602, 264, 9, 25, "k");
+    row("edK", 627, 260, 106, 33, "0");
+    row("laInterval", 10, 312, 186, 23, QStringLiteral(u"Solution interval [\u03B8\u2081; \u03B8\u2082]"), 17);
+    row("laThetaMin", 10, 352, 21, 25, QStringLiteral(u"\u03B8\u2081"));
+    row("edThetaMin", 35, 348, 106, 33, "0");
+    row("laUThetaMin", 147, 352, 7, 25, QStringLiteral(u"\u00B0"));
+    row("laThetaMax", 218, 352, 21, 25, QStringLiteral(u"\u03B8\u2082"));
+    row("edThetaMax", 243, 348, 106, 33, "360");
+    row("laUThetaMax", 355, 352, 7, 25, QStringLiteral(u"\u00B0"));
+    row("btPi", 639, 348, 40, 33, QStringLiteral(u"\u03C0"));
+    row("btSquareroot", 693, 348, 40, 33, QStringLiteral(u"\u221A"));
+    row("Label14", 8, 400, 79, 23, "Solutions:", 17, true);
+    row("Label6", 10, 440, 135, 25, "Principal solution");
+    row("Label8", 218, 440, 135, 25, "Interval solutions");
+    row("edPSolution", 10, 468, 131, 33, "");
+    row("edISolutions", 218, 468, 515, 33, "");
+    row("btSolve", 639, 520, 94, 33, "Solve");
+  }
+
+  void layout() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(bool, underline);
+    auto* c = w->findChild<QWidget*>(name);
+    QVERIFY(c);
+    QCOMPARE(c->geometry(), geometry);
+    QCOMPARE(c->font().pixelSize(), pixels);
+    QCOMPARE(c->font().bold(), bold);
+    QCOMPARE(c->font().underline(), underline);
+    if (auto* l = qobject_cast<QLabel*>(c)) QCOMPARE(l->text(), text);
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) QCOMPARE(b->text(), text);
+    if (auto* e = qobject_cast<QLineEdit*>(c)) {
+      QCOMPARE(e->text(), text);
+      const bool result = name.endsWith(QLatin1String("Solution")) || name.endsWith(QLatin1String("Solutions"));
+      QCOMPARE(e->isReadOnly(), result);
+      QCOMPARE(bool(e->alignment() & Qt::AlignRight), !result);
+    }
+    // Every caption fits its box in the chosen typeface.
+    if (auto* l = qobject_cast<QLabel*>(c))
+      QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= geometry.width(),
+               qPrintable(l->text()));
+  }
+
+  void menus() {
+    const QList<QAction*> top = w->mMenu->actions();
+    QCOMPARE(top.size(), 3);
+    QCOMPARE(top[0]->text(), QStringLiteral("File"));
+    QCOMPARE(top[1]->text(), QStringLiteral("Options"));
+    QCOMPARE(top[2]->text(), QStringLiteral("Help"));
+    QCOMPARE(w->mFileExit->text(), QStringLiteral("Exit"));
+    QCOMPARE(w->mOptionsRad->text(), QStringLiteral("Angles in radians"));
+    QCOMPARE(w->mOptionsPrecision->title(), QStringLiteral("Results precision"));
+    QCOMPARE(w->mOptionsPrecision0->text(), QStringLiteral("integer"));
+    QCOMPARE(w->mOptionsPrecision1->text(), QStringLiteral("1 decimal digit"));
+    QCOMPARE(w->mOptionsPrecision2->text(), QStringLiteral("2 decimal digits"));
+    QCOMPARE(w->mOptionsPrecision3->text(), QStringLiteral("3 decimal digit"));
+    QCOMPARE(w->mHelpHelp->text(), QStringLiteral("Help"));
+    QCOMPARE(w->mHelpAbout->text(), QStringLiteral("About"));
+    for (QMenu* m : {w->mFile, w->mOptions, w->mOptionsPrecision, w->mHelp})
+      for (QAction* a : m->actions()) {
+        QVERIFY(!a->isSeparator());
+        QVERIFY(!a->text().contains(u'&'));
+        QVERIFY(a->shortcut().isEmpty());
+      }
+  }
+
+  void solveRightAfterStart() {
+    Solve();
+    QCOMPARE(dialogs->boxes.size(), 1);
+    QCOMPARE(dialogs->boxes[0].title, QStringLiteral("Invalid data"));
+    QCOMPARE(dialogs->boxes[0].text, QStringLiteral("Missing parameter b"));
+    QCOMPARE(dialogs->boxes[0].icon, Dialogs::Icon::Error);
+    QCOMPARE(Focused(), w->edB);
+    QVERIFY(w->edPSolution->text().isEmpty() && w->edISolutions->text().isEmpty());
+  }
+
+  void requests_data() {
+    QTest::addColumn<QString>("function");  // radio button's name
+    QTest::addColumn<QStringList>("texts");  // a, b, n, k, theta1, theta2
+    QTest::addColumn<bool>("radians");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<QString>("principal");
+    QTest::addColumn<QString>("interval");
+    QTest::addColumn<QString>("box");  // "title: text", or empty
+    QTest::addColumn<QString>("focus");
+    auto row = [](const char* name, const char* f, QStringList texts, bool radians, int precision,
+                  QString principal, QString interval, QString box, QString focus) {
+      QTest::newRow(name) << QString::fromLatin1(f) << texts << radians << precision << principal
+                          << interval << box << focus;
+    };
+    row("sin 2,1 [0;360]", "rbSin", {"2", "1", "1", "0", "0", "360"}, false, 3, u"30\u00B0"_qs,
+        u"30\u00B0 ; 150\u00B0"_qs, "", "");
+    row("sin 2,1 n=-1", "rbSin", {"2", "1", "-1", "0", "0", "360"}, false, 3, u"-30\u00B0"_qs,
+        "No solution", "", "");
+    row("sin 1,0 [0;360]", "rbSin", {"1", "0", "1", "0", "0", "360"}, false, 3, u"0\u00B0"_qs,
+        u"0\u00B0 ; 180\u00B0 ; 360\u00B0"_qs, "", "");
+    row("sin 1,0.5 radians 0 decimals", "rbSin", {"1", "0.5", "1", "0", "0", u"2\u03C0"_qs}, true,
+        0, "1", "1 ; 3", "", "");
+    row("tan 1,1 2 decimals", "rbTan", {"1", "1", "1", "0", "0", "360"}, false, 2, u"45\u00B0"_qs,
+        u"45\u00B0 ; 225\u00B0"_qs, "", "");
+    row("cosec 1,-2 1 decimal", "rbCosec", {"1", "-2", "1", "0", "0", "360"}, false, 1,
+        u"-30\u00B0"_qs, u"210\u00B0 ; 330\u00B0"_qs, "", "");
+    row("sec 1,2 symbolic k", "rbSec", {"1", "2", "1", u"\u03C0/3"_qs, "0", "360"}, false, 3,
+        u"58.953\u00B0"_qs, u"58.953\u00B0 ; 298.953\u00B0"_qs, "", "");
+    row("sin 1,2 no solution", "rbSin", {"1", "2", "1", "0", "0", "360"}, false, 3, "", "",
+        "Trigonometric equations: This equation has no solution!", "");
+    row("a empty", "rbSin", {"", "1", "1", "0", "0", "360"}, false, 3, "", "",
+        "Invalid data: Missing parameter a", "edA");
+    row("theta2 empty", "rbCos", {"1", "1", "1", "0", "0", ""}, false, 3, "", "",
+        u"Invalid data: Missing parameter \u03B8\u2082"_qs, "edThetaMax");
+    row("theta1 360 theta2 2pi", "rbSin", {"1", "1", "1", "0", "360", u"2\u03C0"_qs}, false, 3, "",
+        "", "Invalid data: Invalid interval values", "edThetaMax");
+    row("a 2pi3 b abc", "rbSin", {u"2\u03C03"_qs, "abc", "1", "0", "0", "360"}, false, 3, "", "",
+        "Invalid data: Unsupported parameter value", "edA");
+    row("theta2 1e9", "rbSin", {"2", "1", "1", "0", "0", "1e9"}, false, 3, u"30\u00B0"_qs,
+        "Too many solutions to list", "", "");
+    row("theta2 inf", "rbSin", {"2", "1", "1", "0", "0", "inf"}, false, 3, u"30\u00B0"_qs,
+        "Interval too far from 0", "", "");
+  }
+
+  void requests() {
+    QFETCH(QString, function);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, radians);
+    QFETCH(int, precision);
+    QFETCH(QString, principal);
+    QFETCH(QString, interval);
+    QFETCH(QString, box);
+    QFETCH(QString, focus);
+    auto* rb = w->findChild<QRadioButton*>(function);
+    QVERIFY(rb);
+    QTest::mouseClick(rb, Qt::LeftButton);
+    QVERIFY(rb->isChecked());
+    if (radians) w->mOptionsRad->trigger();
+    QAction* items[] = {w->mOptionsPrecision0, w->mOptionsPrecision1, w->mOptionsPrecision2,
+                        w->mOptionsPrecision3};
+    items[precision]->trigger();
+    FieldEdit* fields[] = {w->edA, w->edB, w->edN, w->edK, w->edThetaMin, w->edThetaMax};
+    for (int i = 0; i < 6; ++i) Type(fields[i], texts[i]);
+    w->edPSolution->setText(QStringLiteral("stale"));
+    Solve();
+    QCOMPARE(w->edPSolution->text(), principal);
+    QCOMPARE(w->edISolutions->text(), interval);
+    if (box.isEmpty()) {
+      QVERIFY(dialogs->boxes.isEmpty());
+    } else {
+      QCOMPARE(dialogs->boxes.size(), 1);
+      QCOMPARE(dialogs->boxes[0].title + ": " + dialogs->boxes[0].text, box);
+      QCOMPARE(dialogs->boxes[0].icon, box.startsWith(QLatin1String("Invalid"))
+                                           ? Dialogs::Icon::Error
+                                           : Dialogs::Icon::Information);
+    }
+    if (!focus.isEmpty()) QCOMPARE(Focused()->objectName(), focus);
+  }
+
+  void faultReportAndRecovery() {
+    Type(w->edB, "1");
+    Type(w->edN, "00");
+    w->edPSolution->setText(QStringLiteral("stale"));
+    Solve();
+    QCOMPARE(dialogs->boxes.size(), 1);
+    const auto& report = dialogs->boxes[0];
+    QVERIFY(report.fault);
+    QCOMPARE(report.title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    QCOMPARE(report.text,
+             QStringLiteral("Floating point division by zero.\r\n\r\nPress OK to ignore and risk "
+                            "data corruption.\r\nPress Abort to kill the program."));
+    QVERIFY(w->edPSolution->text().isEmpty() && w->edISolutions->text().isEmpty());
+    // After OK the window works on.
+    Type(w->edN, "1");
+    Solve();
+    QCOMPARE(w->edPSolution->text(), QStringLiteral(u"90\u00B0"));
+    // The conversion error of a text that is not a number.
+    Type(w->edK, "abc");
+    Solve();
+    QCOMPARE(dialogs->boxes.size(), 2);
+    QVERIFY(dialogs->boxes[1].text.startsWith(QStringLiteral("\"abc\" is an invalid float.\r\n")));
+  }
+
+  void faultWhileListingKeepsPartialList() {
+    Type(w->edB, "0.5");
+    Type(w->edThetaMin, "9223372036854000");
+    Type(w->edThetaMax, "9223372036856000");
+    Solve();
+    QCOMPARE(dialogs->boxes.size(), 1);
+    QVERIFY(dialogs->boxes[0].text.startsWith(QStringLiteral("Invalid floating point operation.")));
+    QCOMPARE(w->edPSolution->text(), QStringLiteral(u"30\u00B0"));
+    QVERIFY(w->edISolutions->text().endsWith(QStringLiteral(" ; ")));
+  }
+
+  void abortEndsProgramWithExitCodeZero() {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(QUELMAR_CHILD), {QStringLiteral("abort")});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QByteArray out = child.readAllStandardOutput();
+    QVERIFY(out.contains("before"));
+    QVERIFY(!out.contains("after"));
+  }
+
+  void longListIsNotCut() {
+    Type(w->edB, "0.5");
+    Type(w->edThetaMin, "10");
+    Type(w->edThetaMax, "1800010");  // 5,000 turns: 10,000 solutions
+    Solve();
+    const QString list = w->edISolutions->text();
+    QVERIFY(list.size() > 32767);
+    QCOMPARE(list.count(QStringLiteral(" ; ")), 9999);
+    QVERIFY(list.endsWith(QStringLiteral(u" ; 1799790\u00B0")));
+  }
+
+  void tabOrder() {
+    const QWidget* forward[] = {w->edB, w->edN, w->edK, w->edThetaMin, w->edThetaMax,
+                                w->btSolve, w->rbSin, w->edA};
+    for (const QWidget* expected : forward) {
+      QTest::keyClick(Focused(), Qt::Key_Tab);
+      QCOMPARE(Focused(), expected);
+    }
+    // The checked radio button is the group's only stop.
+    QTest::mouseClick(w->rbTan, Qt::LeftButton);
+    QVERIFY(w->rbTan->isChecked());
+    w->edThetaMax->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    QCOMPARE(Focused(), w->btSolve);
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    QCOMPARE(Focused(), w->rbTan);
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    QCOMPARE(Focused(), w->edA);
+    const QWidget* backward[] = {w->rbTan, w->btSolve, w->edThetaMax, w->edThetaMin};
+    for (const QWidget* expected : backward) {
+      QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+      QCOMPARE(Focused(), expected);
+    }
+  }
+
+  void fieldSelection() {
+    w->edK->setText(QStringLiteral("123"));
+    // Tab into a field selects its whole text, caret at the end.
+    w->edN->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(w->edN, Qt::Key_Tab);
+    QCOMPARE(Focused(), w->edK);
+    QCOMPARE(w->edK->selectedText(), QStringLiteral("123"));
+    QCOMPARE(w->edK->cursorPosition(), 3);
+    // The first click into a field selects all at its release...
+    w->edThetaMax->setText(QStringLiteral("360"));
+    QTest::mousePress(w->edThetaMax, Qt::LeftButton, {}, QPoint(10, 16));
+    QVERIFY(w->edThetaMax->selectedText().isEmpty());
+    QTest::mouseRelease(w->edThetaMax, Qt::LeftButton, {}, QPoint(10, 16));
+    QCOMPARE(w->edThetaMax->selectedText(), QStringLiteral("360"));
+    // ... a second click places the caret.
+    QTest::mouseClick(w->edThetaMax, Qt::LeftButton, {}, QPoint(100, 16));
+    QVERIFY(w->edThetaMax->selectedText().isEmpty());
+    // Enter released in a field selects its text again.
+    QTest::keyClick(w->edThetaMax, Qt::Key_Return);
+    QCOMPARE(w->edThetaMax->selectedText(), QStringLiteral("360"));
+    // Result fields too, though Tab never reaches them.
+    w->edPSolution->setText(QStringLiteral(u"30\u00B0"));
+    QTest::mouseClick(w->edPSolution, Qt::LeftButton);
+    QCOMPARE(w->edPSolution->selectedText(), QStringLiteral(u"30\u00B0"));
+  }
+
+  void functionButtons() {
+    QTest::mouseClick(w->rbCos, Qt::LeftButton);
+    QCOMPARE(w->State().sFunction, std::string("cos"));
+    // The handler of the button that is cleared changes nothing.
+    QTest::mouseClick(w->rbSin, Qt::LeftButton);
+    QCOMPARE(w->State().sFunction, std::string("sin"));
+    QTest::mouseClick(w->rbSin, Qt::LeftButton);
+    QVERIFY(w->rbSin->isChecked());
+    QCOMPARE(w->State().sFunction, std::string("sin"));
+    // A change of function leaves the results on show.
+    Type(w->edB, "0.5");
+    Solve();
+    QTest::mouseClick(w->rbCotan, Qt::LeftButton);
+    QCOMPARE(w->State().sFunction, std::string("cotan"));
+    QCOMPARE(w->edISolutions->text(), QStringLiteral(u"30\u00B0 ; 150\u00B0"));
+  }
+
+  void angleMode() {
+    Type(w->edB, "0.5");
+    Type(w->edK, "45");
+    Type(w->edThetaMin, "-100");
+    Solve();
+    const QString shown = w->edISolutions->text();
+    w->mOptionsRad->trigger();
+    QVERIFY(w->mOptionsRad->isChecked());
+    QCOMPARE(w->laUnit->text(), QStringLiteral("RAD"));
+    QVERIFY(!w->laUThetaMin->isVisible() && !w->laUThetaMax->isVisible());
+    QCOMPARE(w->edThetaMin->text(), QStringLiteral("0"));
+    QCOMPARE(w->edThetaMax->text(), QStringLiteral(u"2\u03C0"));
+    QCOMPARE(w->edK->text(), QStringLiteral("45"));  // k is not converted
+    QCOMPARE(w->edISolutions->text(), shown);        // results keep their unit
+    w->mOptionsRad->trigger();
+    QVERIFY(!w->mOptionsRad->isChecked());
+    QCOMPARE(w->laUnit->text(), QStringLiteral("DEG"));
+    QVERIFY(w->laUThetaMin->isVisible() && w->laUThetaMax->isVisible());
+    QCOMPARE(w->edThetaMin->text(), QStringLiteral("0"));
+    QCOMPARE(w->edThetaMax->text(), QStringLiteral("360"));
+  }
+
+  void precisionItems() {
+    QAction* items[] = {w->mOptionsPrecision0, w->mOptionsPrecision1, w->mOptionsPrecision2,
+                        w->mOptionsPrecision3};
+    // Clicking the checked item keeps it checked: the items do not toggle themselves.
+    w->mOptionsPrecision3->trigger();
+    QVERIFY(w->mOptionsPrecision3->isChecked());
+    for (int n : {1, 0, 2, 2, 3, 0}) {
+      items[n]->trigger();
+      QCOMPARE(w->State().iPrecision, n);
+      for (int i = 0; i < 4; ++i) QCOMPARE(items[i]->isChecked(), i == n);
+    }
+    // Results on show are not reformatted: arcsin(1/3) is 19.471 degrees.
+    Type(w->edA, "3");
+    Type(w->edB, "1");
+    Solve();
+    QCOMPARE(w->edPSolution->text(), QStringLiteral(u"19\u00B0"));
+    w->mOptionsPrecision3->trigger();
+    QCOMPARE(w->edPSolution->text(), QStringLiteral(u"19\u00B0"));
+    Solve();
+    QCOMPARE(w->edPSolution->text(), QStringLiteral(u"19.471\u00B0"));
+  }
+
+  void symbolButtons() {
+    // Before any click the target is field a.
+    QTest::mouseClick(w->btPi, Qt::LeftButton);
+    QCOMPARE(w->edA->text(), QStringLiteral(u"1\u03C0"));
+    QCOMPARE(Focused(), w->edA);
+    QCOMPARE(w->edA->selectedText(), QStringLiteral(u"1\u03C0"));
+    // Click into b, Tab to n: the target stays b.
+    QTest::mouseClick(w->edB, Qt::LeftButton);
+    QTest::keyClick(w->edB, Qt::Key_Tab);
+    QCOMPARE(Focused(), w->edN);
+    QTest::mouseClick(w->btSquareroot, Qt::LeftButton);
+    QCOMPARE(w->edB->text(), QStringLiteral(u"\u221A"));
+    QCOMPARE(Focused(), w->edB);
+    QCOMPARE(w->edB->selectedText(), QStringLiteral(u"\u221A"));
+    // Caret in the middle, part selected: the symbol still goes to the end.
+    w->edB->setText(QStringLiteral("123"));
+    w->edB->setSelection(1, 1);
+    QTest::mouseClick(w->btPi, Qt::LeftButton);
+    QCOMPARE(w->edB->text(), QStringLiteral(u"123\u03C0"));
+    // A result field never becomes the target.
+    QTest::mouseClick(w->edISolutions, Qt::LeftButton);
+    QTest::mouseClick(w->btPi, Qt::LeftButton);
+    QCOMPARE(w->edB->text(), QStringLiteral(u"123\u03C0\u03C0"));
+    // Emptied a, π, right arrow, "/3": π/3.
+    QTest::mouseClick(w->edA, Qt::LeftButton);
+    QTest::keyClick(w->edA, Qt::Key_Delete);
+    QTest::mouseClick(w->btPi, Qt::LeftButton);
+    QTest::keyClick(w->edA, Qt::Key_Right);
+    QTest::keyClicks(w->edA, "/3");
+    QCOMPARE(w->edA->text(), QStringLiteral(u"\u03C0/3"));
+  }
+
+  void helpWindow() {
+    QCOMPARE(help->windowTitle(), QStringLiteral("\"Quelmar\" Help"));
+    QCOMPARE(help->pos(), QPoint(307, 163));
+    QCOMPARE(help->size(), QSize(836, 515));
+    QCOMPARE(help->edHelp->geometry(), QRect(8, 10, 820, 454));
+    QCOMPARE(help->btClose->geometry(), QRect(734, 475, 94, 31));
+    QCOMPARE(help->btClose->text(), QStringLiteral("Close"));
+    QCOMPARE(help->btClose->font().pixelSize(), 17);
+    QCOMPARE(help->edHelp->font().pixelSize(), 15);
+    const QFontMetrics mono(help->edHelp->font());  // a fixed-pitch typeface
+    QCOMPARE(mono.horizontalAdvance(u'i'), mono.horizontalAdvance(u'W'));
+    QVERIFY(help->edHelp->isReadOnly());
+    QCOMPARE(help->edHelp->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(help->edHelp->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(help->edHelp->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(!(help->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
+
+    w->mHelpHelp->trigger();
+    QVERIFY(help->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(help.get()));
+    QCOMPARE(Focused(), help->btClose);  // its only tab stop
+    w->mHelpHelp->trigger();
+    QVERIFY(!help->isVisible());
+    // Close hides it; shown again it comes back where it was left.
+    w->mHelpHelp->trigger();
+    help->move(400, 200);
+    QTest::mouseClick(help->btClose, Qt::LeftButton);
+    QVERIFY(!help->isVisible());
+    w->mHelpHelp->trigger();
+    QCOMPARE(help->pos(), QPoint(400, 200));
+    help->close();  // the title-bar close hides too
+    QVERIFY(!help->isVisible());
+    QVERIFY(!help->testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(!help->testAttribute(Qt::WA_QuitOnClose));  // never keeps the program alive
+  }
+
+  void helpText() {
+    const QStringList expected = {
+        u"\"Quelmar\" is a math program that solves equations of the form a\u00B7f(n\u00B7\u03B8+k) = b for a given interval [\u03B8\u2081 ; \u03B8\u2082], with f being one of sin, cos, tan, cotan, sec, cosec."_qs,
+        "",
+        "The usage of the application is simple: Choose the function by selecting one of the 6 radio buttons, fill in the values for a, b, n and k, and push the \"Solve\" button. The program will determine and display the principle solution and the interval solutions of the equation with 0, 1, 2, or 3 decimal digits, and in either degrees or radians, depending on your selections in the \"Options\" menu.",
+        "",
+        u"Important: As \u03B8\u2081, \u03B8\u2082, and k are angles, you'll have to express them as either degrees or radians, depending on your options settings."_qs,
+        "",
+        "Symbol support:",
+        "---------------",
+        "",
+        u"The application allows you to enter the symbols \u03C0 and \u221A in in the equation parameter edit fields by clicking the corresponding button. Please, note the following:"_qs,
+        "",
+        "1. Before entering a symbol, you have to click into the edit field, where you want to insert it.",
+        "2. After you have inserted a symbol, push the right arrow key to unselect it and move the cursor.",
+        "3. Symbol support is actually limited to the following character sequences",
+        "    (i, j and m being one digit positive integers different from 0):",
+        u"    \u03C0, i\u03C0, \u03C0/j, i\u03C0/j, and all these preceded by a minus sign (-)."_qs,
+        u"    \u221Am, i\u221Am, \u221Am/j, i\u221Am/j, i/\u221Am, and all these preceded by a minus sign (-)."_qs,
+    };
+    QCOMPARE(help->edHelp->toPlainText().split(u'\n'), expected);
+  }
+
+  void aboutBox() {
+    w->mHelpAbout->trigger();
+    QCOMPARE(dialogs->boxes.size(), 1);
+    const auto& box = dialogs->boxes[0];
+    QCOMPARE(box.title, QStringLiteral("About \"Quelmar\""));
+    QCOMPARE(box.icon, Dialogs::Icon::Information);
+    QVERIFY(box.text.startsWith(
+        QStringLiteral("Mathematics:\r\nSolving basic trigonometric equations.\r\n\r\n")));
+    const QString version = box.text.section(QStringLiteral("\r\n\r\n"), 1);
+    QVERIFY(!version.contains(u'\n'));
+    QVERIFY(version.contains(QStringLiteral("1.0")));
+    QVERIFY(version.contains(QStringLiteral("October 2025")));
+    QVERIFY(version.contains(QStringLiteral("the Quelmar developers")));
+  }
+
+  void closingMainEndsEvenWithHelpShown() {
+    // Needs a running event loop: a child program shows both windows and
+    // chooses File > Exit; its event loop must end.
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(QUELMAR_CHILD), {QStringLiteral("exit-with-help-shown")});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+    QVERIFY(child.readAllStandardOutput().contains("loop ended"));
+  }
+
+  void screenshots() {
+    w->mOptionsPrecision3->trigger();
+    Type(w->edB, "1");
+    Type(w->edA, "2");
+    Solve();
+    help->show();
+    const QString dir = QStringLiteral(QUELMAR_SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    QVERIFY(w->grab().save(dir + "/main-window.png"));
+    QVERIFY(help->grab().save(dir + "/help-window.png"));
+  }
+};
+
+QTEST_MAIN(TrigoTest)
+#include "trigo_test.moc"

@@ -1,0 +1,57 @@
+// Programs the window test runs as child processes, for what only a whole
+// run can show.
+//   abort                 answers a fault report with Abort: the program must
+//                         end right there with exit code 0 (reaching the end returns 3)
+//   exit-with-help-shown  shows both windows and chooses File > Exit: the event
+//                         loop must end although the help window is visible
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+
+#include "field_edit.h"
+#include "trigo.h"
+#include "trigo_help.h"
+
+namespace {
+class AbortingDialogs : public Dialogs {
+ public:
+  void ShowMessage(QWidget*, const QString&, const QString&, Icon) override {}
+  FaultChoice ShowFaultReport(QWidget*, const QString&, const QString&) override {
+    return FaultChoice::Abort;
+  }
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const char* mode = argc > 1 ? argv[1] : "";
+  AbortingDialogs dialogs;
+  TfTrigo window(&dialogs);
+  TfHelp help;
+  window.SetHelpWindow(&help);
+  window.show();
+
+  if (std::strcmp(mode, "abort") == 0) {
+    window.edB->setText(QStringLiteral("1"));
+    window.edN->setText(QStringLiteral("00"));  // division by zero in the principal solution
+    std::puts("before");
+    std::fflush(stdout);
+    window.btSolve->click();
+    std::puts("after");
+    return 3;
+  }
+  if (std::strcmp(mode, "exit-with-help-shown") == 0) {
+    QTimer::singleShot(0, &window, [&] {
+      window.mHelpHelp->trigger();
+      window.mFileExit->trigger();
+    });
+    QTimer::singleShot(10000, &app, [] { std::_Exit(4); });  // the loop did not end
+    QApplication::exec();
+    std::puts(help.isVisible() ? "loop ended, help visible" : "loop ended");
+    return 0;
+  }
+  return 2;
+}
