@@ -1,0 +1,33 @@
+// One solve request of the batch solver: the texts of the window's six
+// fields, the function and the options, run through the window's own request.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "input/number_format.h"
+#include "input/read_parameters.h"
+
+namespace quelmar::cli {
+
+struct Request {
+  std::string function;           // one of FunctionNames
+  std::array<std::string, 6> texts;  // a, b, n, k, theta1, theta2, exactly as given
+  bool radians = false;
+  int precision = 3;
+};
+
+struct Outcome {
+  enum class Kind { Solved, InputError, NoSolution, Fault };
+  Kind kind = Kind::Solved;
+  std::string principal, interval;  // what the two result fields show
+  std::string message;              // input error or fault message
+  Field field = Field::A;           // the field an input error focuses
+};
+
+Outcome Run(const Request& request, const NumberFormat& format);
+
+// "a", "b", "n", "k", "theta1", "theta2".
+const char* FieldKey(Field field);
+
+}  // namespace quelmar::cli
