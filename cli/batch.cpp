@@ -4,14 +4,13 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "json_text.h"
 #include "present/messages.h"
 #include "solver/solve_core.h"
 
 namespace quelmar::cli {
 
 using nlohmann::json;
-// Output keys keep the order in which they are written.
-using out_json = nlohmann::ordered_json;
 
 std::variant<Request, std::string> ParseRequestLine(const std::string& line,
                                                     const Request& defaults) {
@@ -48,24 +47,17 @@ std::variant<Request, std::string> ParseRequestLine(const std::string& line,
 }
 
 std::string OutcomeJson(const Outcome& o) {
-  out_json j;
   switch (o.kind) {
     case Outcome::Kind::Solved:
-      j = {{"principal", o.principal}, {"interval", o.interval}};
-      break;
+      return JsonObject({{"principal", o.principal}, {"interval", o.interval}});
     case Outcome::Kind::InputError:
-      j = {{"error", o.message}, {"field", FieldKey(o.field)}};
-      break;
+      return JsonObject({{"error", o.message}, {"field", FieldKey(o.field)}});
     case Outcome::Kind::NoSolution:
-      j = {{"noSolution", std::string(kNoSolutionText)}};
-      break;
+      return JsonObject({{"noSolution", kNoSolutionText}});
     case Outcome::Kind::Fault:
-      j = {{"fault", o.message}, {"principal", o.principal}, {"interval", o.interval}};
-      break;
+      return JsonObject({{"fault", o.message}, {"principal", o.principal}, {"interval", o.interval}});
   }
-  // Texts from the fields are passed through as they are; invalid UTF-8 in
-  // a request is replaced rather than failing the whole line.
-  return j.dump(-1, ' ', false, out_json::error_handler_t::replace);
+  return "{}";
 }
 
 int RunBatch(std::istream& in, std::ostream& out, const Request& defaults,
@@ -78,8 +70,7 @@ int RunBatch(std::istream& in, std::ostream& out, const Request& defaults,
     const auto parsed = ParseRequestLine(line, defaults);
     if (const auto* problem = std::get_if<std::string>(&parsed)) {
       status = 2;
-      out << out_json{{"invalidRequest", "line " + std::to_string(number) + ": " + *problem}}
-                 .dump(-1, ' ', false, out_json::error_handler_t::replace)
+      out << JsonObject({{"invalidRequest", "line " + std::to_string(number) + ": " + *problem}})
           << '\n'
           << std::flush;
       continue;

@@ -150,7 +150,13 @@ int main(int argc, char** argv) {
   defaults.radians = radians;
   defaults.precision = precision;
 
-  if (positionals.empty()) return quelmar::cli::RunBatch(std::cin, std::cout, defaults, format);
+  if (positionals.empty()) {
+    // Standard input and output through the C++ streams alone, unsynchronised
+    // with C stdio: several times faster for long batches.
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+    return quelmar::cli::RunBatch(std::cin, std::cout, defaults, format);
+  }
   if (positionals.size() != 7) {
     std::cerr << "quelmar-solve: expected FUNCTION A B N K THETA1 THETA2 (7 arguments), got "
               << positionals.size() << "\nRun with --help for more information.\n";

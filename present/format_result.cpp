@@ -46,6 +46,9 @@ Digits RoundDigits(double x, int count) {
   return {d, exponent};
 }
 
+}  // namespace
+
+namespace detail {
 std::string GeneralForm(double r, char sep) {
   const Digits g = RoundDigits(r, 15);
   std::string out;
@@ -72,6 +75,30 @@ std::string GeneralForm(double r, char sep) {
   }
   return std::signbit(r) ? "-" + out : out;
 }
+}  // namespace detail
+
+namespace {
+
+// The general form of r = q / 10^d when |q| < 10^15: q/10^d has at most 15
+// significant digits and r lies within 2^-53 of it relatively, less than an
+// eighth of a unit of the 15th digit, so both roundings land back on the
+// digits of q. Writing q with the separator d places from the right is the
+// same text, without the exact expansion.
+std::string GeneralFormOfScaled(std::int64_t q, int d, char sep) {
+  std::string digits = std::to_string(q < 0 ? -q : q);
+  if (static_cast<int>(digits.size()) <= d) digits.insert(0, d + 1 - digits.size(), '0');
+  std::string out = q < 0 ? "-" : "";
+  out.append(digits, 0, digits.size() - d);
+  if (d > 0) {
+    std::string fraction = digits.substr(digits.size() - d);
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    if (!fraction.empty()) {
+      out.push_back(sep);
+      out += fraction;
+    }
+  }
+  return out;
+}
 
 std::string ExponentForm(double v, int n, char sep) {
   const Digits e = RoundDigits(v, n);
@@ -95,7 +122,10 @@ std::string FormatResult(double value, std::int32_t precision, const NumberForma
   double threshold = 1;
   for (int i = 0; i < precision; ++i) threshold = threshold * 0.1;
   if (std::fabs(r) < threshold) return ExponentForm(value, precision > 2 ? precision : 2, format.decimalSeparator);
-  return GeneralForm(r, format.decimalSeparator);
+  constexpr std::int64_t kFifteenDigits = 1000000000000000;  // 10^15
+  if (q > -kFifteenDigits && q < kFifteenDigits)
+    return GeneralFormOfScaled(q, precision, format.decimalSeparator);
+  return detail::GeneralForm(r, format.decimalSeparator);
 }
 
 }  // namespace quelmar

@@ -20,4 +20,9 @@ namespace quelmar {
 // fault.
 std::string FormatResult(double value, std::int32_t precision, const NumberFormat& format);
 
+namespace detail {
+// The general form of r (15 significant digits) from its exact expansion.
+std::string GeneralForm(double r, char decimalSeparator);
+}  // namespace detail
+
 }  // namespace quelmar

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "present/format_result.h"
 #include "solver/arith.h"
@@ -115,6 +116,34 @@ TEST(FormatResult, UnformattableValuesFault) {
   }
   // Just inside the range still formats.
   EXPECT_EQ(FormatResult(9.2e15, 3, f), "9.2E15");
+}
+
+}  // namespace
+}  // namespace quelmar
+
+namespace quelmar {
+namespace {
+
+// Below 10^15 scaled units the text is written from the integer q; it must
+// equal the general form from the exact expansion of r = q / 10^d.
+TEST(FormatResult, ScaledIntegerPathMatchesExactExpansion) {
+  std::mt19937_64 rng(31);
+  const NumberFormat f;
+  const double p10[] = {1, 10, 100, 1000};
+  int checked = 0;
+  for (int i = 0; i < 200000; ++i) {
+    const int d = static_cast<int>(rng() % 4);
+    // Magnitudes spread over every digit count up to 10^15.
+    const std::int64_t limit = static_cast<std::int64_t>(std::pow(10.0, 1 + rng() % 15));
+    std::int64_t q = static_cast<std::int64_t>(rng() % static_cast<std::uint64_t>(limit));
+    if (i % 7 == 0) q = limit - 1;  // runs of nines carry in the 15-digit rounding
+    if (q < 2) continue;
+    if (rng() % 2) q = -q;
+    const double r = static_cast<double>(q) / p10[d];
+    ASSERT_EQ(FormatResult(r, d, f), detail::GeneralForm(r, '.')) << q << " at " << d;
+    ++checked;
+  }
+  EXPECT_GT(checked, 150000);
 }
 
 }  // namespace
