@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench bench-cli clean
 
 all: build
 
@@ -30,6 +30,13 @@ bench: deps
 	cmake -S . -B $(BUILD) -DQUELMAR_BUILD_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 	$(BUILD)/bin/interval_bench
+
+# Throughput of quelmar-solve on a generated batch of 1,000,000 equations.
+bench-cli: bench
+	$(BUILD)/bin/gen_batch 1000000 > $(BUILD)/batch.jsonl
+	@echo "quelmar-solve on 1,000,000 equations:"
+	@/usr/bin/env time -f "%e s elapsed, %M KB peak" $(BUILD)/bin/quelmar-solve \
+		--decimal-separator . --thousands-separator , < $(BUILD)/batch.jsonl > /dev/null
 
 clean:
 	rm -rf $(BUILD)
