@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -569,6 +571,38 @@ class TrigoTest : public QObject {
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitCode(), 0);
     QVERIFY(child.readAllStandardOutput().contains("loop ended"));
+  }
+
+  // The real fault report: OK is the default, Escape counts as OK, Abort is there.
+  void realFaultReportButtons() {
+    QtDialogs real;
+    const QString dir = QStringLiteral(QUELMAR_SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    QString seenText;
+    bool hadAbort = false, okDefault = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      seenText = box->text();
+      hadAbort = box->button(QMessageBox::Abort) != nullptr;
+      okDefault = box->defaultButton() == box->button(QMessageBox::Ok);
+      box->grab().save(dir + "/fault-report.png");
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    const auto choice = real.ShowFaultReport(
+        w.get(), "quelmar",
+        "Floating point division by zero.\r\n\r\nPress OK to ignore and risk data "
+        "corruption.\r\nPress Abort to kill the program.");
+    QCOMPARE(choice, Dialogs::FaultChoice::Ok);
+    QVERIFY(hadAbort);
+    QVERIFY(okDefault);
+    QVERIFY(seenText.startsWith(QStringLiteral("Floating point division by zero.\n\nPress OK")));
+    QTimer::singleShot(0, [] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      box->button(QMessageBox::Abort)->click();
+    });
+    QCOMPARE(real.ShowFaultReport(w.get(), "quelmar", "x"), Dialogs::FaultChoice::Abort);
   }
 
   void screenshots() {
