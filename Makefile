@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench bench-cli clean
+.PHONY: all deps configure build run test bench bench-cli fuzz fuzz-smoke test-sanitize coverage clean
 
 all: build
 
@@ -38,5 +38,48 @@ bench-cli: bench
 	@/usr/bin/env time -f "%e s elapsed, %M KB peak" $(BUILD)/bin/quelmar-solve \
 		--decimal-separator . --thousands-separator , < $(BUILD)/batch.jsonl > /dev/null
 
+# libFuzzer targets, built with clang and ASan/UBSan into build-fuzz/.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_TARGETS = fuzz_parse_parameter fuzz_format_result fuzz_solve_request
+FUZZ_SECONDS ?= 60
+
+fuzz:
+	@tools/install-deps clang libclang-rt-14-dev
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DQUELMAR_FUZZ=ON -DQUELMAR_BUILD_UI=OFF -DQUELMAR_BUILD_CLI=OFF -DQUELMAR_BUILD_TESTS=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# Each target for a bounded time; no input may take a second.
+fuzz-smoke: fuzz
+	@for t in $(FUZZ_TARGETS); do \
+		mkdir -p $(FUZZ_BUILD)/corpus/$$t && \
+		echo "== $$t" && \
+		$(FUZZ_BUILD)/bin/$$t -timeout=1 -artifact_prefix=$(FUZZ_BUILD)/ -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+			$(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t > $(FUZZ_BUILD)/$$t.log 2>&1; \
+		status=$$?; tail -8 $(FUZZ_BUILD)/$$t.log; [ $$status -eq 0 ] || exit $$status; \
+	done
+
+# The whole test suite under AddressSanitizer (leaks included) and UBSan.
+SAN_BUILD ?= build-sanitize
+test-sanitize: deps
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUELMAR_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen \
+		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --output-on-failure -j $(JOBS)
+
+# Line and branch coverage of the core by the core and CLI tests.
+COV_BUILD ?= build-coverage
+coverage:
+	@tools/install-deps gcovr
+	cmake -S . -B $(COV_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUELMAR_COVERAGE=ON
+	cmake --build $(COV_BUILD) -j $(JOBS)
+	cd $(COV_BUILD) && QT_QPA_PLATFORM=offscreen ctest -j $(JOBS) > /dev/null
+	gcovr -r . $(COV_BUILD) --filter 'solver/' --filter 'input/' --filter 'present/' \
+		--exclude-unreachable-branches --exclude-throw-branches --txt-metric branch --print-summary \
+		| tail -n 25
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(SAN_BUILD) $(COV_BUILD)

@@ -26,7 +26,8 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error("\"" + std::string(text) + "\" is an invalid float") {}
+    : std::runtime_error("\"" + std::string(text) + "\" is an invalid float"),
+      message_("\"" + std::string(text) + "\" is an invalid float") {}
 
 double TextToReal(std::string_view original, const NumberFormat& format) {
   const char dec = format.decimalSeparator;

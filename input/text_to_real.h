@@ -10,9 +10,14 @@
 namespace quelmar {
 
 // Raised for a text that is not a number; the message quotes the whole text.
+// message() holds it whole; what() stops at a NUL byte the text may hold.
 class ConversionError : public std::runtime_error {
  public:
   explicit ConversionError(std::string_view text);
+  const std::string& message() const noexcept { return message_; }
+
+ private:
+  std::string message_;
 };
 
 // Grammar, after the separators are checked and blanks and control

@@ -29,7 +29,8 @@ inline constexpr std::size_t kMaxListedSolutions = 10000;
 struct IntervalSolutions {
   enum class Status { Listed, TooMany, TooFar };
   Status status = Status::Listed;
-  std::vector<double> values;  // theta values in the display unit when Listed
+  std::vector<double> values;     // theta values in the display unit when Listed
+  std::vector<double> arguments;  // the same solutions as x = n*theta + k, ascending
 };
 
 // Overwrites state.rThetaMin and state.rThetaMax with the bounds of x

@@ -123,6 +123,8 @@ TEST(ParseParameter, NotNumbersRaiseConversionError) {
       {"0x10", kPoint}, {"1_000", kPoint}, {"infinity", kPoint}, {"", kPoint}, {" ", kPoint},
       {"1e5.5", kPoint}, {"+-3", kPoint}, {"1e+-3", kPoint}, {"nan1", kPoint},
       {"1?5", NumberFormat{'~', '?'}}, {"1.5", NumberFormat{'~', '?'}},
+      // A NUL inside the text must not cut the message short.
+      {std::string("1\0" "2", 3), kPoint},
   };
   for (auto& c : cases) {
     double v = 42;
@@ -131,7 +133,7 @@ TEST(ParseParameter, NotNumbersRaiseConversionError) {
       ParseParameter(c.text, v, error, c.format);
       ADD_FAILURE() << "'" << c.text << "' converted to " << v;
     } catch (const ConversionError& e) {
-      EXPECT_EQ(e.what(), "\"" + c.text + "\" is an invalid float");
+      EXPECT_EQ(e.message(), "\"" + c.text + "\" is an invalid float");
       EXPECT_EQ(v, 42);
     }
   }

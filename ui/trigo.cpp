@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "field_edit.h"
+#include "input/text_to_real.h"
 #include "present/fault_report.h"
 #include "present/messages.h"
 #include "system_number_format.h"
@@ -54,6 +55,8 @@ template <class Handler>
 void TfTrigo::Guarded(Handler&& handler) {
   try {
     handler();
+  } catch (const quelmar::ConversionError& e) {
+    ShowFaultReport(QString::fromStdString(e.message()));
   } catch (const std::exception& e) {
     ShowFaultReport(QString::fromUtf8(e.what()));
   } catch (...) {

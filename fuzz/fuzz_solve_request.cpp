@@ -1,0 +1,113 @@
+// A whole solve request from fuzzed texts: function, angle mode, precision
+// and six parameter texts, through ReadParameters with a fake field source,
+// the solve core, the interval solutions and the result texts.
+// Input: function byte, mode/precision byte, then six texts separated by '\n'.
+// Properties: exactly one outcome; an input error moves the focus; a listed
+// interval is sorted, free of equal neighbours and inside the mapped bounds.
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "input/read_parameters.h"
+#include "input/text_to_real.h"
+#include "present/solve_request.h"
+#include "solver/arith.h"
+#include "solver/constants.h"
+#include "solver/interval_solutions.h"
+#include "solver/solve_core.h"
+
+namespace {
+
+using namespace quelmar;
+
+class Fields : public FieldSource {
+ public:
+  Fields(const std::array<std::string, 6>& t, bool radians) : t_(t), radians_(radians) {}
+  std::string Text(Field f) const override { return t_[static_cast<int>(f)]; }
+  void Focus(Field) override { ++focusCalls; }
+  bool Radians() const override { return radians_; }
+  int focusCalls = 0;
+
+ private:
+  std::array<std::string, 6> t_;
+  bool radians_;
+};
+
+class View : public ResultView {
+ public:
+  void SetPrincipal(const std::string& t) override { principal = t; }
+  void SetInterval(const std::string& t) override { interval = t; }
+  void ShowInputError(const std::string&) override { ++boxes; }
+  void ShowNoSolution() override { ++boxes; }
+  std::string principal, interval;
+  int boxes = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 2) return 0;
+  const std::string function(FunctionNames[data[0] % 6]);
+  const bool radians = data[1] & 1;
+  const int precision = (data[1] >> 1) % 4;
+  std::array<std::string, 6> texts;
+  std::size_t field = 0;
+  for (std::size_t i = 2; i < size; ++i) {
+    if (data[i] == '\n' && field < 5) ++field;
+    else texts[field].push_back(static_cast<char>(data[i]));
+  }
+  const NumberFormat format;
+
+  // The request as the window runs it.
+  {
+    EquationState s;
+    s.sFunction = function;
+    s.iPrecision = precision;
+    Fields fields(texts, radians);
+    View view;
+    bool faulted = false;
+    RequestOutcome outcome = RequestOutcome::Solved;
+    try {
+      outcome = RunSolveRequest(s, fields, view, format);
+    } catch (const ArithmeticFault&) {
+      faulted = true;
+    } catch (const ConversionError&) {
+      faulted = true;
+    }
+    if (faulted) {
+      if (view.boxes != 0) std::abort();
+    } else if (outcome == RequestOutcome::Solved) {
+      if (view.boxes != 0 || view.principal.empty() || view.interval.empty()) std::abort();
+    } else {
+      if (view.boxes != 1 || !view.principal.empty() || !view.interval.empty()) std::abort();
+      if (outcome == RequestOutcome::InputError && fields.focusCalls != 1) std::abort();
+    }
+  }
+
+  // The interval step on its own, to check the list itself.
+  EquationState s;
+  s.sFunction = function;
+  s.iPrecision = precision;
+  Fields fields(texts, radians);
+  std::string error;
+  try {
+    ReadParameters(fields, format, s.sA, s.sB, s.sN, s.sK, s.sThetaMin, s.sThetaMax, s.rA, s.rB,
+                   s.rN, s.rK, s.rThetaMin, s.rThetaMax, error);
+    if (!error.empty() || !SolveCore(s, radians)) return 0;
+    if (s.rSolution1 < 0 || s.rSolution1 > kTwoPi || s.rSolution2 < 0 || s.rSolution2 > kTwoPi)
+      std::abort();
+    const IntervalSolutions list = FindIntervalSolutions(s, radians);
+    if (list.status != IntervalSolutions::Status::Listed) return 0;
+    if (list.values.size() != list.arguments.size()) std::abort();
+    if (list.values.size() > kMaxListedSolutions) std::abort();
+    for (std::size_t i = 0; i < list.arguments.size(); ++i) {
+      const double x = list.arguments[i];
+      if (!(s.rThetaMin <= x && x <= s.rThetaMax)) std::abort();
+      if (i > 0 && !(list.arguments[i - 1] < x)) std::abort();
+    }
+  } catch (const ArithmeticFault&) {
+  } catch (const ConversionError&) {
+  }
+  return 0;
+}
