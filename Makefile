@@ -71,14 +71,17 @@ test-sanitize: deps
 
 # Line and branch coverage of the core by the core and CLI tests.
 COV_BUILD ?= build-coverage
+COV_FILTER = --filter 'solver/' --filter 'input/' --filter 'present/' \
+	--exclude-unreachable-branches --exclude-throw-branches
 coverage:
 	@tools/install-deps gcovr
 	cmake -S . -B $(COV_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUELMAR_COVERAGE=ON
 	cmake --build $(COV_BUILD) -j $(JOBS)
 	cd $(COV_BUILD) && QT_QPA_PLATFORM=offscreen ctest -j $(JOBS) > /dev/null
-	gcovr -r . $(COV_BUILD) --filter 'solver/' --filter 'input/' --filter 'present/' \
-		--exclude-unreachable-branches --exclude-throw-branches --txt-metric branch --print-summary \
-		| tail -n 25
+	@echo "== lines"
+	gcovr -r . $(COV_BUILD) $(COV_FILTER)
+	@echo "== branches"
+	gcovr -r . $(COV_BUILD) $(COV_FILTER) --branches --print-summary
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD) $(SAN_BUILD) $(COV_BUILD)
