@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench bench-cli fuzz fuzz-smoke test-sanitize coverage clean
+.PHONY: all deps configure build run test bench bench-cli fuzz fuzz-smoke test-sanitize coverage package clean
 
 all: build
 
@@ -37,6 +37,11 @@ bench-cli: bench
 	@echo "quelmar-solve on 1,000,000 equations:"
 	@/usr/bin/env time -f "%e s elapsed, %M KB peak" $(BUILD)/bin/quelmar-solve \
 		--decimal-separator . --thousands-separator , < $(BUILD)/batch.jsonl > /dev/null
+
+# A Debian package, build/quelmar_1.0.0_amd64.deb, with computed dependencies.
+package: build
+	@tools/install-deps dpkg-dev
+	cd $(BUILD) && cpack -G DEB
 
 # libFuzzer targets, built with clang and ASan/UBSan into build-fuzz/.
 FUZZ_BUILD ?= build-fuzz

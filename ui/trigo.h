@@ -91,6 +91,7 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
  private:
   void CreateLayout();  // trigo_layout.cpp
   void CreateMenu();    // trigo_layout.cpp
+  void SetAccessibleNames();  // trigo_layout.cpp
   void ConnectHandlers();
   void FormCreate();
 

@@ -87,6 +87,7 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
   edHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edHelp->setFocusPolicy(Qt::ClickFocus);
   edHelp->setFont(HelpFont());
+  edHelp->setAccessibleName(QStringLiteral("Help text"));
 
   btClose = new QPushButton(QStringLiteral("Close"), this);
   btClose->setObjectName(QStringLiteral("btClose"));

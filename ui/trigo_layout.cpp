@@ -145,9 +145,43 @@ void TfTrigo::CreateLayout() {
   UpdateRadioTabStops();
 
   CreateMenu();
+  SetAccessibleNames();
   // The client area lies below the menu bar.
   resize(kClientWidth, kClientHeight + mMenu->sizeHint().height());
   move(58, 50);
+}
+
+// Names a screen reader announces; captions name the labels and buttons
+// themselves, the fields and symbol buttons need them said.
+void TfTrigo::SetAccessibleNames() {
+  const struct {
+    QWidget* widget;
+    const char16_t* name;
+    const char16_t* description;
+  } names[] = {
+      {edA, u"Parameter a", u"The coefficient a of a\u00B7f(n\u00B7\u03B8+k) = b"},
+      {edB, u"Parameter b", u"The right-hand side b"},
+      {edN, u"Parameter n", u"The factor n of \u03B8"},
+      {edK, u"Parameter k", u"The angle k added to n\u00B7\u03B8"},
+      {edThetaMin, u"Interval start \u03B8\u2081", u"The lower end of the solution interval"},
+      {edThetaMax, u"Interval end \u03B8\u2082", u"The upper end of the solution interval"},
+      {edPSolution, u"Principal solution", u""},
+      {edISolutions, u"Interval solutions", u""},
+      {btPi, u"Insert \u03C0", u"Appends \u03C0 to the parameter field clicked last"},
+      {btSquareroot, u"Insert \u221A", u"Appends \u221A to the parameter field clicked last"},
+      {btSolve, u"Solve", u""},
+      {rbSin, u"Function sin(x)", u""},
+      {rbCos, u"Function cos(x)", u""},
+      {rbTan, u"Function tan(x)", u""},
+      {rbCotan, u"Function cotan(x)", u""},
+      {rbSec, u"Function sec(x)", u""},
+      {rbCosec, u"Function cosec(x)", u""},
+      {laUnit, u"Angle unit", u""},
+  };
+  for (const auto& n : names) {
+    n.widget->setAccessibleName(QString::fromUtf16(n.name));
+    n.widget->setAccessibleDescription(QString::fromUtf16(n.description));
+  }
 }
 
 void TfTrigo::CreateMenu() {

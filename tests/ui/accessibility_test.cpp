@@ -1,0 +1,93 @@
+// What a screen reader and a keyboard-only user get from the two windows.
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "field_edit.h"
+#include "recording_dialogs.h"
+#include "trigo.h"
+#include "trigo_help.h"
+
+namespace {
+
+// Every focusable object below iface, with its role and name.
+void Walk(QAccessibleInterface* iface, QStringList& unnamed, int& focusable, int depth = 0) {
+  if (!iface || depth > 20) return;
+  if (iface->state().focusable) {
+    ++focusable;
+    if (iface->text(QAccessible::Name).trimmed().isEmpty())
+      unnamed << QStringLiteral("%1 (role %2)")
+                     .arg(iface->object() ? iface->object()->objectName() : QStringLiteral("?"))
+                     .arg(int(iface->role()));
+  }
+  for (int i = 0; i < iface->childCount(); ++i) Walk(iface->child(i), unnamed, focusable, depth + 1);
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyFocusableControlIsNamed_data() {
+    QTest::addColumn<int>("window");
+    QTest::newRow("main window") << 0;
+    QTest::newRow("help window") << 1;
+  }
+
+  void everyFocusableControlIsNamed() {
+    QFETCH(int, window);
+    RecordingDialogs dialogs;
+    TfTrigo w(&dialogs);
+    TfHelp help;
+    QWidget* target = window == 0 ? static_cast<QWidget*>(&w) : &help;
+    target->show();
+    QVERIFY(QTest::qWaitForWindowExposed(target));
+    QStringList unnamed;
+    int focusable = 0;
+    Walk(QAccessible::queryAccessibleInterface(target), unnamed, focusable);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+    QVERIFY(focusable >= (window == 0 ? 17 : 2));
+  }
+
+  void fieldNamesForTheScreenReader() {
+    RecordingDialogs dialogs;
+    TfTrigo w(&dialogs);
+    auto name = [](QWidget* widget) {
+      return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    QCOMPARE(name(w.edA), QStringLiteral("Parameter a"));
+    QCOMPARE(name(w.edThetaMax), QStringLiteral(u"Interval end \u03B8\u2082"));
+    QCOMPARE(name(w.edPSolution), QStringLiteral("Principal solution"));
+    QCOMPARE(name(w.btPi), QStringLiteral(u"Insert \u03C0"));
+    QCOMPARE(name(w.rbCotan), QStringLiteral("Function cotan(x)"));
+  }
+
+  // Keyboard alone: Alt reaches the menu bar, the arrows open a menu.
+  void menusOpenFromTheKeyboard() {
+    RecordingDialogs dialogs;
+    TfTrigo w(&dialogs);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyPress(w.edA, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(w.edA, Qt::Key_Alt);
+    QCOMPARE(w.mMenu->activeAction(), w.mFile->menuAction());
+    QTest::keyClick(w.mMenu, Qt::Key_Right);
+    QCOMPARE(w.mMenu->activeAction(), w.mOptions->menuAction());
+    QTest::keyClick(w.mMenu, Qt::Key_Down);
+    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(w.mOptions));
+    // The menu opens on its first item; Enter switches to radians.
+    QTRY_COMPARE(w.mOptions->activeAction(), w.mOptionsRad);
+    QTest::keyClick(w.mOptions, Qt::Key_Return);
+    QTRY_VERIFY(w.mOptionsRad->isChecked());
+    QCOMPARE(w.edThetaMax->text(), QStringLiteral(u"2\u03C0"));
+  }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
