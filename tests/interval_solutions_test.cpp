@@ -16,10 +16,10 @@
 namespace quelmar {
 namespace {
 
-// The state as a request leaves it before the interval step: parameters
-// converted, base solutions found. Angles k, theta1, theta2 in the mode's unit.
-EquationState Solved(const char* f, double a, double b, double n, double k, double t1, double t2,
-                     bool radians) {
+// The state as the parameter read leaves it: angles k, theta1, theta2 given
+// in the mode's unit and converted to radians.
+EquationState Converted(const char* f, double a, double b, double n, double k, double t1,
+                        double t2, bool radians) {
   EquationState s;
   s.sFunction = f;
   s.rA = a;
@@ -28,6 +28,13 @@ EquationState Solved(const char* f, double a, double b, double n, double k, doub
   s.rK = k * AngleFactor(radians);
   s.rThetaMin = t1 * AngleFactor(radians);
   s.rThetaMax = t2 * AngleFactor(radians);
+  return s;
+}
+
+// ... and with the base solutions found, as before the interval step.
+EquationState Solved(const char* f, double a, double b, double n, double k, double t1, double t2,
+                     bool radians) {
+  EquationState s = Converted(f, a, b, n, k, t1, t2, radians);
   EXPECT_TRUE(SolveCore(s, radians));
   return s;
 }
@@ -126,14 +133,7 @@ TEST(IntervalSolutions, MatchesLiteralWalkNearZero) {
     const double width = std::fabs(unit(rng)) * 300 / std::fabs(n) * unitMax;
     double t1 = centre - width / 2, t2 = centre + width / 2;
     if (rng() % 8 == 0) t2 = t1;
-    EquationState s;
-    s.sFunction = f;
-    s.rA = a;
-    s.rB = b;
-    s.rN = n;
-    s.rK = k * AngleFactor(radians);
-    s.rThetaMin = t1 * AngleFactor(radians);
-    s.rThetaMax = t2 * AngleFactor(radians);
+    EquationState s = Converted(f, a, b, n, k, t1, t2, radians);
     if (!SolveCore(s, radians)) continue;
     const auto expected = testing::LiteralIntervalSolutions(s, radians);
     const IntervalSolutions got = FindIntervalSolutions(s, radians);

@@ -39,6 +39,22 @@ class TrigoTest : public QObject {
     QCOMPARE(e->text(), text);
   }
   void Solve() { QTest::mouseClick(w->btSolve, Qt::LeftButton); }
+
+  // Runs tests/ui/ui_child.cpp in the given mode, offscreen.
+  struct ChildRun {
+    bool finished;
+    int exitCode;
+    QByteArray out;
+  };
+  static ChildRun RunChild(const char* mode) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(QUELMAR_CHILD), {QString::fromLatin1(mode)});
+    const bool finished = child.waitForFinished(30000) && child.exitStatus() == QProcess::NormalExit;
+    return {finished, child.exitCode(), child.readAllStandardOutput()};
+  }
   QWidget* Focused() const { return QApplication::focusWidget(); }
 
  private slots:
@@ -319,17 +335,11 @@ class TrigoTest : public QObject {
   }
 
   void abortEndsProgramWithExitCodeZero() {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    child.setProcessEnvironment(env);
-    child.start(QStringLiteral(QUELMAR_CHILD), {QStringLiteral("abort")});
-    QVERIFY(child.waitForFinished(30000));
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
-    const QByteArray out = child.readAllStandardOutput();
-    QVERIFY(out.contains("before"));
-    QVERIFY(!out.contains("after"));
+    const ChildRun run = RunChild("abort");
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.contains("before"));
+    QVERIFY(!run.out.contains("after"));
   }
 
   void longListIsNotCut() {
@@ -563,14 +573,10 @@ class TrigoTest : public QObject {
   void closingMainEndsEvenWithHelpShown() {
     // Needs a running event loop: a child program shows both windows and
     // chooses File > Exit; its event loop must end.
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    child.setProcessEnvironment(env);
-    child.start(QStringLiteral(QUELMAR_CHILD), {QStringLiteral("exit-with-help-shown")});
-    QVERIFY(child.waitForFinished(30000));
-    QCOMPARE(child.exitCode(), 0);
-    QVERIFY(child.readAllStandardOutput().contains("loop ended"));
+    const ChildRun run = RunChild("exit-with-help-shown");
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.contains("loop ended"));
   }
 
   // The real fault report: OK is the default, Escape counts as OK, Abort is there.
