@@ -55,7 +55,8 @@ std::string OutcomeJson(const Outcome& o) {
     case Outcome::Kind::NoSolution:
       return JsonObject({{"noSolution", kNoSolutionText}});
     case Outcome::Kind::Fault:
-      return JsonObject({{"fault", o.message}, {"principal", o.principal}, {"interval", o.interval}});
+      return JsonObject(
+          {{"fault", o.message}, {"principal", o.principal}, {"interval", o.interval}});
   }
   return "{}";
 }

@@ -32,7 +32,8 @@ void AppendJsonString(std::string& out, std::string_view text) {
   out.push_back('"');
 }
 
-std::string JsonObject(std::initializer_list<std::pair<std::string_view, std::string_view>> fields) {
+std::string JsonObject(
+    std::initializer_list<std::pair<std::string_view, std::string_view>> fields) {
   std::string out = "{";
   bool first = true;
   for (const auto& [key, value] : fields) {

@@ -52,8 +52,10 @@ void SplitArguments(int argc, char** argv, std::vector<std::string>& options,
       }
       if (arg.rfind(name + "=", 0) == 0) taken = true;
     }
-    if (taken || (arg.rfind("--", 0) == 0 && arg.size() > 2)) options.push_back(arg);
-    else positionals.push_back(arg);
+    if (taken || (arg.rfind("--", 0) == 0 && arg.size() > 2))
+      options.push_back(arg);
+    else
+      positionals.push_back(arg);
   next:;
   }
 }
@@ -116,7 +118,8 @@ int main(int argc, char** argv) {
   bool radians = false;
   int precision = 3;
   std::string decimal, thousands;
-  app.add_flag("--radians", radians, "k, theta1, theta2 and the results in radians (default degrees)");
+  app.add_flag("--radians", radians,
+               "k, theta1, theta2 and the results in radians (default degrees)");
   app.add_option("--precision", precision, "decimal digits of the results, 0 to 3 (default 3)")
       ->check(CLI::Range(0, 3))
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);

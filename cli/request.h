@@ -11,7 +11,7 @@
 namespace quelmar::cli {
 
 struct Request {
-  std::string function;           // one of FunctionNames
+  std::string function;              // one of FunctionNames
   std::array<std::string, 6> texts;  // a, b, n, k, theta1, theta2, exactly as given
   bool radians = false;
   int precision = 3;

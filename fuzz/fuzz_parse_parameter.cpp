@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 2) return 0;
   const quelmar::NumberFormat format{static_cast<char>(data[0]), static_cast<char>(data[1])};
   const std::string text(reinterpret_cast<const char*>(data + 2), size - 2);
-  const bool symbolic = text.find("\u03C0") != std::string::npos ||
-                        text.find("\u221A") != std::string::npos;
+  const bool symbolic =
+      text.find("\u03C0") != std::string::npos || text.find("\u221A") != std::string::npos;
   constexpr double kSentinel = -7.25e-3;
   double value = kSentinel;
   std::string error = "stale";

@@ -54,8 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::array<std::string, 6> texts;
   std::size_t field = 0;
   for (std::size_t i = 2; i < size; ++i) {
-    if (data[i] == '\n' && field < 5) ++field;
-    else texts[field].push_back(static_cast<char>(data[i]));
+    if (data[i] == '\n' && field < 5)
+      ++field;
+    else
+      texts[field].push_back(static_cast<char>(data[i]));
   }
   const NumberFormat format;
 

@@ -26,14 +26,18 @@ class SymbolicReader {
     const std::optional<int> i = Digit();
     double value;
     if (Accept(kPiCp)) {
-      if (i) value = (negative ? -double(*i) : double(*i)) * kPi;
-      else value = negative ? -kPi : kPi;
+      if (i)
+        value = (negative ? -double(*i) : double(*i)) * kPi;
+      else
+        value = negative ? -kPi : kPi;
     } else if (Accept(kRootCp)) {
       const std::optional<int> m = Digit();
       if (!m) return std::nullopt;
       const double root = std::sqrt(double(*m));
-      if (i) value = (negative ? -double(*i) : double(*i)) * root;
-      else value = negative ? -root : root;
+      if (i)
+        value = (negative ? -double(*i) : double(*i)) * root;
+      else
+        value = negative ? -root : root;
     } else if (i && Accept(U'/') && Accept(kRootCp)) {
       const std::optional<int> m = Digit();
       if (!m) return std::nullopt;
@@ -85,8 +89,10 @@ void ParseParameter(std::string_view text, double& value, std::string& error,
   if (!(hasPi && hasRoot)) {
     if (const auto cps = DecodeUtf8(text)) parsed = SymbolicReader(*cps).Read();
   }
-  if (parsed) value = *parsed;
-  else error = kUnsupportedParameterValue;
+  if (parsed)
+    value = *parsed;
+  else
+    error = kUnsupportedParameterValue;
 }
 
 }  // namespace quelmar

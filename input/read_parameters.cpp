@@ -36,8 +36,10 @@ void ReadParameters(FieldSource& fields, const NumberFormat& format, std::string
 
   for (const Slot& s : slots) {
     const std::string text = fields.Text(s.field);
-    if (text.empty()) error = s.missing;
-    else if (s.zero && text == "0") error = s.zero;
+    if (text.empty())
+      error = s.missing;
+    else if (s.zero && text == "0")
+      error = s.zero;
     if (!error.empty()) {
       fields.Focus(s.field);
       return;

@@ -56,7 +56,7 @@ double TextToReal(std::string_view original, const NumberFormat& format) {
   if (EqualsNoCase(word, "nan")) return std::numeric_limits<double>::quiet_NaN();
 
   // Mantissa: digits with at most one point.
-  std::string digits;  // significant digits, leading zeros dropped
+  std::string digits;        // significant digits, leading zeros dropped
   long long pointShift = 0;  // decimal exponent contributed by the point
   bool seenPoint = false;
   for (; i < t.size(); ++i) {

@@ -5,7 +5,8 @@ namespace quelmar {
 std::string FaultReportText(std::string_view message) {
   std::string text(message);
   if (text.empty() || text.back() != '.') text.push_back('.');
-  text += "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the program.";
+  text +=
+      "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the program.";
   return text;
 }
 

@@ -24,7 +24,8 @@ struct Digits {
 
 Digits RoundDigits(double x, int count) {
   char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 16);
+  const auto res =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 16);
   const std::string_view s(buf, res.ptr - buf);  // d.dddddddddddddddde±x
   std::string d;
   d.push_back(s[0]);
@@ -121,7 +122,8 @@ std::string FormatResult(double value, std::int32_t precision, const NumberForma
   // 10^-d as (1/10)^d by repeated multiplication: 1, 0.1, 0.010000000000000002, ...
   double threshold = 1;
   for (int i = 0; i < precision; ++i) threshold = threshold * 0.1;
-  if (std::fabs(r) < threshold) return ExponentForm(value, precision > 2 ? precision : 2, format.decimalSeparator);
+  if (std::fabs(r) < threshold)
+    return ExponentForm(value, precision > 2 ? precision : 2, format.decimalSeparator);
   constexpr std::int64_t kFifteenDigits = 1000000000000000;  // 10^15
   if (q > -kFifteenDigits && q < kFifteenDigits)
     return GeneralFormOfScaled(q, precision, format.decimalSeparator);

@@ -32,8 +32,8 @@ RequestOutcome RunSolveRequest(EquationState& s, FieldSource& fields, ResultView
   view.SetPrincipal("");
   view.SetInterval("");
   std::string error;
-  ReadParameters(fields, format, s.sA, s.sB, s.sN, s.sK, s.sThetaMin, s.sThetaMax, s.rA, s.rB,
-                 s.rN, s.rK, s.rThetaMin, s.rThetaMax, error);
+  ReadParameters(fields, format, s.sA, s.sB, s.sN, s.sK, s.sThetaMin, s.sThetaMax, s.rA, s.rB, s.rN,
+                 s.rK, s.rThetaMin, s.rThetaMax, error);
   if (!error.empty()) {
     view.ShowInputError(error);
     return RequestOutcome::InputError;
@@ -55,7 +55,8 @@ RequestOutcome RunSolveRequest(EquationState& s, FieldSource& fields, ResultView
     case IntervalSolutions::Status::Listed: {
       std::string partial;
       try {
-        view.SetInterval(IntervalText(list.values, s.iPrecision, fields.Radians(), format, partial));
+        view.SetInterval(
+            IntervalText(list.values, s.iPrecision, fields.Radians(), format, partial));
       } catch (...) {
         view.SetInterval(partial);
         throw;

@@ -19,7 +19,7 @@ class ResultView {
   virtual void SetPrincipal(const std::string& text) = 0;
   virtual void SetInterval(const std::string& text) = 0;
   virtual void ShowInputError(const std::string& message) = 0;  // "Invalid data" box
-  virtual void ShowNoSolution() = 0;                             // no-solution box
+  virtual void ShowNoSolution() = 0;                            // no-solution box
 };
 
 enum class RequestOutcome { InputError, NoSolution, Solved };

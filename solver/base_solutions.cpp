@@ -25,8 +25,7 @@ double Inverse(Direct f, double q) {
 }
 
 // Steps 1 to 5 of the direct routines, all under one guard.
-void SolveDirect(Direct f, double a, double b, double& x0, double& s1, double& s2,
-                 bool& solvable) {
+void SolveDirect(Direct f, double a, double b, double& x0, double& s1, double& s2, bool& solvable) {
   try {
     const double q = Div(b, a);
     x0 = Inverse(f, q);

@@ -14,13 +14,13 @@ struct EquationState {
   double rA = 0;
   double rB = 0;
   double rN = 0;
-  double rK = 0;           // radians
-  double rPSolution = 0;   // x0 in radians, then theta0 in the display unit
-  double rSolution1 = 0;   // first base solution, radians, in [0, 2*pi]
-  double rSolution2 = 0;   // second base solution, radians, in [0, 2*pi]
-  double rThetaMin = 0;    // theta1 in radians, then the lower bound of x
-  double rThetaMax = 0;    // theta2 in radians, then the upper bound of x
-  std::string sFunction;   // one of FunctionNames
+  double rK = 0;          // radians
+  double rPSolution = 0;  // x0 in radians, then theta0 in the display unit
+  double rSolution1 = 0;  // first base solution, radians, in [0, 2*pi]
+  double rSolution2 = 0;  // second base solution, radians, in [0, 2*pi]
+  double rThetaMin = 0;   // theta1 in radians, then the lower bound of x
+  double rThetaMax = 0;   // theta2 in radians, then the upper bound of x
+  std::string sFunction;  // one of FunctionNames
   std::string sA, sB, sN, sK, sThetaMin, sThetaMax;
   bool bSolvable = false;
 };

@@ -65,13 +65,13 @@ constexpr double kAT[] = {
 };
 
 // Thresholds on the high word of |x|.
-constexpr std::uint32_t kHugeHigh = 0x44100000;   // 2^66
-constexpr std::uint32_t kInfHigh = 0x7ff00000;    // exponent all ones
-constexpr std::uint32_t k7Over16 = 0x3fdc0000;    // 0.4375
-constexpr std::uint32_t kTinyHigh = 0x3e200000;   // 2^-29
-constexpr std::uint32_t k11Over16 = 0x3fe60000;   // 0.6875
-constexpr std::uint32_t k19Over16 = 0x3ff30000;   // 1.1875
-constexpr std::uint32_t k39Over16 = 0x40038000;   // 2.4375
+constexpr std::uint32_t kHugeHigh = 0x44100000;  // 2^66
+constexpr std::uint32_t kInfHigh = 0x7ff00000;   // exponent all ones
+constexpr std::uint32_t k7Over16 = 0x3fdc0000;   // 0.4375
+constexpr std::uint32_t kTinyHigh = 0x3e200000;  // 2^-29
+constexpr std::uint32_t k11Over16 = 0x3fe60000;  // 0.6875
+constexpr std::uint32_t k19Over16 = 0x3ff30000;  // 1.1875
+constexpr std::uint32_t k39Over16 = 0x40038000;  // 2.4375
 
 }  // namespace
 

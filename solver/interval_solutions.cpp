@@ -127,8 +127,7 @@ IntervalSolutions FindIntervalSolutions(EquationState& state, bool radians) {
 
   const double factor = AngleFactor(radians);
   result.values.reserve(candidates.size());
-  for (double x : candidates)
-    result.values.push_back(Div(Div(Sub(x, state.rK), state.rN), factor));
+  for (double x : candidates) result.values.push_back(Div(Div(Sub(x, state.rK), state.rN), factor));
   result.arguments = std::move(candidates);
   return result;
 }

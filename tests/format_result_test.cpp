@@ -29,10 +29,10 @@ const FormatCase kCases[] = {
     {0.5235987755982988, 2, "0.52"},
     {0.5235987755982988, 3, "0.524"},
     {-1.5707963267948966, 3, "-1.571"},
-    {2.5, 0, "2"},    // scaled ties go to even
+    {2.5, 0, "2"},  // scaled ties go to even
     {3.5, 0, "4"},
     {-12.5, 0, "-12"},
-    {1.005, 2, "1"},  // 100 * 1.005 is 100.49999999999999
+    {1.005, 2, "1"},     // 100 * 1.005 is 100.49999999999999
     {2.675, 2, "2.68"},  // scaled exactly 267.5
     {0.125, 2, "0.12"},
     {359.9994, 3, "359.999"},
@@ -102,9 +102,9 @@ TEST(FormatResult, UnformattableValuesFault) {
       {std::numeric_limits<double>::quiet_NaN(), 3, "Invalid floating point operation"},
       {std::numeric_limits<double>::infinity(), 0, "Invalid floating point operation"},
       {-std::numeric_limits<double>::infinity(), 2, "Invalid floating point operation"},
-      {9.3e15, 3, "Invalid floating point operation"},   // 1000 * value reaches 2^63
+      {9.3e15, 3, "Invalid floating point operation"},  // 1000 * value reaches 2^63
       {9.3e18, 0, "Invalid floating point operation"},
-      {1.7e308, 1, "Floating point overflow"},           // the scaling overflows
+      {1.7e308, 1, "Floating point overflow"},  // the scaling overflows
   };
   for (auto& c : cases) {
     try {

@@ -18,8 +18,8 @@ namespace {
 
 // The state as the parameter read leaves it: angles k, theta1, theta2 given
 // in the mode's unit and converted to radians.
-EquationState Converted(const char* f, double a, double b, double n, double k, double t1,
-                        double t2, bool radians) {
+EquationState Converted(const char* f, double a, double b, double n, double k, double t1, double t2,
+                        bool radians) {
   EquationState s;
   s.sFunction = f;
   s.rA = a;
@@ -116,10 +116,17 @@ TEST(IntervalSolutions, MatchesLiteralWalkNearZero) {
     double a = std::ldexp(unit(rng), rng() % 4);
     double b = a * unit(rng);
     switch (rng() % 6) {
-      case 0: b = a; break;           // q = 1: equal base solutions (sin) or 0 and 2*pi (cos)
-      case 1: b = -a; break;
-      case 2: b = 0; break;
-      default: break;
+      case 0:
+        b = a;
+        break;  // q = 1: equal base solutions (sin) or 0 and 2*pi (cos)
+      case 1:
+        b = -a;
+        break;
+      case 2:
+        b = 0;
+        break;
+      default:
+        break;
     }
     if (std::string(f) == "sec" || std::string(f) == "cosec" || std::string(f) == "cotan")
       std::swap(a, b);

@@ -59,9 +59,10 @@ TEST(ParseParameter, SymbolicFormsExactValues) {
 }
 
 TEST(ParseParameter, UnsupportedSymbolicTextsLeaveValueUntouched) {
-  const char* texts[] = {"0π", "10π", "12π", "-12π", "π/0", "π/10", "π/2/2", "√0", "√10",
-                         "1/π", "+π", "--π", " π", "π ", "2 π", "2π3", "ππ", "π/π", "π√2",
-                         "√π", "2√", "√", "π/", "2*π", "\u2212π", "1/√", "√2/", "π\xff"};
+  const char* texts[] = {"0π",  "10π", "12π", "-12π",    "π/0", "π/10", "π/2/2",
+                         "√0",  "√10", "1/π", "+π",      "--π", " π",   "π ",
+                         "2 π", "2π3", "ππ",  "π/π",     "π√2", "√π",   "2√",
+                         "√",   "π/",  "2*π", "\u2212π", "1/√", "√2/",  "π\xff"};
   for (const char* t : texts) {
     double v = 42;
     std::string error;
@@ -117,14 +118,36 @@ TEST(ParseParameter, NotNumbersRaiseConversionError) {
     std::string text;
     NumberFormat format;
   } cases[] = {
-      {"2/3", kPoint},  {"abc", kPoint}, {"1,5", kPoint},  {"1,000", kPoint}, {"1.2.3", kPoint},
-      {"1.5", kComma},  {"1,5,0", kComma}, {" 1,5", kCommaBlank}, {"1,5 ", kCommaBlank},
-      {"1 000", kCommaBlank}, {"1e", kPoint}, {"-", kPoint}, {"+", kPoint}, {"- 3", kPoint},
-      {"0x10", kPoint}, {"1_000", kPoint}, {"infinity", kPoint}, {"", kPoint}, {" ", kPoint},
-      {"1e5.5", kPoint}, {"+-3", kPoint}, {"1e+-3", kPoint}, {"nan1", kPoint},
-      {"1?5", NumberFormat{'~', '?'}}, {"1.5", NumberFormat{'~', '?'}},
+      {"2/3", kPoint},
+      {"abc", kPoint},
+      {"1,5", kPoint},
+      {"1,000", kPoint},
+      {"1.2.3", kPoint},
+      {"1.5", kComma},
+      {"1,5,0", kComma},
+      {" 1,5", kCommaBlank},
+      {"1,5 ", kCommaBlank},
+      {"1 000", kCommaBlank},
+      {"1e", kPoint},
+      {"-", kPoint},
+      {"+", kPoint},
+      {"- 3", kPoint},
+      {"0x10", kPoint},
+      {"1_000", kPoint},
+      {"infinity", kPoint},
+      {"", kPoint},
+      {" ", kPoint},
+      {"1e5.5", kPoint},
+      {"+-3", kPoint},
+      {"1e+-3", kPoint},
+      {"nan1", kPoint},
+      {"1?5", NumberFormat{'~', '?'}},
+      {"1.5", NumberFormat{'~', '?'}},
       // A NUL inside the text must not cut the message short.
-      {std::string("1\0" "2", 3), kPoint},
+      {std::string("1\0"
+                   "2",
+                   3),
+       kPoint},
   };
   for (auto& c : cases) {
     double v = 42;
@@ -151,18 +174,19 @@ TEST(DeriveSeparator, LocaleTexts) {
   struct {
     const char* text;
     char expected;
-  } cases[] = {
-      {".", '.'},        {",", ','},           {"'", '\''},
-      {"\u202F", ' '},   // narrow no-break space groups thousands as a blank
-      {"\u00A0", ' '},   {"\u2009", ' '},      {"\u2002", ' '},  {"\u2003", ' '},
-      {"\u00B7", '.'},   {"\u066B", ','},      {"\u066C", '\''}, {"\u02D9", '\''},
-      {"\u2396", '\''},  {"\u2014", '-'},
-      {"\u2019", '#'},   // any other character: the default
-      {"", '#'},         {"abcd", '#'},        {"\xff", '#'},
-      {" .", '.'},       // the first character that is not a blank
-      {"\u00A0,", ','},  {".,", '.'},          {"\u00A0\u202F", ' '},  // all blanks: the last
-      {"  x", 'x'},
-  };
+  } cases[] =
+      {
+          {".", '.'},       {",", ','},       {"'", '\''},
+          {"\u202F", ' '},  // narrow no-break space groups thousands as a blank
+          {"\u00A0", ' '},  {"\u2009", ' '},  {"\u2002", ' '},
+          {"\u2003", ' '},  {"\u00B7", '.'},  {"\u066B", ','},
+          {"\u066C", '\''}, {"\u02D9", '\''}, {"\u2396", '\''},
+          {"\u2014", '-'},  {"\u2019", '#'},  // any other character: the default
+          {"", '#'},        {"abcd", '#'},    {"\xff", '#'},
+          {" .", '.'},  // the first character that is not a blank
+          {"\u00A0,", ','}, {".,", '.'},      {"\u00A0\u202F", ' '},  // all blanks: the last
+          {"  x", 'x'},
+      };
   for (auto& c : cases) EXPECT_EQ(DeriveSeparator(c.text, '#'), c.expected) << c.text;
 }
 

@@ -44,8 +44,8 @@ TEST(SolveCore, PrincipalSolutionInDegrees) {
 TEST(SolveCore, EverySolutionNameSelectsItsRoutine) {
   // tan(x) = 1 and cotan(x) = 1 share x0; sec(x) = 2 is cos(x) = 1/2.
   const char* names[] = {"sin", "cos", "tan", "cotan", "sec", "cosec"};
-  const double expected[] = {1.5707963267948966, 0, 0.7853981633974483, 0.7853981633974483,
-                             0, 1.5707963267948966};
+  const double expected[] = {1.5707963267948966, 0, 0.7853981633974483,
+                             0.7853981633974483, 0, 1.5707963267948966};
   for (int i = 0; i < 6; ++i) {
     EquationState s = State(names[i], 1, 1, 1, 0);
     ASSERT_TRUE(SolveCore(s, true)) << names[i];

@@ -7,11 +7,12 @@
 
 namespace {
 // Texts carry CR LF line breaks; Qt's labels break lines at LF alone.
-QString ForDisplay(QString text) { return text.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+QString ForDisplay(QString text) {
+  return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
 }  // namespace
 
-void QtDialogs::ShowMessage(QWidget* parent, const QString& title, const QString& text,
-                            Icon icon) {
+void QtDialogs::ShowMessage(QWidget* parent, const QString& title, const QString& text, Icon icon) {
   QMessageBox box(icon == Icon::Error ? QMessageBox::Critical : QMessageBox::Information, title,
                   ForDisplay(text), QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
@@ -27,7 +28,7 @@ Dialogs::FaultChoice QtDialogs::ShowFaultReport(QWidget* parent, const QString& 
   box.setEscapeButton(QMessageBox::Ok);
   box.exec();
   return box.clickedButton() == box.button(QMessageBox::Abort) ? FaultChoice::Abort
-                                                              : FaultChoice::Ok;
+                                                               : FaultChoice::Ok;
 }
 
 QString ApplicationTitle() {

@@ -23,8 +23,7 @@ class Dialogs {
 // The real boxes, QMessageBox.
 class QtDialogs : public Dialogs {
  public:
-  void ShowMessage(QWidget* parent, const QString& title, const QString& text,
-                   Icon icon) override;
+  void ShowMessage(QWidget* parent, const QString& title, const QString& text, Icon icon) override;
   FaultChoice ShowFaultReport(QWidget* parent, const QString& title, const QString& text) override;
 };
 

@@ -15,7 +15,9 @@
 #include "trigo_help.h"
 
 namespace {
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 }  // namespace
 
 TfTrigo::TfTrigo(Dialogs* dialogs, QWidget* parent)
@@ -186,12 +188,18 @@ void TfTrigo::changeEvent(QEvent* e) {
 
 FieldEdit* TfTrigo::EditOf(quelmar::Field f) const {
   switch (f) {
-    case quelmar::Field::A: return edA;
-    case quelmar::Field::B: return edB;
-    case quelmar::Field::N: return edN;
-    case quelmar::Field::K: return edK;
-    case quelmar::Field::ThetaMin: return edThetaMin;
-    case quelmar::Field::ThetaMax: return edThetaMax;
+    case quelmar::Field::A:
+      return edA;
+    case quelmar::Field::B:
+      return edB;
+    case quelmar::Field::N:
+      return edN;
+    case quelmar::Field::K:
+      return edK;
+    case quelmar::Field::ThetaMin:
+      return edThetaMin;
+    case quelmar::Field::ThetaMax:
+      return edThetaMax;
   }
   return edA;
 }

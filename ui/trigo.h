@@ -89,8 +89,8 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   void changeEvent(QEvent* e) override;
 
  private:
-  void CreateLayout();  // trigo_layout.cpp
-  void CreateMenu();    // trigo_layout.cpp
+  void CreateLayout();        // trigo_layout.cpp
+  void CreateMenu();          // trigo_layout.cpp
   void SetAccessibleNames();  // trigo_layout.cpp
   void ConnectHandlers();
   void FormCreate();
@@ -135,7 +135,7 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
 
   FieldEdit* EditOf(quelmar::Field f) const;
 
-  quelmar::EquationState st;   // the equation state
+  quelmar::EquationState st;       // the equation state
   FieldEdit* edCurrent = nullptr;  // symbol target, not owned
   quelmar::NumberFormat numberFormat;
   TfHelp* fHelp = nullptr;

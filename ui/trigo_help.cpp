@@ -8,7 +8,8 @@
 
 QString HelpText() {
   static const char16_t* const kLines[] = {
-      u"\"Quelmar\" is a math program that solves equations of the form a\u00B7f(n\u00B7\u03B8+k) = b "
+      u"\"Quelmar\" is a math program that solves equations of the form a\u00B7f(n\u00B7\u03B8+k) "
+      u"= b "
       u"for a given interval [\u03B8\u2081 ; \u03B8\u2082], with f being one of sin, cos, tan, "
       u"cotan, sec, cosec.",
       u"",

@@ -78,7 +78,8 @@ void TfTrigo::CreateLayout() {
     return b;
   };
 
-  StaticText1 = label("StaticText1", 159, 16, 422, 30, QStringLiteral("Basic trigonometric equations."));
+  StaticText1 =
+      label("StaticText1", 159, 16, 422, 30, QStringLiteral("Basic trigonometric equations."));
   StaticText1->setFont(Sized(windowFont, 22, true));
   StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   Label1 = label("Label1", 8, 67, 364, 23,
@@ -138,9 +139,9 @@ void TfTrigo::CreateLayout() {
   for (QWidget* w : {static_cast<QWidget*>(btPi), static_cast<QWidget*>(btSquareroot),
                      static_cast<QWidget*>(edPSolution), static_cast<QWidget*>(edISolutions)})
     w->setFocusPolicy(Qt::ClickFocus);
-  QWidget* order[] = {edA,         edB,          edN,         edK,   edThetaMin, edThetaMax,
-                      btSolve,     btSquareroot, edPSolution, btPi,  rbCotan,    rbSin,
-                      rbCos,       rbTan,        rbSec,       rbCosec, edISolutions};
+  QWidget* order[] = {edA,     edB,          edN,         edK,     edThetaMin,  edThetaMax,
+                      btSolve, btSquareroot, edPSolution, btPi,    rbCotan,     rbSin,
+                      rbCos,   rbTan,        rbSec,       rbCosec, edISolutions};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
   UpdateRadioTabStops();
 
@@ -203,7 +204,8 @@ void TfTrigo::CreateMenu() {
   mOptionsRad = item(mOptions, "mOptionsRad", QStringLiteral("Angles in radians"), true);
   mOptionsPrecision = mOptions->addMenu(QStringLiteral("Results precision"));
   mOptionsPrecision->setObjectName(QStringLiteral("mOptionsPrecision"));
-  mOptionsPrecision0 = item(mOptionsPrecision, "mOptionsPrecision0", QStringLiteral("integer"), true);
+  mOptionsPrecision0 =
+      item(mOptionsPrecision, "mOptionsPrecision0", QStringLiteral("integer"), true);
   mOptionsPrecision1 =
       item(mOptionsPrecision, "mOptionsPrecision1", QStringLiteral("1 decimal digit"), true);
   mOptionsPrecision2 =

@@ -26,7 +26,7 @@ std::string Slurp(const std::string& path) {
 // Runs the program with the given arguments and standard input. The
 // separators are always passed so that nothing depends on the machine's locale.
 Result RunSolver(std::vector<std::string> args, const std::string& input = "",
-           bool explicitSeparators = true) {
+                 bool explicitSeparators = true) {
   if (explicitSeparators) {
     args.insert(args.begin(), {"--decimal-separator", ".", "--thousands-separator", ","});
   }
@@ -73,39 +73,69 @@ TEST_P(OneEquation, PrintsWhatTheWindowShows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OneEquation,
-    ::testing::Values(
-        OneCase{"Solved", {"sin", "2", "1", "1", "0", "0", "360"},
-                "Principal solution: 30°\nInterval solutions: 30° ; 150°\n", "", 0},
-        OneCase{"EmptyIntervalIsStillSolved", {"sin", "2", "1", "-1", "0", "0", "360"},
-                "Principal solution: -30°\nInterval solutions: No solution\n", "", 0},
-        // Texts that start with "-" are parameters, not options.
-        OneCase{"RadiansSymbolic", {"--radians", "cos", "2", "-√3", "1", "0", "-π", "π"},
-                "Principal solution: 2.618\nInterval solutions: -2.618 ; 2.618\n", "", 0},
-        OneCase{"PrecisionOne", {"--precision", "1", "tan", "1", "1", "1", "0", "0", "360"},
-                "Principal solution: 45°\nInterval solutions: 45° ; 225°\n", "", 0},
-        OneCase{"BlankIsNotMissing", {"sin", "1", " 0.5", "1", "0", "0", "360"},
-                "Principal solution: 30°\nInterval solutions: 30° ; 150°\n", "", 0},
-        OneCase{"MissingB", {"sin", "1", "", "1", "0", "0", "360"}, "",
-                "Invalid data: Missing parameter b\n", 1},
-        OneCase{"MissingTheta1", {"sin", "1", "1", "1", "0", "", "360"}, "",
-                "Invalid data: Missing parameter θ₁\n", 1},
-        OneCase{"NoSolution", {"sin", "1", "2", "1", "0", "0", "360"},
-                "This equation has no solution!\n", "", 1},
-        OneCase{"FaultDivisionByZero", {"sin", "2", "1", "00", "0", "0", "360"},
-                "Principal solution: \nInterval solutions: \n", "Floating point division by zero\n",
-                1},
-        OneCase{"FaultNotANumber", {"sin", "2", "1", "abc", "0", "0", "360"},
-                "Principal solution: \nInterval solutions: \n", "\"abc\" is an invalid float\n", 1},
-        OneCase{"CommaSeparator",
-                {"--decimal-separator", ",", "--thousands-separator", ".", "sin", "1", "0,5", "1",
-                 "0", "0", "360"},
-                "Principal solution: 30°\nInterval solutions: 30° ; 150°\n", "", 0}),
+    ::testing::Values(OneCase{"Solved",
+                              {"sin", "2", "1", "1", "0", "0", "360"},
+                              "Principal solution: 30°\nInterval solutions: 30° ; 150°\n",
+                              "",
+                              0},
+                      OneCase{"EmptyIntervalIsStillSolved",
+                              {"sin", "2", "1", "-1", "0", "0", "360"},
+                              "Principal solution: -30°\nInterval solutions: No solution\n",
+                              "",
+                              0},
+                      // Texts that start with "-" are parameters, not options.
+                      OneCase{"RadiansSymbolic",
+                              {"--radians", "cos", "2", "-√3", "1", "0", "-π", "π"},
+                              "Principal solution: 2.618\nInterval solutions: -2.618 ; 2.618\n",
+                              "",
+                              0},
+                      OneCase{"PrecisionOne",
+                              {"--precision", "1", "tan", "1", "1", "1", "0", "0", "360"},
+                              "Principal solution: 45°\nInterval solutions: 45° ; 225°\n",
+                              "",
+                              0},
+                      OneCase{"BlankIsNotMissing",
+                              {"sin", "1", " 0.5", "1", "0", "0", "360"},
+                              "Principal solution: 30°\nInterval solutions: 30° ; 150°\n",
+                              "",
+                              0},
+                      OneCase{"MissingB",
+                              {"sin", "1", "", "1", "0", "0", "360"},
+                              "",
+                              "Invalid data: Missing parameter b\n",
+                              1},
+                      OneCase{"MissingTheta1",
+                              {"sin", "1", "1", "1", "0", "", "360"},
+                              "",
+                              "Invalid data: Missing parameter θ₁\n",
+                              1},
+                      OneCase{"NoSolution",
+                              {"sin", "1", "2", "1", "0", "0", "360"},
+                              "This equation has no solution!\n",
+                              "",
+                              1},
+                      OneCase{"FaultDivisionByZero",
+                              {"sin", "2", "1", "00", "0", "0", "360"},
+                              "Principal solution: \nInterval solutions: \n",
+                              "Floating point division by zero\n",
+                              1},
+                      OneCase{"FaultNotANumber",
+                              {"sin", "2", "1", "abc", "0", "0", "360"},
+                              "Principal solution: \nInterval solutions: \n",
+                              "\"abc\" is an invalid float\n",
+                              1},
+                      OneCase{"CommaSeparator",
+                              {"--decimal-separator", ",", "--thousands-separator", ".", "sin", "1",
+                               "0,5", "1", "0", "0", "360"},
+                              "Principal solution: 30°\nInterval solutions: 30° ; 150°\n",
+                              "",
+                              0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Usage, WrongUsageExitsWithTwo) {
   const std::vector<std::vector<std::string>> wrong = {
-      {"sin", "1", "2"},                                  // too few texts
-      {"tangent", "1", "1", "1", "0", "0", "360"},        // unknown function
+      {"sin", "1", "2"},                            // too few texts
+      {"tangent", "1", "1", "1", "0", "0", "360"},  // unknown function
       {"--precision", "4", "sin", "1", "1", "1", "0", "0", "360"},
       {"--decimal-separator", "ab", "sin", "1", "1", "1", "0", "0", "360"},
       {"--frobnicate", "sin", "1", "1", "1", "0", "0", "360"},
@@ -178,8 +208,9 @@ TEST(Batch, InvalidRequestsAreReportedAndTheBatchGoesOn) {
   };
   std::string input;
   for (auto& c : cases) input += std::string(c.line) + "\n";
-  input += "{\"function\": \"sin\", \"a\": \"2\", \"b\": \"1\", \"n\": \"1\", \"k\": \"0\", "
-           "\"theta1\": \"0\", \"theta2\": \"360\"}\n";
+  input +=
+      "{\"function\": \"sin\", \"a\": \"2\", \"b\": \"1\", \"n\": \"1\", \"k\": \"0\", "
+      "\"theta1\": \"0\", \"theta2\": \"360\"}\n";
   const Result r = RunSolver({}, input);
   std::istringstream lines(r.out);
   std::string line;

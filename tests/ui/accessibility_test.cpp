@@ -25,7 +25,8 @@ void Walk(QAccessibleInterface* iface, QStringList& unnamed, int& focusable, int
                      .arg(iface->object() ? iface->object()->objectName() : QStringLiteral("?"))
                      .arg(int(iface->role()));
   }
-  for (int i = 0; i < iface->childCount(); ++i) Walk(iface->child(i), unnamed, focusable, depth + 1);
+  for (int i = 0; i < iface->childCount(); ++i)
+    Walk(iface->child(i), unnamed, focusable, depth + 1);
 }
 
 }  // namespace

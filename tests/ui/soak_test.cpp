@@ -27,7 +27,8 @@ class SoakTest : public QObject {
         // valid numbers
         "1", "-2.5", "0.5", "1e3", "360", "-720", "0", "00", "2", "-1", "0.25", "45", "1.5e2",
         // pi and root forms
-        u"\u03C0"_qs, u"2\u03C0/3"_qs, u"-\u221A3/2"_qs, u"1/\u221A2"_qs, u"-3\u03C0/4"_qs, u"2\u03C0"_qs,
+        u"\u03C0"_qs, u"2\u03C0/3"_qs, u"-\u221A3/2"_qs, u"1/\u221A2"_qs, u"-3\u03C0/4"_qs,
+        u"2\u03C0"_qs,
         // garbage, blanks, empty
         "abc", u"2\u03C03"_qs, "--1", "1,5", " ", "  1", "", u"\u03C0\u03C0"_qs, "1e", "+",
         // huge, tiny, infinite, not a number

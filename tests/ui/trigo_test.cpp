@@ -5,12 +5,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QTimer>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -33,8 +33,10 @@ class TrigoTest : public QObject {
     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
     for (QChar c : text) {
-      if (c.unicode() < 128) QTest::keyClick(e, c.toLatin1());
-      else QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      if (c.unicode() < 128)
+        QTest::keyClick(e, c.toLatin1());
+      else
+        QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
     QCOMPARE(e->text(), text);
   }
@@ -52,7 +54,8 @@ class TrigoTest : public QObject {
     env.insert("QT_QPA_PLATFORM", "offscreen");
     child.setProcessEnvironment(env);
     child.start(QStringLiteral(QUELMAR_CHILD), {QString::fromLatin1(mode)});
-    const bool finished = child.waitForFinished(30000) && child.exitStatus() == QProcess::NormalExit;
+    const bool finished =
+        child.waitForFinished(30000) && child.exitStatus() == QProcess::NormalExit;
     return {finished, child.exitCode(), child.readAllStandardOutput()};
   }
   QWidget* Focused() const { return QApplication::focusWidget(); }
@@ -95,7 +98,8 @@ class TrigoTest : public QObject {
     QCOMPARE(w->edA->selectedText(), QStringLiteral("1"));
     QVERIFY(!help->isVisible());
     // The subscripts come from the creation handler.
-    QCOMPARE(w->laInterval->text(), QStringLiteral(u"Solution interval [\u03B8\u2081; \u03B8\u2082]"));
+    QCOMPARE(w->laInterval->text(),
+             QStringLiteral(u"Solution interval [\u03B8\u2081; \u03B8\u2082]"));
     QCOMPARE(w->laThetaMin->text(), QStringLiteral(u"\u03B8\u2081"));
     QCOMPARE(w->laThetaMax->text(), QStringLiteral(u"\u03B8\u2082"));
   }
@@ -125,7 +129,9 @@ class TrigoTest : public QObject {
       QTest::newRow(n) << QString::fromLatin1(n) << QRect(x, y, wd, h) << t << px << b << u;
     };
     row("StaticText1", 159, 16, 422, 30, "Basic trigonometric equations.", 22, true);
-    row("Label1", 8, 67, 364, 23, QStringLiteral(u"Solving equations of the form a\u00B7f(n\u00B7\u03B8+k) = b."), 17, true, true);
+    row("Label1", 8, 67, 364, 23,
+        QStringLiteral(u"Solving equations of the form a\u00B7f(n\u00B7\u03B8+k) = b."), 17, true,
+        true);
     row("Label2", 8, 112, 174, 23, "Trigonometric function", 17);
     row("rbSin", 10, 144, 66, 29, " sin(x)");
     row("rbCos", 218, 144, 71, 29, " cos(x)");
@@ -143,7 +149,8 @@ class TrigoTest : public QObject {
     row("edN", 435, 260, 106, 33, "1");
     row("laK", 602, 264, 9, 25, "k");
     row("edK", 627, 260, 106, 33, "0");
-    row("laInterval", 10, 312, 186, 23, QStringLiteral(u"Solution interval [\u03B8\u2081; \u03B8\u2082]"), 17);
+    row("laInterval", 10, 312, 186, 23,
+        QStringLiteral(u"Solution interval [\u03B8\u2081; \u03B8\u2082]"), 17);
     row("laThetaMin", 10, 352, 21, 25, QStringLiteral(u"\u03B8\u2081"));
     row("edThetaMin", 35, 348, 106, 33, "0");
     row("laUThetaMin", 147, 352, 7, 25, QStringLiteral(u"\u00B0"));
@@ -177,7 +184,8 @@ class TrigoTest : public QObject {
     if (auto* b = qobject_cast<QAbstractButton*>(c)) QCOMPARE(b->text(), text);
     if (auto* e = qobject_cast<QLineEdit*>(c)) {
       QCOMPARE(e->text(), text);
-      const bool result = name.endsWith(QLatin1String("Solution")) || name.endsWith(QLatin1String("Solutions"));
+      const bool result =
+          name.endsWith(QLatin1String("Solution")) || name.endsWith(QLatin1String("Solutions"));
       QCOMPARE(e->isReadOnly(), result);
       QCOMPARE(bool(e->alignment() & Qt::AlignRight), !result);
     }
@@ -221,7 +229,7 @@ class TrigoTest : public QObject {
   }
 
   void requests_data() {
-    QTest::addColumn<QString>("function");  // radio button's name
+    QTest::addColumn<QString>("function");   // radio button's name
     QTest::addColumn<QStringList>("texts");  // a, b, n, k, theta1, theta2
     QTest::addColumn<bool>("radians");
     QTest::addColumn<int>("precision");
@@ -354,8 +362,8 @@ class TrigoTest : public QObject {
   }
 
   void tabOrder() {
-    const QWidget* forward[] = {w->edB, w->edN, w->edK, w->edThetaMin, w->edThetaMax,
-                                w->btSolve, w->rbSin, w->edA};
+    const QWidget* forward[] = {w->edB,        w->edN,     w->edK,   w->edThetaMin,
+                                w->edThetaMax, w->btSolve, w->rbSin, w->edA};
     for (const QWidget* expected : forward) {
       QTest::keyClick(Focused(), Qt::Key_Tab);
       QCOMPARE(Focused(), expected);
@@ -536,7 +544,11 @@ class TrigoTest : public QObject {
     const QStringList expected = {
         u"\"Quelmar\" is a math program that solves equations of the form a\u00B7f(n\u00B7\u03B8+k) = b for a given interval [\u03B8\u2081 ; \u03B8\u2082], with f being one of sin, cos, tan, cotan, sec, cosec."_qs,
         "",
-        "The usage of the application is simple: Choose the function by selecting one of the 6 radio buttons, fill in the values for a, b, n and k, and push the \"Solve\" button. The program will determine and display the principle solution and the interval solutions of the equation with 0, 1, 2, or 3 decimal digits, and in either degrees or radians, depending on your selections in the \"Options\" menu.",
+        "The usage of the application is simple: Choose the function by selecting one of the 6 "
+        "radio buttons, fill in the values for a, b, n and k, and push the \"Solve\" button. The "
+        "program will determine and display the principle solution and the interval solutions of "
+        "the equation with 0, 1, 2, or 3 decimal digits, and in either degrees or radians, "
+        "depending on your selections in the \"Options\" menu.",
         "",
         u"Important: As \u03B8\u2081, \u03B8\u2082, and k are angles, you'll have to express them as either degrees or radians, depending on your options settings."_qs,
         "",
@@ -545,8 +557,10 @@ class TrigoTest : public QObject {
         "",
         u"The application allows you to enter the symbols \u03C0 and \u221A in in the equation parameter edit fields by clicking the corresponding button. Please, note the following:"_qs,
         "",
-        "1. Before entering a symbol, you have to click into the edit field, where you want to insert it.",
-        "2. After you have inserted a symbol, push the right arrow key to unselect it and move the cursor.",
+        "1. Before entering a symbol, you have to click into the edit field, where you want to "
+        "insert it.",
+        "2. After you have inserted a symbol, push the right arrow key to unselect it and move the "
+        "cursor.",
         "3. Symbol support is actually limited to the following character sequences",
         "    (i, j and m being one digit positive integers different from 0):",
         u"    \u03C0, i\u03C0, \u03C0/j, i\u03C0/j, and all these preceded by a minus sign (-)."_qs,
