@@ -158,10 +158,18 @@ TEST(Usage, HelpAndVersion) {
 }
 
 TEST(Usage, LocaleSeparatorsByDefault) {
-  // Without the options the separators come from the locale; the C locale uses ".".
+  // Without the options the separators come from the locale, as in the window.
   setenv("LC_ALL", "C", 1);
-  const Result r = RunSolver({"sin", "1", "0.5", "1", "0", "0", "360"}, "", false);
-  EXPECT_EQ(r.out, "Principal solution: 30°\nInterval solutions: 30° ; 150°\n");
+  const Result c = RunSolver({"sin", "3", "1", "1", "0", "0", "360"}, "", false);
+  EXPECT_EQ(c.out, "Principal solution: 19.471°\nInterval solutions: 19.471° ; 160.529°\n");
+  setenv("LC_ALL", "de_DE.UTF-8", 1);
+  const Result de = RunSolver({"sin", "1,5", "0,5", "1", "0", "0", "360"}, "", false);
+  EXPECT_EQ(de.out, "Principal solution: 19,471°\nInterval solutions: 19,471° ; 160,529°\n");
+  // French groups thousands with a narrow no-break space: a blank separator.
+  setenv("LC_ALL", "fr_FR.UTF-8", 1);
+  const Result fr = RunSolver({"sin", "1", "0,5", "1", "0", "0", "1 000"}, "", false);
+  EXPECT_EQ(fr.err, "\"1 000\" is an invalid float\n");
+  unsetenv("LC_ALL");
 }
 
 TEST(Batch, OneLinePerRequestInOrder) {
