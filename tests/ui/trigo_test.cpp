@@ -48,10 +48,11 @@ class TrigoTest : public QObject {
     int exitCode;
     QByteArray out;
   };
-  static ChildRun RunChild(const char* mode) {
+  static ChildRun RunChild(const char* mode, const char* locale = "C.UTF-8") {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("LC_ALL", QString::fromLatin1(locale));
     child.setProcessEnvironment(env);
     child.start(QStringLiteral(QUELMAR_CHILD), {QString::fromLatin1(mode)});
     const bool finished =
@@ -348,6 +349,15 @@ class TrigoTest : public QObject {
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.out.contains("before"));
     QVERIFY(!run.out.contains("after"));
+  }
+
+  // The separators come from the user's locale when the window starts.
+  void separatorsFromTheLocale() {
+    const ChildRun german = RunChild("separators", "de_DE.UTF-8");
+    QVERIFY(german.finished);
+    QCOMPARE(german.out, QByteArray("[,][.]\n19,471\xC2\xB0\n"));
+    const ChildRun french = RunChild("separators", "fr_FR.UTF-8");
+    QVERIFY(french.out.startsWith("[,][ ]\n"));  // narrow no-break space: a blank
   }
 
   void longListIsNotCut() {

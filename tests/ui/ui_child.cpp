@@ -4,6 +4,9 @@
 //                         end right there with exit code 0 (reaching the end returns 3)
 //   exit-with-help-shown  shows both windows and chooses File > Exit: the event
 //                         loop must end although the help window is visible
+//   separators            prints the decimal and thousands separators the window
+//                         took from the locale, then solves 3·sin θ = 1 with "1,5"
+//                         and "0,5" and prints the principal solution
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
@@ -51,6 +54,15 @@ int main(int argc, char** argv) {
     QTimer::singleShot(10000, &app, [] { std::_Exit(4); });  // the loop did not end
     QApplication::exec();
     std::puts(help.isVisible() ? "loop ended, help visible" : "loop ended");
+    return 0;
+  }
+  if (std::strcmp(mode, "separators") == 0) {
+    const quelmar::NumberFormat f = window.Format();
+    std::printf("[%c][%c]\n", f.decimalSeparator, f.thousandsSeparator);
+    window.edA->setText(QStringLiteral("1,5"));
+    window.edB->setText(QStringLiteral("0,5"));
+    window.btSolve->click();
+    std::printf("%s\n", window.edPSolution->text().toUtf8().constData());
     return 0;
   }
   return 2;
