@@ -1,8 +1,10 @@
 // quelmar-solve: the calculator's solve request from the command line, for
 // one equation or a batch of JSON Lines on standard input.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,37 +28,25 @@ constexpr int kUsageError = 2;
 // argument (and everything after "--") is a positional text.
 void SplitArguments(int argc, char** argv, std::vector<std::string>& options,
                     std::vector<std::string>& positionals) {
-  static const char* const kFlags[] = {"--radians", "--help", "-h", "--version"};
   static const char* const kValued[] = {"--precision", "--decimal-separator",
                                         "--thousands-separator"};
-  bool onlyPositionals = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (onlyPositionals) {
-      positionals.push_back(arg);
-      continue;
-    }
     if (arg == "--") {
-      onlyPositionals = true;
+      positionals.insert(positionals.end(), argv + i + 1, argv + argc);
+      return;
+    }
+    if (std::find(std::begin(kValued), std::end(kValued), arg) != std::end(kValued)) {
+      options.push_back(arg);
+      if (i + 1 < argc) options.push_back(argv[++i]);
       continue;
     }
-    bool taken = false;
-    for (const char* f : kFlags) taken = taken || arg == f;
-    for (const char* v : kValued) {
-      const std::string name = v;
-      if (arg == name) {
-        options.push_back(arg);
-        if (i + 1 < argc) options.push_back(argv[++i]);
-        taken = false;
-        goto next;
-      }
-      if (arg.rfind(name + "=", 0) == 0) taken = true;
-    }
-    if (taken || (arg.rfind("--", 0) == 0 && arg.size() > 2))
+    // Flags, "--name=value" and unknown "--words" go to the parser, which
+    // rejects what it does not know; "-1" and "-√3/2" are texts.
+    if (arg == "-h" || (arg.rfind("--", 0) == 0 && arg.size() > 2))
       options.push_back(arg);
     else
       positionals.push_back(arg);
-  next:;
   }
 }
 

@@ -1,6 +1,6 @@
 #include "request.h"
 
-#include "input/text_to_real.h"
+#include "present/fault_report.h"
 #include "present/solve_request.h"
 #include "solver/equation_state.h"
 
@@ -55,12 +55,9 @@ Outcome Run(const Request& request, const NumberFormat& format) {
         out.kind = Outcome::Kind::NoSolution;
         break;
     }
-  } catch (const ConversionError& e) {
-    out.kind = Outcome::Kind::Fault;
-    out.message = e.message();
   } catch (const std::exception& e) {
     out.kind = Outcome::Kind::Fault;
-    out.message = e.what();
+    out.message = FailureMessage(e);
   }
   return out;
 }

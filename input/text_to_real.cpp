@@ -26,8 +26,10 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error("\"" + std::string(text) + "\" is an invalid float"),
-      message_("\"" + std::string(text) + "\" is an invalid float") {}
+    : ConversionError("\"" + std::string(text) + "\" is an invalid float") {}
+
+ConversionError::ConversionError(std::string message)
+    : std::runtime_error(message), message_(std::move(message)) {}
 
 double TextToReal(std::string_view original, const NumberFormat& format) {
   const char dec = format.decimalSeparator;

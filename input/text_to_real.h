@@ -17,6 +17,7 @@ class ConversionError : public std::runtime_error {
   const std::string& message() const noexcept { return message_; }
 
  private:
+  explicit ConversionError(std::string message);
   std::string message_;
 };
 

@@ -1,5 +1,7 @@
 #include "present/fault_report.h"
 
+#include "input/text_to_real.h"
+
 namespace quelmar {
 
 std::string FaultReportText(std::string_view message) {
@@ -8,6 +10,12 @@ std::string FaultReportText(std::string_view message) {
   text +=
       "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the program.";
   return text;
+}
+
+std::string FailureMessage(const std::exception& failure) {
+  if (const auto* conversion = dynamic_cast<const ConversionError*>(&failure))
+    return conversion->message();
+  return failure.what();
 }
 
 }  // namespace quelmar

@@ -1,6 +1,7 @@
 // The text of the report that shows a failure that ended a handler.
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -9,5 +10,9 @@ namespace quelmar {
 // The message with a full stop (unless it ends in one), a blank line, then
 // the two instructions, each line break CR LF.
 std::string FaultReportText(std::string_view message);
+
+// The message of a failure that ended a request, whole: a conversion error's
+// message may hold a NUL byte, where what() would stop.
+std::string FailureMessage(const std::exception& failure);
 
 }  // namespace quelmar

@@ -1,5 +1,8 @@
 #include "present/solve_request.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "present/format_result.h"
 #include "present/messages.h"
 #include "solver/interval_solutions.h"
@@ -14,8 +17,8 @@ std::string WithUnit(std::string text, bool radians) {
   return text;
 }
 
-}  // namespace
-
+// The interval field's text for a list of values; on a fault, partial holds
+// what was written before it.
 std::string IntervalText(const std::vector<double>& values, std::int32_t precision, bool radians,
                          const NumberFormat& format, std::string& partial) {
   partial.clear();
@@ -26,6 +29,8 @@ std::string IntervalText(const std::vector<double>& values, std::int32_t precisi
   }
   return partial;
 }
+
+}  // namespace
 
 RequestOutcome RunSolveRequest(EquationState& s, FieldSource& fields, ResultView& view,
                                const NumberFormat& format) {

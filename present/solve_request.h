@@ -2,9 +2,7 @@
 // sequence that the window's "Solve" button and the batch solver share.
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "input/number_format.h"
 #include "input/read_parameters.h"
@@ -32,10 +30,5 @@ enum class RequestOutcome { InputError, NoSolution, Solved };
 // its formatting keeps the values written so far.
 RequestOutcome RunSolveRequest(EquationState& state, FieldSource& fields, ResultView& view,
                                const NumberFormat& format);
-
-// The interval field's text for a list of values; on a fault, partial holds
-// what was written before it.
-std::string IntervalText(const std::vector<double>& values, std::int32_t precision, bool radians,
-                         const NumberFormat& format, std::string& partial);
 
 }  // namespace quelmar

@@ -18,12 +18,9 @@ class SeriesCollector {
       : lower_(lower), upper_(upper), out_(out) {}
 
   // False when the series alone holds more values than can be listed.
-  bool Collect(double s) { return Up(s) && Down(s); }
+  bool Collect(double s) { return Walk(s, 1) && Walk(s, -1); }
 
  private:
-  static double Turns(double m, double s) { return std::fma(m, kTwoPi, s); }
-
-  // x is known to lie in the interval on the side the walk came from.
   bool Take(double x) {
     if (lower_ <= x && x <= upper_) {
       if (++taken_ > kMaxListedSolutions) return false;
@@ -32,60 +29,44 @@ class SeriesCollector {
     return true;
   }
 
-  // Upward from s: below the interval nothing is taken, so the first phase
-  // only steps; the second takes every value up to the upper bound. Both
-  // phases use the repeated, rounded steps of 2*pi while |x| < kExactWalkLimit.
-  bool Up(double s) {
+  // One direction of the series from s, in a frame where it runs upward:
+  // y = dir * x, with the bounds mirrored for dir = -1. Negation is exact, so
+  // y + 2*pi is bit for bit the mirror of x - 2*pi, and fma(k, 2*pi, -s) the
+  // mirror of fma(-k, 2*pi, s).
+  //
+  // Below the interval nothing is taken, so the first phase only steps; the
+  // second takes every value up to the far bound. Both use the repeated,
+  // rounded steps of 2*pi while |x| < kExactWalkLimit; further out the k-th
+  // value is computed with a single rounding, starting at the first turn at
+  // or beyond the near bound.
+  bool Walk(double s, double dir) {
+    const double lo = dir > 0 ? lower_ : -upper_;
+    const double hi = dir > 0 ? upper_ : -lower_;
+    const double start = dir * s;
     taken_ = 0;
-    double x = s;
+    double y = start;
     std::int64_t m = 0;  // an integer counter stays in a register across calls
     // An interval wholly beyond the exact range takes nothing from it.
-    if (lower_ < kExactWalkLimit + 1) {
-      while (x < lower_ && x < kExactWalkLimit) {
-        x = x + kTwoPi;
+    if (lo < kExactWalkLimit + 1) {
+      while (y < lo && y < kExactWalkLimit) {
+        y = y + kTwoPi;
         ++m;
       }
-      while (x < kExactWalkLimit) {
-        if (x > upper_) return true;
-        if (!Take(x)) return false;
-        x = x + kTwoPi;
+      while (y < kExactWalkLimit) {
+        if (y > hi) return true;
+        if (!Take(dir * y)) return false;
+        y = y + kTwoPi;
         ++m;
       }
     }
-    // Far out: jump to the first turn at or above the lower bound.
-    double first = std::max(double(m), std::ceil((lower_ - s) / kTwoPi));
-    while (first > double(m) && Turns(first - 1, s) >= lower_) first -= 1;
-    while (Turns(first, s) < lower_) first += 1;
+    auto turns = [start](double k) { return std::fma(k, kTwoPi, start); };
+    double first = std::max(double(m), std::ceil((lo - start) / kTwoPi));
+    while (first > double(m) && turns(first - 1) >= lo) first -= 1;
+    while (turns(first) < lo) first += 1;
     for (double k = first;; k += 1) {
-      const double v = Turns(k, s);
-      if (v > upper_) return true;
-      if (!Take(v)) return false;
-    }
-  }
-
-  bool Down(double s) {
-    taken_ = 0;
-    double x = s;
-    std::int64_t m = 0;  // an integer counter stays in a register across calls
-    if (upper_ > -kExactWalkLimit - 1) {
-      while (x > upper_ && x > -kExactWalkLimit) {
-        x = x - kTwoPi;
-        --m;
-      }
-      while (x > -kExactWalkLimit) {
-        if (x < lower_) return true;
-        if (!Take(x)) return false;
-        x = x - kTwoPi;
-        --m;
-      }
-    }
-    double first = std::min(double(m), std::floor((upper_ - s) / kTwoPi));
-    while (first < double(m) && Turns(first + 1, s) <= upper_) first += 1;
-    while (Turns(first, s) > upper_) first -= 1;
-    for (double k = first;; k -= 1) {
-      const double v = Turns(k, s);
-      if (v < lower_) return true;
-      if (!Take(v)) return false;
+      const double v = turns(k);
+      if (v > hi) return true;
+      if (!Take(dir * v)) return false;
     }
   }
 

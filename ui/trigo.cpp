@@ -8,7 +8,6 @@
 #include <cstdlib>
 
 #include "field_edit.h"
-#include "input/text_to_real.h"
 #include "present/fault_report.h"
 #include "present/messages.h"
 #include "system_number_format.h"
@@ -57,18 +56,16 @@ template <class Handler>
 void TfTrigo::Guarded(Handler&& handler) {
   try {
     handler();
-  } catch (const quelmar::ConversionError& e) {
-    ShowFaultReport(QString::fromStdString(e.message()));
   } catch (const std::exception& e) {
-    ShowFaultReport(QString::fromUtf8(e.what()));
+    ShowFaultReport(quelmar::FailureMessage(e));
   } catch (...) {
-    ShowFaultReport(QStringLiteral("Unknown failure"));
+    ShowFaultReport("Unknown failure");
   }
 }
 
-void TfTrigo::ShowFaultReport(const QString& message) {
-  const Dialogs::FaultChoice choice = dialogs_->ShowFaultReport(
-      this, ApplicationTitle(), Q(quelmar::FaultReportText(message.toStdString())));
+void TfTrigo::ShowFaultReport(const std::string& message) {
+  const Dialogs::FaultChoice choice =
+      dialogs_->ShowFaultReport(this, ApplicationTitle(), Q(quelmar::FaultReportText(message)));
   if (choice == Dialogs::FaultChoice::Abort) abortAction_();
 }
 

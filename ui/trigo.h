@@ -99,7 +99,7 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   // so no exception crosses Qt's frames.
   template <class Handler>
   void Guarded(Handler&& handler);
-  void ShowFaultReport(const QString& message);
+  void ShowFaultReport(const std::string& message);
 
   void btSolveClick();
   void rbSinChange();
