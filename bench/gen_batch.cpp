@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a batch of typical equations for quelmar-solve, one JSON object per
 // line: all six functions, both angle modes, plain and symbolic texts, and
 // intervals of one to ten periods.

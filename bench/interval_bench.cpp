@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the interval step: far intervals, long lists, the longest exact walk.
 #include <benchmark/benchmark.h>
 

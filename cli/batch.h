@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch mode: JSON Lines in, one JSON object per input line out.
 #pragma once
 

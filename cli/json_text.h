@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing JSON output lines without building a document for each.
 #pragma once
 

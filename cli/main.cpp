@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quelmar-solve: the calculator's solve request from the command line, for
 // one equation or a batch of JSON Lines on standard input.
 #include <CLI/CLI.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One solve request of the batch solver: the texts of the window's six
 // fields, the function and the options, run through the window's own request.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormatResult on any double at precision 0 to 3 with any separator.
 // Input: 8 bytes of the double, a precision byte, a separator byte.
 // Properties: the text holds only digits, "-", "E" and the separator, starts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseParameter on any text, with separators taken from the input.
 // Input: decimal separator byte, thousands separator byte, then the text.
 // Properties: a failed parse leaves the value untouched; only texts holding

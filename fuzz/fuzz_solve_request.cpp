@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole solve request from fuzzed texts: function, angle mode, precision
 // and six parameter texts, through ReadParameters with a fake field source,
 // the solve core, the interval solutions and the result texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number format settings: the decimal and thousands separators, one byte
 // each, used to read parameter numbers and to write results.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One parameter text to a double: a symbolic pi/sqrt form or a plain number.
 #pragma once
 

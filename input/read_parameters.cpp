@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "input/read_parameters.h"
 
 #include "input/parse_parameter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and validating the six parameter fields of a solve request.
 #pragma once
 

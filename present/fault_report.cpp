@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "present/fault_report.h"
 
 #include "input/text_to_real.h"

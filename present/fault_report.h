@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of the report that shows a failure that ended a handler.
 #pragma once
 

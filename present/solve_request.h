@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One solve request, from the six parameter texts to what is shown: the
 // sequence that the window's "Solve" button and the batch solver share.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checked double arithmetic.
 //
 // The solver must report three arithmetic faults exactly where they arise:

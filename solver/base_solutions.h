@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six base-solution routines: each solves a * f(x) = b for x in radians.
 //
 // On success a routine writes, in this order, the principal value x0 (the

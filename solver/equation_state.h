@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The equation state of the main window: the selected function, the
 // parameter texts and values, the results of the last solve and the display
 // precision. Angles are radians except rPSolution after the principal

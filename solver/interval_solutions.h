@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solutions of the equation that lie in the interval [theta1; theta2].
 //
 // Every solution is a base solution plus a whole number of turns in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/inverse_trig.h"
 
 #include "solver/arith.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inverse trigonometric functions of the base-solution routines.
 //
 // The formulas fix both the last bits of the results and the places where

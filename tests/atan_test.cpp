@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arctangent against a table written by Java's StrictMath.atan, which the
 // Java platform defines as the fdlibm algorithm (tests/data/AtanReference.java).
 #include <gtest/gtest.h>

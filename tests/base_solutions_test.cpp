@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six base-solution routines, to the last bit.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Field source and result view that record what a request did.
 #pragma once
 

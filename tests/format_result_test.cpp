@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Value formatting: the worked examples with both decimal separators, and
 // the values that cannot be formatted.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interval walk exactly as first designed: every value reached by
 // repeated steps of 2*pi from each base solution, an exchange sort and a
 // merge that compares each value with all earlier ones. Slow and, far from

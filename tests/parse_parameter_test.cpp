@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parameter texts: the pi/sqrt forms, plain numbers under explicit number
 // format settings (never the machine's locale), and the separator derivation.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the six parameters: which error wins, which field gets the focus,
 // what the outputs hold.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solve core: routine selection and the principal solution.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole solve requests through the shared request code: each way a request
 // ends and exactly what the two result fields and the boxes show.
 #include <gtest/gtest.h>

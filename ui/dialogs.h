@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal boxes of the window, behind a small interface so that tests can
 // read what would be shown and answer it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A single-line field that selects its whole text the way the calculator's
 // fields must: on focus from the keyboard or the program, at the release of
 // the click that gives it the focus, and at the release of Enter. Later

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quelmar: a calculator for basic trigonometric equations a·f(n·θ+k) = b.
 #include <QApplication>
 

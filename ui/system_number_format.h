@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number format settings of the user's locale, as Qt reports it.
 #pragma once
 

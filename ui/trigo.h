@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the equation's function, parameters, options and results.
 #pragma once
 

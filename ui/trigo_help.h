@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window, with its fixed usage text, and the About box's text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's pixel layout and menu bar. Positions and sizes are those
 // of the layout, made at 120 pixels per inch; nothing is scaled.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quelmar-solve as a user runs it: the built executable, its output lines and
 // exit codes, on small fixtures.
 #include <gtest/gtest.h>

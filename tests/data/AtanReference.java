@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the reference table for the arctangent test: one line per argument,
 // "argument-bits result-bits" in hexadecimal, with StrictMath.atan (defined by
 // the Java platform as the fdlibm algorithm) as the oracle.

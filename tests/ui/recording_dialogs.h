@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boxes recorded instead of shown, answered as the test says.
 #pragma once
 

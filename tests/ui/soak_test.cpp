@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A soak of the real window: 2,000 seeded random solve requests, each of
 // which must end in exactly one of the four outcomes, with the window ready
 // for the next one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window and help window, driven through their widgets.
 #include <QAction>
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Programs the window test runs as child processes, for what only a whole
 // run can show.
 //   abort                 answers a fault report with Abort: the program must
