@@ -39,7 +39,7 @@ bench-cli: bench
 	@/usr/bin/env time -f "%e s elapsed, %M KB peak" $(BUILD)/bin/quelmar-solve \
 		--decimal-separator . --thousands-separator , < $(BUILD)/batch.jsonl > /dev/null
 
-# A Debian package, build/quelmar_1.0.0_amd64.deb, with computed dependencies.
+# A Debian package, build/quelmar_VERSION_amd64.deb, with computed dependencies.
 package: build
 	@tools/install-deps dpkg-dev
 	cd $(BUILD) && cpack -G DEB

@@ -16,6 +16,7 @@
 #include "request.h"
 #include "solver/solve_core.h"
 #include "system_number_format.h"
+#include "version.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ int main(int argc, char** argv) {
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("--thousands-separator", thousands, "one character (default: from the locale)")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  app.set_version_flag("--version", "quelmar-solve 1.0");
+  app.set_version_flag("--version", "quelmar-solve " + std::string(quelmar::kShortVersion));
 
   std::vector<const char*> args{argv[0]};
   for (const std::string& o : options) args.push_back(o.c_str());

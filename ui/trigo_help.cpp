@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include "version.h"
+
 QString HelpText() {
   static const char16_t* const kLines[] = {
       u"\"Quelmar\" is a math program that solves equations of the form a\u00B7f(n\u00B7\u03B8+k) "
@@ -46,9 +48,10 @@ QString HelpText() {
 
 QString AboutText() {
   return QStringLiteral(
-      "Mathematics:\r\n"
-      "Solving basic trigonometric equations.\r\n\r\n"
-      "Version 1.0, October 2025, by the Quelmar developers.");
+             "Mathematics:\r\n"
+             "Solving basic trigonometric equations.\r\n\r\n"
+             "Version %1, October 2025, by the Quelmar developers.")
+      .arg(QLatin1String(quelmar::kShortVersion.data(), quelmar::kShortVersion.size()));
 }
 
 namespace {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "version.h"
+
 namespace {
 
 struct Result {
@@ -151,7 +153,7 @@ TEST(Usage, WrongUsageExitsWithTwo) {
 
 TEST(Usage, HelpAndVersion) {
   const Result v = RunSolver({"--version"});
-  EXPECT_EQ(v.out, "quelmar-solve 1.0\n");
+  EXPECT_EQ(v.out, "quelmar-solve " + std::string(quelmar::kShortVersion) + "\n");
   EXPECT_EQ(v.code, 0);
   const Result h = RunSolver({"--help"});
   EXPECT_EQ(h.code, 0);

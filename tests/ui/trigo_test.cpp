@@ -19,6 +19,7 @@
 #include "recording_dialogs.h"
 #include "trigo.h"
 #include "trigo_help.h"
+#include "version.h"
 
 class TrigoTest : public QObject {
   Q_OBJECT
@@ -590,7 +591,9 @@ class TrigoTest : public QObject {
         QStringLiteral("Mathematics:\r\nSolving basic trigonometric equations.\r\n\r\n")));
     const QString version = box.text.section(QStringLiteral("\r\n\r\n"), 1);
     QVERIFY(!version.contains(u'\n'));
-    QVERIFY(version.contains(QStringLiteral("1.0")));
+    QVERIFY(
+        version.contains(QLatin1String("Version ") + QLatin1String(quelmar::kShortVersion.data(),
+                                                                   quelmar::kShortVersion.size())));
     QVERIFY(version.contains(QStringLiteral("October 2025")));
     QVERIFY(version.contains(QStringLiteral("the Quelmar developers")));
   }
