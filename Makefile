@@ -6,17 +6,21 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench bench-cli fuzz fuzz-smoke test-sanitize coverage package clean
+.PHONY: all deps configure build run test bench bench-build bench-cli fuzz fuzz-smoke test-sanitize coverage package clean
 
 all: build
 
 deps:
 	@tools/install-deps
 
-$(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
-
-configure: deps $(BUILD)/CMakeCache.txt
+# Configures a new build folder, and an existing one again whenever
+# CMAKE_FLAGS is given, so that `make test CMAKE_FLAGS=-DQUELMAR_WERROR=ON` on a
+# used tree really builds with -Werror. Flags set before stay in the cache.
+configure: deps
+	@if [ ! -f $(BUILD)/CMakeCache.txt ] || [ -n "$(CMAKE_FLAGS)" ]; then \
+		echo "cmake -S . -B $(BUILD) $(CMAKE_FLAGS)"; \
+		cmake -S . -B $(BUILD) $(CMAKE_FLAGS); \
+	fi
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -27,17 +31,23 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: deps
-	cmake -S . -B $(BUILD) -DQUELMAR_BUILD_BENCH=ON $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS)
-	$(BUILD)/bin/interval_bench
+# Benchmarks in a folder of their own, without the window and the tests, so
+# that build/ keeps its configuration.
+BENCH_BUILD ?= build-bench
+bench-build: deps
+	cmake -S . -B $(BENCH_BUILD) -DQUELMAR_BUILD_BENCH=ON -DQUELMAR_BUILD_UI=OFF \
+		-DQUELMAR_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+
+bench: bench-build
+	$(BENCH_BUILD)/bin/interval_bench
 
 # Throughput of quelmar-solve on a generated batch of 1,000,000 equations.
-bench-cli: bench
-	$(BUILD)/bin/gen_batch 1000000 > $(BUILD)/batch.jsonl
+bench-cli: bench-build
+	$(BENCH_BUILD)/bin/gen_batch 1000000 > $(BENCH_BUILD)/batch.jsonl
 	@echo "quelmar-solve on 1,000,000 equations:"
-	@/usr/bin/env time -f "%e s elapsed, %M KB peak" $(BUILD)/bin/quelmar-solve \
-		--decimal-separator . --thousands-separator , < $(BUILD)/batch.jsonl > /dev/null
+	@/usr/bin/env time -f "%e s elapsed, %M KB peak" $(BENCH_BUILD)/bin/quelmar-solve \
+		--decimal-separator . --thousands-separator , < $(BENCH_BUILD)/batch.jsonl > /dev/null
 
 # A Debian package, build/quelmar_VERSION_amd64.deb, with computed dependencies.
 package: build
@@ -90,4 +100,4 @@ coverage:
 	gcovr -r . $(COV_BUILD) $(COV_FILTER) --branches --print-summary
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD) $(SAN_BUILD) $(COV_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(SAN_BUILD) $(COV_BUILD)
