@@ -13,9 +13,9 @@
 #include "input/number_format.h"
 #include "input/utf8.h"
 #include "present/messages.h"
+#include "regional/system_number_format.h"
 #include "request.h"
 #include "solver/solve_core.h"
-#include "system_number_format.h"
 #include "version.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "field_edit.h"
 #include "present/fault_report.h"
 #include "present/messages.h"
-#include "system_number_format.h"
+#include "regional/system_number_format.h"
 #include "trigo_help.h"
 
 namespace {

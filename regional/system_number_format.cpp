@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "system_number_format.h"
+#include "regional/system_number_format.h"
 
 #include <QLocale>
 
