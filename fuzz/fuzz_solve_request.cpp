@@ -5,6 +5,7 @@
 // Input: function byte, mode/precision byte, then six texts separated by '\n'.
 // Properties: exactly one outcome; an input error moves the focus; a listed
 // interval is sorted, free of equal neighbours and inside the mapped bounds.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -104,10 +105,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (list.status != IntervalSolutions::Status::Listed) return 0;
     if (list.values.size() != list.arguments.size()) std::abort();
     if (list.values.size() > kMaxListedSolutions) std::abort();
+    // Inside the mapped bounds, distinct, and ascending in theta (so
+    // descending in x for a negative n).
+    const double lower = std::min(s.rThetaMin, s.rThetaMax);
+    const double upper = std::max(s.rThetaMin, s.rThetaMax);
+    const bool descending = s.rN < 0;
     for (std::size_t i = 0; i < list.arguments.size(); ++i) {
       const double x = list.arguments[i];
-      if (!(s.rThetaMin <= x && x <= s.rThetaMax)) std::abort();
-      if (i > 0 && !(list.arguments[i - 1] < x)) std::abort();
+      if (!(lower <= x && x <= upper)) std::abort();
+      if (i == 0) continue;
+      const double prev = list.arguments[i - 1];
+      if (!(descending ? prev > x : prev < x)) std::abort();
+      if (!(list.values[i - 1] <= list.values[i])) std::abort();
     }
   } catch (const ArithmeticFault&) {
   } catch (const ConversionError&) {

@@ -11,6 +11,8 @@ namespace quelmar {
 
 namespace {
 
+constexpr double kThreeHalfPi = 4.71238898038469;  // pi + pi/2 rounded, 0x4012D97C7F3321D2
+
 enum class Direct { Sin, Cos, Tan };
 
 double Inverse(Direct f, double q) {
@@ -66,10 +68,18 @@ void SolveTan(double a, double b, double& x0, double& s1, double& s2, bool& solv
   SolveDirect(Direct::Tan, a, b, x0, s1, s2, solvable);
 }
 
-// cot x = b/a is tan x = a/b; a * cot x = 0 has no solution.
+// cot x = b/a is tan x = a/b. For b = 0 that quotient is a/0, yet
+// a * cot x = 0 holds wherever cot x = 0, at pi/2 + pi*m, for every finite
+// nonzero a: the results tan gives for an infinite quotient. A zero,
+// infinite or NaN a has no such root.
 void SolveCotan(double a, double b, double& x0, double& s1, double& s2, bool& solvable) {
   if (Eq(b, 0)) {
-    solvable = false;
+    solvable = std::isfinite(a) && !Eq(a, 0);
+    if (solvable) {
+      x0 = kHalfPi;
+      s1 = kHalfPi;
+      s2 = kThreeHalfPi;
+    }
     return;
   }
   SolveTan(b, a, x0, s1, s2, solvable);

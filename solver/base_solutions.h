@@ -9,7 +9,8 @@
 // sin, cos and tan work directly on q = b / a under a guard that turns every
 // arithmetic fault into "not solvable". cotan, sec and cosec swap a and b and
 // call tan, cos and sin; their own test of b = 0 lies outside the guard, so a
-// NaN b raises the invalid-operation fault to the caller.
+// NaN b raises the invalid-operation fault to the caller. With b = 0, sec and
+// cosec have no solution; cotan has the roots of cot x, pi/2 + pi*m.
 #pragma once
 
 namespace quelmar {

@@ -82,17 +82,20 @@ IntervalSolutions FindIntervalSolutions(EquationState& state, bool radians) {
   IntervalSolutions result;
   state.rThetaMin = Add(Mul(state.rThetaMin, state.rN), state.rK);
   state.rThetaMax = Add(Mul(state.rThetaMax, state.rN), state.rK);
-  const double lower = state.rThetaMin;
-  const double upper = state.rThetaMax;
 
   // A NaN bound faults at the first test of the walk.
-  if (std::isnan(lower) || std::isnan(upper)) RaiseFault(ArithmeticFault::Kind::InvalidOperation);
+  if (std::isnan(state.rThetaMin) || std::isnan(state.rThetaMax))
+    RaiseFault(ArithmeticFault::Kind::InvalidOperation);
+  // A negative n maps theta1 above theta2: the walk runs between the smaller
+  // and the larger mapped bound, and the list is reversed at the end so that
+  // it ascends in theta.
+  const bool swapped = Gt(state.rThetaMin, state.rThetaMax);
+  const double lower = swapped ? state.rThetaMax : state.rThetaMin;
+  const double upper = swapped ? state.rThetaMin : state.rThetaMax;
   if (!(std::fabs(lower) < kFarBoundLimit) || !(std::fabs(upper) < kFarBoundLimit)) {
     result.status = IntervalSolutions::Status::TooFar;
     return result;
   }
-  // A negative n reverses the bounds: nothing can lie between them.
-  if (lower > upper) return result;
 
   std::vector<double> candidates;
   SeriesCollector collect(lower, upper, candidates);
@@ -111,6 +114,11 @@ IntervalSolutions FindIntervalSolutions(EquationState& state, bool radians) {
   result.values.reserve(candidates.size());
   for (double x : candidates) result.values.push_back(Div(Div(Sub(x, state.rK), state.rN), factor));
   result.arguments = std::move(candidates);
+  // theta falls as x rises when n is negative.
+  if (Lt(state.rN, 0)) {
+    std::reverse(result.values.begin(), result.values.end());
+    std::reverse(result.arguments.begin(), result.arguments.end());
+  }
   return result;
 }
 

@@ -4,7 +4,7 @@
 // Every solution is a base solution plus a whole number of turns in the
 // argument x = n*theta + k. The interval is mapped into x, both series are
 // collected inside it, sorted, freed of exact duplicates and mapped back to
-// theta in the display unit.
+// theta in the display unit, in ascending order of theta.
 //
 // Near zero the series are built by adding or subtracting 2*pi one turn at a
 // time, so the values are exactly those of a step-by-step walk. From
@@ -30,12 +30,13 @@ inline constexpr std::size_t kMaxListedSolutions = 10000;
 struct IntervalSolutions {
   enum class Status { Listed, TooMany, TooFar };
   Status status = Status::Listed;
-  std::vector<double> values;     // theta values in the display unit when Listed
-  std::vector<double> arguments;  // the same solutions as x = n*theta + k, ascending
+  std::vector<double> values;     // theta values in the display unit when Listed, ascending
+  std::vector<double> arguments;  // the same solutions as x = n*theta + k, in the same order
 };
 
-// Overwrites state.rThetaMin and state.rThetaMax with the bounds of x
-// (theta * n + k). Faults of that mapping and of the mapping back propagate.
+// Overwrites state.rThetaMin and state.rThetaMax with theta1 and theta2
+// mapped to x (theta * n + k); for a negative n the first is the larger. Faults of that mapping and
+// of the mapping back propagate.
 IntervalSolutions FindIntervalSolutions(EquationState& state, bool radians);
 
 }  // namespace quelmar

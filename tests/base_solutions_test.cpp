@@ -74,12 +74,21 @@ INSTANTIATE_TEST_SUITE_P(
         // The principal value of cotan is arctan(a/b), not an arccotangent in (0, pi).
         SolveCase{"Cotan_1_m1", SolveCotan, 1, -1, true, -0.7853981633974483, 2.356194490192345,
                   5.497787143782138},
-        SolveCase{"Cotan_1_0", SolveCotan, 1, 0, false, S, S, S},
+        // a * cot x = 0 at the roots of cot x, whatever the sign of a or of the zero b;
+        // a zero, infinite or NaN a leaves it without solution.
+        SolveCase{"Cotan_1_0", SolveCotan, 1, 0, true, H, H, H3},
+        SolveCase{"Cotan_m3_m0", SolveCotan, -3, -0.0, true, H, H, H3},
+        SolveCase{"Cotan_tiny_0", SolveCotan, 5e-324, 0, true, H, H, H3},
+        SolveCase{"Cotan_0_0", SolveCotan, 0, 0, false, S, S, S},
+        SolveCase{"Cotan_m0_0", SolveCotan, -0.0, 0, false, S, S, S},
+        SolveCase{"Cotan_Inf_0", SolveCotan, kInf, 0, false, S, S, S},
+        SolveCase{"Cotan_NaN_0", SolveCotan, kNaN, 0, false, S, S, S},
         SolveCase{"Cotan_0_1", SolveCotan, 0, 1, true, 0, P, P2},
         SolveCase{"Sec_1_0", SolveSec, 1, 0, false, S, S, S},
         SolveCase{"Sec_1_2", SolveSec, 1, 2, true, 1.0471975511965976, 1.0471975511965976,
                   5.235987755982989},
         SolveCase{"Sec_2_1", SolveSec, 2, 1, false, S, S, S},
+        SolveCase{"Sec_1_m0", SolveSec, 1, -0.0, false, S, S, S},
         SolveCase{"Cosec_1_0", SolveCosec, 1, 0, false, S, S, S},
         SolveCase{"Cosec_1_m2", SolveCosec, 1, -2, true, -0.5235987755982989, 3.6651914291880923,
                   5.759586531581287},

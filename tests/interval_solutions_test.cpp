@@ -81,10 +81,82 @@ INSTANTIATE_TEST_SUITE_P(
         Example{"CosOne", "cos", 1, 1, 0, 360, {0, 360}},
         // Base solutions half a period apart cover the period of pi.
         Example{"TanOne", "tan", 1, 1, 0, 360, {45, 225}},
-        // A negative n reverses the mapped bounds: nothing is listed.
-        Example{"SinHalfNegativeN", "sin", 0.5, -1, 0, 360, {}},
-        Example{"SinHalfNegativeN2", "sin", 0.5, -2.5, -100, 1000, {}}),
+        // A negative n maps theta2 below theta1; the list still ascends in theta.
+        Example{"SinHalfNegativeN", "sin", 0.5, -1, 0, 360, {210, 330}},
+        Example{"SinHalfNegativeN2",
+                "sin",
+                0.5,
+                -2.5,
+                -100,
+                1000,
+                {-60, -12, 84, 132, 228, 276, 372, 420, 516, 564, 660, 708, 804, 852, 948, 996}},
+        // Far out, with a single rounding per value, for a negative n too.
+        Example{"SinHalfNegativeNFar",
+                "sin",
+                0.5,
+                -1,
+                36000000000,
+                36000000360,
+                {36000000210, 36000000330}},
+        Example{
+            "SinHalfNegativeNFarBelow",
+            "sin",
+            0.5,
+            -3,
+            -36000000360,
+            -36000000000,
+            {-36000000290, -36000000250, -36000000170, -36000000130, -36000000050, -36000000010}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Exact doubles, near 0 where every value comes from rounded steps of 2*pi:
+// both signs of n, each function, a degenerate interval and bounds that are
+// solutions themselves.
+struct ExactCase {
+  const char* name;
+  const char* f;
+  double a, b, n, k, t1, t2;
+  bool radians;
+  std::vector<double> values;
+};
+
+void PrintTo(const ExactCase& c, std::ostream* os) { *os << c.name; }
+
+class IntervalExact : public ::testing::TestWithParam<ExactCase> {};
+
+TEST_P(IntervalExact, Values) {
+  const ExactCase& c = GetParam();
+  EquationState s = Solved(c.f, c.a, c.b, c.n, c.k, c.t1, c.t2, c.radians);
+  const IntervalSolutions r = FindIntervalSolutions(s, c.radians);
+  ASSERT_EQ(r.status, IntervalSolutions::Status::Listed);
+  EXPECT_EQ(r.values, c.values);
+}
+
+// pi/6 and 5*pi/6, the base solutions of 2*sin x = 1.
+constexpr double kSinS1 = 0.5235987755982989, kSinS2 = 2.617993877991494;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Table, IntervalExact,
+    ::testing::Values(
+        ExactCase{"SinN1", "sin", 2, 1, 1, 0, 0, 360, false, {30.000000000000004, 149.99999999999997}},
+        ExactCase{"SinNMinus1", "sin", 2, 1, -1, 0, 0, 360, false, {210, 330}},
+        ExactCase{"SinNMinus2", "sin", 2, 1, -2, 0, 0, 360, false, {105, 165, 285, 345}},
+        ExactCase{"CosNMinus1", "cos", 2, 1, -1, 0, 0, 360, false, {59.99999999999998, 300}},
+        ExactCase{"TanNMinus1K90", "tan", 1, 1, -1, 90, 0, 360, false, {45, 225}},
+        ExactCase{"CotanNMinus1", "cotan", 1, 1, -1, 0, 0, 360, false, {135, 315}},
+        ExactCase{"SecNMinus1", "sec", 1, 2, -1, 0, 0, 360, false, {59.99999999999998, 300}},
+        ExactCase{"CosecNMinus1", "cosec", 1, -2, -1, 0, 0, 360, false, {30.000000000000018, 149.99999999999997}},
+        // a * cot x = 0: the roots of cot x, 90 and 270 degrees.
+        ExactCase{"CotanZeroN1", "cotan", 1, 0, 1, 0, 0, 360, false, {90, 270}},
+        ExactCase{"CotanZeroNMinus1", "cotan", -4, -0.0, -1, 0, 0, 360, false, {90, 270}},
+        ExactCase{"CotanZeroNMinus3", "cotan", 1, 0, -3, 1, -2, 2, true, {-1.2374629934615633, -0.19026544226496553, 0.8569321089316322, 1.9041296601282298}},
+        // theta1 = theta2 lists the point only when a walk value equals it exactly.
+        ExactCase{"PointNMinus1", "sin", 2, 1, -1, 0, -kSinS1, -kSinS1, true, {-kSinS1}},
+        ExactCase{"PointNMinus1Missed", "sin", 2, 1, -1, 0, std::nextafter(-kSinS1, 0.0), std::nextafter(-kSinS1, 0.0), true, {}},
+        // Both bounds are solutions and inclusive: x runs from s1 - 2*pi to s2.
+        ExactCase{"BoundsOnSolutionsNMinus1", "sin", 2, 1, -1, 0, -kSinS2, -(kSinS1 - kTwoPi), true, {-kSinS2, -kSinS1, 3.6651914291880923, 5.759586531581287}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(IntervalSolutions, WritesMappedBoundsBack) {
   EquationState s = Solved("sin", 1, 0.5, -1, 0, 0, 360, false);

@@ -60,8 +60,8 @@ TEST(SolveCore, NoSolutionStopsBeforePrincipal) {
   EXPECT_FALSE(SolveCore(s, false));
   EXPECT_FALSE(s.bSolvable);
   EXPECT_EQ(s.rPSolution, 77);
-  // cotan with b = 0 and a zero n: step 7 ends before the division by n.
-  EquationState c = State("cotan", 1, 0, 0, 0);
+  // sec with b = 0 and a zero n: no solution ends before the division by n.
+  EquationState c = State("sec", 1, 0, 0, 0);
   EXPECT_FALSE(SolveCore(c, false));
 }
 
@@ -76,6 +76,8 @@ TEST(SolveCore, FaultsOfThePrincipalSolution) {
       {"ZeroNZeroX0", State("sin", 2, 0, 0, 0), "Invalid floating point operation"},
       {"TinyN", State("sin", 2, 1, 1e-308, 0), "Floating point overflow"},
       {"InfNInfK", State("sin", 2, 1, HUGE_VAL, HUGE_VAL), "Invalid floating point operation"},
+      // a * cot x = 0 is solvable, so a zero n reaches the division.
+      {"CotanZeroBZeroN", State("cotan", 1, 0, 0, 0), "Floating point division by zero"},
   };
   for (auto& c : cases) {
     try {

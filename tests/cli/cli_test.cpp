@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "",
                               0},
                       OneCase{"EmptyIntervalIsStillSolved",
-                              {"sin", "2", "1", "-1", "0", "0", "360"},
-                              "Principal solution: -30°\nInterval solutions: No solution\n",
+                              {"sin", "2", "1", "1", "0", "400", "500"},
+                              "Principal solution: 30°\nInterval solutions: No solution\n",
                               "",
                               0},
                       // Texts that start with "-" are parameters, not options.

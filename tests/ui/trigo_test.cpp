@@ -248,7 +248,7 @@ class TrigoTest : public QObject {
     row("sin 2,1 [0;360]", "rbSin", {"2", "1", "1", "0", "0", "360"}, false, 3, u"30\u00B0"_qs,
         u"30\u00B0 ; 150\u00B0"_qs, "", "");
     row("sin 2,1 n=-1", "rbSin", {"2", "1", "-1", "0", "0", "360"}, false, 3, u"-30\u00B0"_qs,
-        "No solution", "", "");
+        u"210\u00B0 ; 330\u00B0"_qs, "", "");
     row("sin 1,0 [0;360]", "rbSin", {"1", "0", "1", "0", "0", "360"}, false, 3, u"0\u00B0"_qs,
         u"0\u00B0 ; 180\u00B0 ; 360\u00B0"_qs, "", "");
     row("sin 1,0.5 radians 0 decimals", "rbSin", {"1", "0.5", "1", "0", "0", u"2\u03C0"_qs}, true,
