@@ -6,7 +6,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench bench-build bench-cli fuzz fuzz-smoke test-sanitize coverage package clean
+.PHONY: all deps configure build run test bench bench-build bench-cli bench-startup fuzz fuzz-smoke test-sanitize coverage package clean
 
 all: build
 
@@ -48,6 +48,17 @@ bench-cli: bench-build
 	@echo "quelmar-solve on 1,000,000 equations:"
 	@/usr/bin/env time -f "%e s elapsed, %M KB peak" $(BENCH_BUILD)/bin/quelmar-solve \
 		--decimal-separator . --thousands-separator , < $(BENCH_BUILD)/batch.jsonl > /dev/null
+
+# Start-up to the first frame, offscreen: the window against an empty Qt window
+# built with the same flags, 20 runs of each, alternately; medians and ratios.
+# In a folder of its own, with the window and without the tests.
+STARTUP_BUILD ?= build-startup
+bench-startup: deps
+	cmake -S . -B $(STARTUP_BUILD) -DQUELMAR_BUILD_BENCH=ON -DQUELMAR_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(STARTUP_BUILD) -j $(JOBS) --target startup_bench empty_window_first_paint \
+		quelmar_first_paint
+	$(STARTUP_BUILD)/bin/startup_bench $(STARTUP_BUILD)/bin/empty_window_first_paint \
+		$(STARTUP_BUILD)/bin/quelmar_first_paint 20
 
 # A Debian package, build/quelmar_VERSION_amd64.deb, with computed dependencies.
 package: build
@@ -100,4 +111,4 @@ coverage:
 	gcovr -r . $(COV_BUILD) $(COV_FILTER) --branches --print-summary
 
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(SAN_BUILD) $(COV_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(STARTUP_BUILD) $(FUZZ_BUILD) $(SAN_BUILD) $(COV_BUILD)

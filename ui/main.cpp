@@ -2,20 +2,24 @@
 // Quelmar: a calculator for basic trigonometric equations a·f(n·θ+k) = b.
 #include <QApplication>
 
+#include "after_first_frame.h"
 #include "app_icon.h"
 #include "trigo.h"
 #include "trigo_help.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  const QIcon icon = AppIcon();
-  QApplication::setWindowIcon(icon);
+  // Until the first frame the windows offer the one icon size their frame
+  // draws; the help window is built without its text.
+  QApplication::setWindowIcon(AppIcon({WindowIconSize()}));
 
   TfTrigo fTrigo;
-  TfHelp fHelp;
-  fTrigo.setWindowIcon(icon);
-  fHelp.setWindowIcon(icon);
+  TfHelp fHelp(nullptr, TfHelp::Text::Later);
   fTrigo.SetHelpWindow(&fHelp);
+  AfterFirstFrame(&fTrigo, [&fHelp] {
+    QApplication::setWindowIcon(AppIcon());
+    fHelp.CompleteText();
+  });
 
   fTrigo.show();
   fTrigo.raise();

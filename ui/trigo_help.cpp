@@ -75,7 +75,7 @@ QFont HelpFont() {
 }
 }  // namespace
 
-TfHelp::TfHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
+TfHelp::TfHelp(QWidget* parent, Text text) : QWidget(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("\"Quelmar\" Help"));
   // Window menu and close only.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -91,7 +91,6 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
   edHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edHelp->setFocusPolicy(Qt::ClickFocus);
-  edHelp->setFont(HelpFont());
   edHelp->setAccessibleName(QStringLiteral("Help text"));
 
   btClose = new QPushButton(QStringLiteral("Close"), this);
@@ -105,9 +104,21 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   resize(836, 515);
   move(307, 163);
-  FormCreate();
+  if (text == Text::Now) FormCreate();
 }
 
-void TfHelp::FormCreate() { edHelp->setPlainText(HelpText()); }
+void TfHelp::FormCreate() { CompleteText(); }
+
+void TfHelp::CompleteText() {
+  if (textSet_) return;
+  textSet_ = true;
+  edHelp->setFont(HelpFont());
+  edHelp->setPlainText(HelpText());
+}
+
+void TfHelp::showEvent(QShowEvent* e) {
+  CompleteText();
+  QWidget::showEvent(e);
+}
 
 void TfHelp::btCloseClick() { close(); }

@@ -11,14 +11,26 @@ class QPushButton;
 class TfHelp : public QWidget {
   Q_OBJECT
  public:
-  explicit TfHelp(QWidget* parent = nullptr);
+  // Text::Later leaves the help text and its typeface out until
+  // CompleteText() or the first show: the window then exists from the start
+  // without costing the main window's first frame.
+  enum class Text { Now, Later };
+  explicit TfHelp(QWidget* parent = nullptr, Text text = Text::Now);
+
+  // Sets the typeface and the help text, once.
+  void CompleteText();
 
   QPlainTextEdit* edHelp;
   QPushButton* btClose;
 
+ protected:
+  void showEvent(QShowEvent* e) override;
+
  private:
   void FormCreate();
   void btCloseClick();
+
+  bool textSet_ = false;
 };
 
 // The 17 lines of the help text, joined by line feeds.
