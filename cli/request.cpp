@@ -1,48 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "request.h"
 
+#include "input/text_fields.h"
 #include "present/fault_report.h"
+#include "present/recording_view.h"
 #include "present/solve_request.h"
 #include "solver/equation_state.h"
 
 namespace quelmar::cli {
-
-namespace {
-
-// The request's texts stand in for the window's fields.
-class TextFields : public FieldSource {
- public:
-  explicit TextFields(const Request& r) : r_(r) {}
-  std::string Text(Field f) const override { return r_.texts[static_cast<int>(f)]; }
-  void Focus(Field f) override { focused = f; }
-  bool Radians() const override { return r_.radians; }
-  Field focused = Field::A;
-
- private:
-  const Request& r_;
-};
-
-class CapturingView : public ResultView {
- public:
-  explicit CapturingView(Outcome& o) : o_(o) {}
-  void SetPrincipal(const std::string& t) override { o_.principal = t; }
-  void SetInterval(const std::string& t) override { o_.interval = t; }
-  void ShowInputError(const std::string& m) override { o_.message = m; }
-  void ShowNoSolution() override {}
-
- private:
-  Outcome& o_;
-};
-
-}  // namespace
 
 Outcome Run(const Request& request, const NumberFormat& format) {
   Outcome out;
   EquationState state;
   state.sFunction = request.function;
   state.iPrecision = request.precision;
-  TextFields fields(request);
-  CapturingView view(out);
+  TextFields fields(request.texts, request.radians);
+  RecordingView view;
   try {
     switch (RunSolveRequest(state, fields, view, format)) {
       case RequestOutcome::Solved:
@@ -50,7 +23,8 @@ Outcome Run(const Request& request, const NumberFormat& format) {
         break;
       case RequestOutcome::InputError:
         out.kind = Outcome::Kind::InputError;
-        out.field = fields.focused;
+        out.message = view.boxes.back().text;
+        out.field = fields.focus.value_or(Field::A);
         break;
       case RequestOutcome::NoSolution:
         out.kind = Outcome::Kind::NoSolution;
@@ -60,6 +34,8 @@ Outcome Run(const Request& request, const NumberFormat& format) {
     out.kind = Outcome::Kind::Fault;
     out.message = FailureMessage(e);
   }
+  out.principal = std::move(view.principal);
+  out.interval = std::move(view.interval);
   return out;
 }
 

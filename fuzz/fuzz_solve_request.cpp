@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A whole solve request from fuzzed texts: function, angle mode, precision
-// and six parameter texts, through ReadParameters with a fake field source,
-// the solve core, the interval solutions and the result texts.
+// and six parameter texts, read from TextFields, through the solve core, the
+// interval solutions and the result texts into a RecordingView.
 // Input: function byte, mode/precision byte, then six texts separated by '\n'.
 // Properties: exactly one outcome; an input error moves the focus; a listed
 // interval is sorted, free of equal neighbours and inside the mapped bounds.
@@ -12,41 +12,16 @@
 #include <string>
 
 #include "input/read_parameters.h"
+#include "input/text_fields.h"
 #include "input/text_to_real.h"
+#include "present/recording_view.h"
 #include "present/solve_request.h"
 #include "solver/arith.h"
 #include "solver/constants.h"
 #include "solver/interval_solutions.h"
 #include "solver/solve_core.h"
 
-namespace {
-
 using namespace quelmar;
-
-class Fields : public FieldSource {
- public:
-  Fields(const std::array<std::string, 6>& t, bool radians) : t_(t), radians_(radians) {}
-  std::string Text(Field f) const override { return t_[static_cast<int>(f)]; }
-  void Focus(Field) override { ++focusCalls; }
-  bool Radians() const override { return radians_; }
-  int focusCalls = 0;
-
- private:
-  std::array<std::string, 6> t_;
-  bool radians_;
-};
-
-class View : public ResultView {
- public:
-  void SetPrincipal(const std::string& t) override { principal = t; }
-  void SetInterval(const std::string& t) override { interval = t; }
-  void ShowInputError(const std::string&) override { ++boxes; }
-  void ShowNoSolution() override { ++boxes; }
-  std::string principal, interval;
-  int boxes = 0;
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
@@ -68,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     EquationState s;
     s.sFunction = function;
     s.iPrecision = precision;
-    Fields fields(texts, radians);
-    View view;
+    TextFields fields(texts, radians);
+    RecordingView view;
     bool faulted = false;
     RequestOutcome outcome = RequestOutcome::Solved;
     try {
@@ -80,11 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       faulted = true;
     }
     if (faulted) {
-      if (view.boxes != 0) std::abort();
+      if (!view.boxes.empty()) std::abort();
     } else if (outcome == RequestOutcome::Solved) {
-      if (view.boxes != 0 || view.principal.empty() || view.interval.empty()) std::abort();
+      if (!view.boxes.empty() || view.principal.empty() || view.interval.empty()) std::abort();
     } else {
-      if (view.boxes != 1 || !view.principal.empty() || !view.interval.empty()) std::abort();
+      if (view.boxes.size() != 1 || !view.principal.empty() || !view.interval.empty()) std::abort();
       if (outcome == RequestOutcome::InputError && fields.focusCalls != 1) std::abort();
     }
   }
@@ -93,11 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   EquationState s;
   s.sFunction = function;
   s.iPrecision = precision;
-  Fields fields(texts, radians);
+  TextFields fields(texts, radians);
   std::string error;
   try {
-    ReadParameters(fields, format, s.sA, s.sB, s.sN, s.sK, s.sThetaMin, s.sThetaMax, s.rA, s.rB,
-                   s.rN, s.rK, s.rThetaMin, s.rThetaMax, error);
+    ReadParameters(fields, format, s, error);
     if (!error.empty() || !SolveCore(s, radians)) return 0;
     if (s.rSolution1 < 0 || s.rSolution1 > kTwoPi || s.rSolution2 < 0 || s.rSolution2 > kTwoPi)
       std::abort();

@@ -64,4 +64,10 @@ void ReadParameters(FieldSource& fields, const NumberFormat& format, std::string
   }
 }
 
+void ReadParameters(FieldSource& fields, const NumberFormat& format, EquationState& s,
+                    std::string& error) {
+  ReadParameters(fields, format, s.sA, s.sB, s.sN, s.sK, s.sThetaMin, s.sThetaMax, s.rA, s.rB, s.rN,
+                 s.rK, s.rThetaMin, s.rThetaMax, error);
+}
+
 }  // namespace quelmar

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "input/number_format.h"
+#include "solver/equation_state.h"
 
 namespace quelmar {
 
@@ -31,5 +32,10 @@ void ReadParameters(FieldSource& fields, const NumberFormat& format, std::string
                     std::string& sB, std::string& sN, std::string& sK, std::string& sThetaMin,
                     std::string& sThetaMax, double& rA, double& rB, double& rN, double& rK,
                     double& rThetaMin, double& rThetaMax, std::string& error);
+
+// The same into the equation state: its texts sA .. sThetaMax and values
+// rA .. rThetaMax.
+void ReadParameters(FieldSource& fields, const NumberFormat& format, EquationState& state,
+                    std::string& error);
 
 }  // namespace quelmar

@@ -38,8 +38,7 @@ RequestOutcome RunSolveRequest(EquationState& s, FieldSource& fields, ResultView
   view.SetPrincipal("");
   view.SetInterval("");
   std::string error;
-  ReadParameters(fields, format, s.sA, s.sB, s.sN, s.sK, s.sThetaMin, s.sThetaMax, s.rA, s.rB, s.rN,
-                 s.rK, s.rThetaMin, s.rThetaMax, error);
+  ReadParameters(fields, format, s, error);
   if (!error.empty()) {
     view.ShowInputError(error);
     return RequestOutcome::InputError;

@@ -5,15 +5,13 @@
 
 #include <cmath>
 
-#include "fakes.h"
 #include "input/read_parameters.h"
+#include "input/text_fields.h"
 #include "input/text_to_real.h"
 #include "solver/arith.h"
 
 namespace quelmar {
 namespace {
-
-using testing::FakeFields;
 
 struct Outputs {
   std::string sA = "old", sB = "old", sN = "old", sK = "old", sT1 = "old", sT2 = "old";
@@ -21,7 +19,7 @@ struct Outputs {
   std::string error = "old";
 };
 
-Outputs Read(FakeFields& f, const NumberFormat& format = {}) {
+Outputs Read(TextFields& f, const NumberFormat& format = {}) {
   Outputs o;
   ReadParameters(f, format, o.sA, o.sB, o.sN, o.sK, o.sT1, o.sT2, o.rA, o.rB, o.rN, o.rK, o.rT1,
                  o.rT2, o.error);
@@ -38,6 +36,7 @@ struct ErrorCase {
 
 TEST(ReadParameters, FirstFailureWins) {
   const ErrorCase cases[] = {
+      // clang-format off
       {"StartUpFields", {"1", "", "1", "0", "0", "360"}, false, "Missing parameter b", Field::B},
       {"EmptyA", {"", "", "", "", "", ""}, false, "Missing parameter a", Field::A},
       // The zero test comes before the later presence checks.
@@ -45,41 +44,18 @@ TEST(ReadParameters, FirstFailureWins) {
       {"ZeroN", {"1", "1", "0", "0", "0", "1"}, false, "Invalid parameter n", Field::N},
       {"EmptyN", {"1", "1", "", "0", "0", "1"}, false, "Missing parameter n", Field::N},
       {"EmptyK", {"1", "1", "1", "", "0", "1"}, false, "Missing parameter k", Field::K},
-      {"EmptyTheta1",
-       {"1", "1", "1", "0", "", "1"},
-       false,
-       "Missing parameter θ₁",
-       Field::ThetaMin},
+      {"EmptyTheta1", {"1", "1", "1", "0", "", "1"}, false, "Missing parameter θ₁", Field::ThetaMin},
       // Pass 1 checks all six before any conversion: "abc" is never converted.
-      {"GarbageAEmptyTheta2",
-       {"abc", "1", "1", "0", "0", ""},
-       false,
-       "Missing parameter θ₂",
-       Field::ThetaMax},
-      {"UnsupportedABeforeGarbageB",
-       {"2π3", "abc", "1", "0", "0", "1"},
-       false,
-       "Unsupported parameter value",
-       Field::A},
-      {"UnsupportedTheta2",
-       {"1", "1", "1", "0", "0", "π/0"},
-       false,
-       "Unsupported parameter value",
-       Field::ThetaMax},
+      {"GarbageAEmptyTheta2", {"abc", "1", "1", "0", "0", ""}, false, "Missing parameter θ₂", Field::ThetaMax},
+      {"UnsupportedABeforeGarbageB", {"2π3", "abc", "1", "0", "0", "1"}, false, "Unsupported parameter value", Field::A},
+      {"UnsupportedTheta2", {"1", "1", "1", "0", "0", "π/0"}, false, "Unsupported parameter value", Field::ThetaMax},
       // 2π degrees is less than 360 degrees.
-      {"ReversedInterval",
-       {"1", "1", "1", "0", "360", "2π"},
-       false,
-       "Invalid interval values",
-       Field::ThetaMax},
-      {"InfiniteBoundsReversed",
-       {"1", "1", "1", "0", "inf", "-inf"},
-       false,
-       "Invalid interval values",
-       Field::ThetaMax},
+      {"ReversedInterval", {"1", "1", "1", "0", "360", "2π"}, false, "Invalid interval values", Field::ThetaMax},
+      {"InfiniteBoundsReversed", {"1", "1", "1", "0", "inf", "-inf"}, false, "Invalid interval values", Field::ThetaMax},
+      // clang-format on
   };
   for (const auto& c : cases) {
-    FakeFields f(c.texts, c.radians);
+    TextFields f(c.texts, c.radians);
     const Outputs o = Read(f);
     EXPECT_EQ(o.error, c.error) << c.name;
     EXPECT_EQ(f.focus, c.focus) << c.name;
@@ -88,18 +64,18 @@ TEST(ReadParameters, FirstFailureWins) {
 
 TEST(ReadParameters, ZeroWrittenOtherwisePassesPassOne) {
   for (const char* zero : {"0.0", "00", "-0", "+0", "0e5", " 0"}) {
-    FakeFields f({zero, "1", zero, "0", "0", "1"});
+    TextFields f({zero, "1", zero, "0", "0", "1"});
     const Outputs o = Read(f);
     EXPECT_EQ(o.error, "") << zero;
     EXPECT_EQ(o.rA, 0) << zero;
     EXPECT_EQ(o.rN, 0) << zero;
   }
-  FakeFields comma({"1", "1", "0,0", "0", "0", "1"});
+  TextFields comma({"1", "1", "0,0", "0", "0", "1"});
   EXPECT_EQ(Read(comma, NumberFormat{',', '.'}).error, "");
 }
 
 TEST(ReadParameters, SuccessConvertsAnglesToRadians) {
-  FakeFields deg({"2", "1", "1", "90", "0", "360"});
+  TextFields deg({"2", "1", "1", "90", "0", "360"});
   const Outputs d = Read(deg);
   EXPECT_EQ(d.error, "");
   EXPECT_FALSE(deg.focus);
@@ -109,17 +85,17 @@ TEST(ReadParameters, SuccessConvertsAnglesToRadians) {
   EXPECT_EQ(d.sA, "2");
   EXPECT_EQ(d.sT2, "360");
 
-  FakeFields rad({"2", "1", "1", "90", "0", "2π"}, true);
+  TextFields rad({"2", "1", "1", "90", "0", "2π"}, true);
   const Outputs r = Read(rad);
   EXPECT_EQ(r.rK, 90);
   EXPECT_EQ(r.rT2, 6.283185307179586);
 
-  FakeFields equal({"1", "1", "1", "0", "10", "10"});
+  TextFields equal({"1", "1", "1", "0", "10", "10"});
   EXPECT_EQ(Read(equal).error, "");  // equal bounds pass
 }
 
 TEST(ReadParameters, ConversionErrorEscapesWithFocusUnmoved) {
-  FakeFields f({"abc", "2π3", "1", "0", "0", "1"});
+  TextFields f({"abc", "2π3", "1", "0", "0", "1"});
   Outputs o;
   try {
     ReadParameters(f, {}, o.sA, o.sB, o.sN, o.sK, o.sT1, o.sT2, o.rA, o.rB, o.rN, o.rK, o.rT1,
@@ -135,12 +111,12 @@ TEST(ReadParameters, ConversionErrorEscapesWithFocusUnmoved) {
   EXPECT_EQ(o.rB, -1);     // keeps its earlier value
 
   // A field of one blank is not missing: it reaches the conversion.
-  FakeFields blank({"1", " ", "1", "0", "0", "1"});
+  TextFields blank({"1", " ", "1", "0", "0", "1"});
   EXPECT_THROW(Read(blank), ConversionError);
 }
 
 TEST(ReadParameters, NaNBoundFaultsInTheIntervalCheck) {
-  FakeFields f({"1", "1", "1", "0", "0", "nan"});
+  TextFields f({"1", "1", "1", "0", "0", "nan"});
   try {
     Read(f);
     FAIL() << "no fault";
@@ -151,7 +127,7 @@ TEST(ReadParameters, NaNBoundFaultsInTheIntervalCheck) {
 }
 
 TEST(ReadParameters, OutputsAfterAnUnsupportedValue) {
-  FakeFields f({"2", "1", "π/0", "0", "0", "1"});
+  TextFields f({"2", "1", "π/0", "0", "0", "1"});
   const Outputs o = Read(f);
   EXPECT_EQ(o.error, "Unsupported parameter value");
   EXPECT_EQ(o.rA, 2);

@@ -3,17 +3,21 @@
 // ends and exactly what the two result fields and the boxes show.
 #include <gtest/gtest.h>
 
-#include "fakes.h"
+#include "input/text_fields.h"
 #include "input/text_to_real.h"
 #include "present/fault_report.h"
+#include "present/recording_view.h"
 #include "present/solve_request.h"
 #include "solver/arith.h"
 
 namespace quelmar {
 namespace {
 
-using testing::FakeFields;
-using testing::RecordingView;
+// The first box a request showed, as "title: text", or "" when none.
+std::string FirstBox(const RecordingView& view) {
+  if (view.boxes.empty()) return "";
+  return view.boxes.front().title + ": " + view.boxes.front().text;
+}
 
 struct RequestCase {
   const char* name;
@@ -36,209 +40,44 @@ TEST_P(SolveRequest, ShowsExactly) {
   EquationState s;
   s.sFunction = c.function;
   s.iPrecision = c.precision;
-  FakeFields fields(c.texts, c.radians);
-  RecordingView view;
+  TextFields fields(c.texts, c.radians);
+  RecordingView view("stale");
   EXPECT_EQ(RunSolveRequest(s, fields, view, NumberFormat{}), c.outcome);
   EXPECT_EQ(view.principal, c.principal);
   EXPECT_EQ(view.interval, c.interval);
-  EXPECT_EQ(view.boxes.empty() ? "" : view.boxes.front(), std::string(c.box));
+  EXPECT_EQ(FirstBox(view), c.box);
 }
 
 using O = RequestOutcome;
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, SolveRequest,
-    ::testing::Values(RequestCase{"SinHalf",
-                                  "sin",
-                                  {"1", "0.5", "1", "0", "0", "360"},
-                                  false,
-                                  3,
-                                  O::Solved,
-                                  "30°",
-                                  "30° ; 150°",
-                                  ""},
-                      RequestCase{"SinTwoOne",
-                                  "sin",
-                                  {"2", "1", "1", "0", "0", "360"},
-                                  false,
-                                  3,
-                                  O::Solved,
-                                  "30°",
-                                  "30° ; 150°",
-                                  ""},
-                      RequestCase{"SinZero",
-                                  "sin",
-                                  {"1", "0", "1", "0", "0", "360"},
-                                  false,
-                                  3,
-                                  O::Solved,
-                                  "0°",
-                                  "0° ; 180° ; 360°",
-                                  ""},
-                      RequestCase{"SinHalfGap",
-                                  "sin",
-                                  {"1", "0.5", "1", "0", "400", "500"},
-                                  false,
-                                  3,
-                                  O::Solved,
-                                  "30°",
-                                  "No solution",
-                                  ""},
-                      RequestCase{"SinHalfN2",
-                                  "sin",
-                                  {"1", "0.5", "2", "0", "0", "360"},
-                                  false,
-                                  3,
-                                  O::Solved,
-                                  "15°",
-                                  "15° ; 75° ; 195° ; 255°",
-                                  ""},
-                      RequestCase{"NegativeN",
-                                  "sin",
-                                  {"2", "1", "-1", "0", "0", "360"},
-                                  false,
-                                  3,
-                                  O::Solved,
-                                  "-30°",
-                                  "210° ; 330°",
-                                  ""},
-                      RequestCase{"NegativeN2",
-                                  "sin",
-                                  {"1", "0.5", "-2", "0", "0", "360"},
-                                  false,
-                                  3,
-                                  O::Solved,
-                                  "-15°",
-                                  "105° ; 165° ; 285° ; 345°",
-                                  ""},
-                      RequestCase{"TanNegativeNWithK",
-                                  "tan",
-                                  {"1", "1", "-1", "90", "0", "360"},
-                                  false,
-                                  3,
-                                  O::Solved,
-                                  "45°",
-                                  "45° ; 225°",
-                                  ""},
-                      RequestCase{"CotanZeroB",
-                                  "cotan",
-                                  {"1", "0", "1", "0", "0", "360"},
-                                  false,
-                                  3,
-                                  O::Solved,
-                                  "90°",
-                                  "90° ; 270°",
-                                  ""},
-                      RequestCase{"Radians",
-                                  "sin",
-                                  {"1", "0.5", "1", "0", "0", "2π"},
-                                  true,
-                                  3,
-                                  O::Solved,
-                                  "0.524",
-                                  "0.524 ; 2.618",
-                                  ""},
-                      RequestCase{"RadiansInteger",
-                                  "sin",
-                                  {"1", "0.5", "1", "0", "0", "2π"},
-                                  true,
-                                  0,
-                                  O::Solved,
-                                  "1",
-                                  "1 ; 3",
-                                  ""},
-                      // Half a degree at integer precision rounds to 0: exponent form, unit kept.
-                      RequestCase{"HalfDegree",
-                                  "sin",
-                                  {"1", "0", "1", "-0.5", "0", "1"},
-                                  false,
-                                  0,
-                                  O::Solved,
-                                  "5.0E-1°",
-                                  "5.0E-1°",
-                                  ""},
-                      RequestCase{"CotanMinusOne",
-                                  "cotan",
-                                  {"1", "-1", "1", "0", "0", "360"},
-                                  false,
-                                  3,
-                                  O::Solved,
-                                  "-45°",
-                                  "135° ; 315°",
-                                  ""},
-                      RequestCase{"CosSymbolic",
-                                  "cos",
-                                  {"2", "-√3", "1", "0", "-π", "π"},
-                                  true,
-                                  3,
-                                  O::Solved,
-                                  "2.618",
-                                  "-2.618 ; 2.618",
-                                  ""},
-                      RequestCase{"FarInterval",
-                                  "sin",
-                                  {"1", "0.5", "1", "0", "36000000000", "36000000360"},
-                                  false,
-                                  3,
-                                  O::Solved,
-                                  "30°",
-                                  "36000000030° ; 36000000150°",
-                                  ""},
-                      RequestCase{"TooMany",
-                                  "sin",
-                                  {"1", "0.5", "1", "0", "0", "1e9"},
-                                  false,
-                                  3,
-                                  O::Solved,
-                                  "30°",
-                                  "Too many solutions to list",
-                                  ""},
-                      RequestCase{"TooFar",
-                                  "sin",
-                                  {"1", "0.5", "1", "0", "0", "inf"},
-                                  false,
-                                  3,
-                                  O::Solved,
-                                  "30°",
-                                  "Interval too far from 0",
-                                  ""},
-                      RequestCase{"MissingA",
-                                  "sin",
-                                  {"", "1", "1", "0", "0", "360"},
-                                  false,
-                                  3,
-                                  O::InputError,
-                                  "",
-                                  "",
-                                  "Invalid data: Missing parameter a"},
-                      RequestCase{"StartUp",
-                                  "sin",
-                                  {"1", "", "1", "0", "0", "360"},
-                                  false,
-                                  3,
-                                  O::InputError,
-                                  "",
-                                  "",
-                                  "Invalid data: Missing parameter b"},
-                      RequestCase{"NoSolution",
-                                  "sin",
-                                  {"1", "2", "1", "0", "0", "360"},
-                                  false,
-                                  3,
-                                  O::NoSolution,
-                                  "",
-                                  "",
-                                  "no solution"},
-                      // No solution ends the request before the division by the zero n.
-                      RequestCase{"SecZeroB",
-                                  "sec",
-                                  {"1", "0", "00", "0", "0", "360"},
-                                  false,
-                                  3,
-                                  O::NoSolution,
-                                  "",
-                                  "",
-                                  "no solution"}),
+    ::testing::Values(
+        RequestCase{"SinHalf", "sin", {"1", "0.5", "1", "0", "0", "360"}, false, 3, O::Solved, "30°", "30° ; 150°", ""},
+        RequestCase{"SinTwoOne", "sin", {"2", "1", "1", "0", "0", "360"}, false, 3, O::Solved, "30°", "30° ; 150°", ""},
+        RequestCase{"SinZero", "sin", {"1", "0", "1", "0", "0", "360"}, false, 3, O::Solved, "0°", "0° ; 180° ; 360°", ""},
+        RequestCase{"SinHalfGap", "sin", {"1", "0.5", "1", "0", "400", "500"}, false, 3, O::Solved, "30°", "No solution", ""},
+        RequestCase{"SinHalfN2", "sin", {"1", "0.5", "2", "0", "0", "360"}, false, 3, O::Solved, "15°", "15° ; 75° ; 195° ; 255°", ""},
+        RequestCase{"NegativeN", "sin", {"2", "1", "-1", "0", "0", "360"}, false, 3, O::Solved, "-30°", "210° ; 330°", ""},
+        RequestCase{"NegativeN2", "sin", {"1", "0.5", "-2", "0", "0", "360"}, false, 3, O::Solved, "-15°", "105° ; 165° ; 285° ; 345°", ""},
+        RequestCase{"TanNegativeNWithK", "tan", {"1", "1", "-1", "90", "0", "360"}, false, 3, O::Solved, "45°", "45° ; 225°", ""},
+        RequestCase{"CotanZeroB", "cotan", {"1", "0", "1", "0", "0", "360"}, false, 3, O::Solved, "90°", "90° ; 270°", ""},
+        RequestCase{"Radians", "sin", {"1", "0.5", "1", "0", "0", "2π"}, true, 3, O::Solved, "0.524", "0.524 ; 2.618", ""},
+        RequestCase{"RadiansInteger", "sin", {"1", "0.5", "1", "0", "0", "2π"}, true, 0, O::Solved, "1", "1 ; 3", ""},
+        // Half a degree at integer precision rounds to 0: exponent form, unit kept.
+        RequestCase{"HalfDegree", "sin", {"1", "0", "1", "-0.5", "0", "1"}, false, 0, O::Solved, "5.0E-1°", "5.0E-1°", ""},
+        RequestCase{"CotanMinusOne", "cotan", {"1", "-1", "1", "0", "0", "360"}, false, 3, O::Solved, "-45°", "135° ; 315°", ""},
+        RequestCase{"CosSymbolic", "cos", {"2", "-√3", "1", "0", "-π", "π"}, true, 3, O::Solved, "2.618", "-2.618 ; 2.618", ""},
+        RequestCase{"FarInterval", "sin", {"1", "0.5", "1", "0", "36000000000", "36000000360"}, false, 3, O::Solved, "30°", "36000000030° ; 36000000150°", ""},
+        RequestCase{"TooMany", "sin", {"1", "0.5", "1", "0", "0", "1e9"}, false, 3, O::Solved, "30°", "Too many solutions to list", ""},
+        RequestCase{"TooFar", "sin", {"1", "0.5", "1", "0", "0", "inf"}, false, 3, O::Solved, "30°", "Interval too far from 0", ""},
+        RequestCase{"MissingA", "sin", {"", "1", "1", "0", "0", "360"}, false, 3, O::InputError, "", "", "Invalid data: Missing parameter a"},
+        RequestCase{"StartUp", "sin", {"1", "", "1", "0", "0", "360"}, false, 3, O::InputError, "", "", "Invalid data: Missing parameter b"},
+        RequestCase{"NoSolution", "sin", {"1", "2", "1", "0", "0", "360"}, false, 3, O::NoSolution, "", "", "Trigonometric equations: This equation has no solution!"},
+        // No solution ends the request before the division by the zero n.
+        RequestCase{"SecZeroB", "sec", {"1", "0", "00", "0", "0", "360"}, false, 3, O::NoSolution, "", "", "Trigonometric equations: This equation has no solution!"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 struct FaultCase {
   const char* name;
@@ -250,35 +89,23 @@ struct FaultCase {
 // A fault ends the request by propagating; what was written before stays.
 TEST(SolveRequest, FaultsLeaveBothFieldsEmpty) {
   const FaultCase cases[] = {
-      {"ZeroNTypedAs00",
-       "sin",
-       {"2", "1", "00", "0", "0", "360"},
-       "Floating point division by zero"},
-      {"ZeroOverZero",
-       "sin",
-       {"2", "0", "00", "0", "0", "360"},
-       "Invalid floating point operation"},
+      // clang-format off
+      {"ZeroNTypedAs00", "sin", {"2", "1", "00", "0", "0", "360"}, "Floating point division by zero"},
+      {"ZeroOverZero", "sin", {"2", "0", "00", "0", "0", "360"}, "Invalid floating point operation"},
       {"NaNBound", "sin", {"1", "1", "1", "0", "0", "nan"}, "Invalid floating point operation"},
-      {"CotanZeroBZeroN",
-       "cotan",
-       {"1", "0", "00", "0", "0", "360"},
-       "Floating point division by zero"},
-      {"CotanNaNb",
-       "cotan",
-       {"1", "nan", "1", "0", "0", "360"},
-       "Invalid floating point operation"},
-      {"InfiniteK",
-       "sin",
-       {"1", "1", "1", "inf", "0", "360"},
-       "Invalid floating point operation"},  // theta0 is infinite: cannot be formatted
+      {"CotanZeroBZeroN", "cotan", {"1", "0", "00", "0", "0", "360"}, "Floating point division by zero"},
+      {"CotanNaNb", "cotan", {"1", "nan", "1", "0", "0", "360"}, "Invalid floating point operation"},
+      // theta0 is infinite: it cannot be formatted.
+      {"InfiniteK", "sin", {"1", "1", "1", "inf", "0", "360"}, "Invalid floating point operation"},
       {"NotANumber", "sin", {"1", "1", "abc", "0", "0", "360"}, "\"abc\" is an invalid float"},
+      // clang-format on
   };
   for (const auto& c : cases) {
     EquationState s;
     s.sFunction = c.function;
     s.iPrecision = 3;
-    FakeFields fields(c.texts);
-    RecordingView view;
+    TextFields fields(c.texts);
+    RecordingView view("stale");
     try {
       RunSolveRequest(s, fields, view, {});
       ADD_FAILURE() << c.name << ": no fault";
@@ -297,8 +124,8 @@ TEST(SolveRequest, FaultWhileListingKeepsPartialText) {
   EquationState s;
   s.sFunction = "sin";
   s.iPrecision = 3;
-  FakeFields fields({"1", "0.5", "1", "0", "9223372036854000", "9223372036856000"});
-  RecordingView view;
+  TextFields fields({"1", "0.5", "1", "0", "9223372036854000", "9223372036856000"});
+  RecordingView view("stale");
   EXPECT_THROW(RunSolveRequest(s, fields, view, {}), ArithmeticFault);
   EXPECT_EQ(view.principal, "30°");
   ASSERT_GE(view.interval.size(), 3u);
