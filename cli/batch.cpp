@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch.h"
 
-#include <istream>
 #include <nlohmann/json.hpp>
-#include <ostream>
+#include <vector>
 
 #include "json_text.h"
 #include "present/messages.h"
@@ -15,9 +14,26 @@ using nlohmann::json;
 
 std::variant<Request, std::string> ParseRequestLine(const std::string& line,
                                                     const Request& defaults) {
-  const json j = json::parse(line, nullptr, /*allow_exceptions=*/false);
+  // The JSON reader would take a NUL for the end of the text.
+  if (line.find('\0') != std::string::npos) return std::string("holds a NUL byte");
+  // The object keeps only the last value of a key given twice, so the keys
+  // of the request object are watched as they are read.
+  std::vector<std::string> keys;
+  std::string twice;
+  const json::parser_callback_t watchKeys = [&](int depth, json::parse_event_t event,
+                                                json& parsed) {
+    if (event == json::parse_event_t::key && depth == 1 && twice.empty()) {
+      const std::string& key = parsed.get_ref<const std::string&>();
+      for (const std::string& k : keys)
+        if (k == key) twice = key;
+      keys.push_back(key);
+    }
+    return true;
+  };
+  const json j = json::parse(line, watchKeys, /*allow_exceptions=*/false);
   if (j.is_discarded()) return std::string("not valid JSON");
   if (!j.is_object()) return std::string("not a JSON object");
+  if (!twice.empty()) return "key \"" + twice + "\" given twice";
   Request r = defaults;
   r.function.clear();
   for (const auto& [key, value] : j.items()) {
@@ -62,24 +78,41 @@ std::string OutcomeJson(const Outcome& o) {
   return "{}";
 }
 
-int RunBatch(std::istream& in, std::ostream& out, const Request& defaults,
-             const NumberFormat& format) {
+std::string InvalidRequestJson(long long number, const std::string& problem) {
+  return JsonObject({{"invalidRequest", "line " + std::to_string(number) + ": " + problem}});
+}
+
+std::optional<Answer> AnswerLine(const std::string& line, long long number,
+                                 const Request& defaults, const NumberFormat& format) {
+  if (line.find_first_not_of(" \t") == std::string::npos) return std::nullopt;
+  const auto parsed = ParseRequestLine(line, defaults);
+  if (const auto* problem = std::get_if<std::string>(&parsed))
+    return Answer{InvalidRequestJson(number, *problem), true};
+  return Answer{OutcomeJson(Run(std::get<Request>(parsed), format)), false};
+}
+
+int RunBatch(LineReader& in, Output& out, const Request& defaults, const NumberFormat& format) {
   int status = 0;
   std::string line;
-  for (long long number = 1; std::getline(in, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.find_first_not_of(" \t") == std::string::npos) continue;
-    const auto parsed = ParseRequestLine(line, defaults);
-    if (const auto* problem = std::get_if<std::string>(&parsed)) {
-      status = 2;
-      out << JsonObject({{"invalidRequest", "line " + std::to_string(number) + ": " + *problem}})
-          << '\n'
-          << std::flush;
-      continue;
+  for (long long number = 1;; ++number) {
+    std::optional<Answer> answer;
+    switch (in.Next(line)) {
+      case LineReader::Status::End:
+        return status;
+      case LineReader::Status::TooLong:
+        answer = Answer{InvalidRequestJson(
+                            number, "longer than " + std::to_string(kMaxLineBytes) + " bytes"),
+                        true};
+        break;
+      case LineReader::Status::Line:
+        answer = AnswerLine(line, number, defaults, format);
+        break;
     }
-    out << OutcomeJson(Run(std::get<Request>(parsed), format)) << '\n' << std::flush;
+    if (!answer) continue;
+    if (answer->invalidRequest) status = 2;
+    answer->json.push_back('\n');
+    out.Write(answer->json);
   }
-  return status;
 }
 
 }  // namespace quelmar::cli

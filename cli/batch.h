@@ -2,10 +2,12 @@
 // The batch mode: JSON Lines in, one JSON object per input line out.
 #pragma once
 
-#include <iosfwd>
+#include <optional>
 #include <string>
 #include <variant>
 
+#include "line_reader.h"
+#include "output.h"
 #include "request.h"
 
 namespace quelmar::cli {
@@ -18,9 +20,25 @@ std::variant<Request, std::string> ParseRequestLine(const std::string& line,
 // The output object for an outcome, on one line.
 std::string OutcomeJson(const Outcome& outcome);
 
-// Reads every line of `in`, writes one line per non-empty input line, flushed
-// as it goes. Returns 0 when every line was a well-formed request, else 2.
-int RunBatch(std::istream& in, std::ostream& out, const Request& defaults,
-             const NumberFormat& format);
+// {"invalidRequest": "line N: problem"}.
+std::string InvalidRequestJson(long long number, const std::string& problem);
+
+// The answer to one input line: its JSON object, without the "\n".
+struct Answer {
+  std::string json;
+  bool invalidRequest = false;  // the line was not a well-formed request
+};
+
+// The answer to input line `number` (from 1): the outcome of the request, or
+// an invalidRequest object. Nothing for a blank line. The only exception it
+// lets through is std::bad_alloc.
+std::optional<Answer> AnswerLine(const std::string& line, long long number,
+                                 const Request& defaults, const NumberFormat& format);
+
+// Reads every line of `in`, writes one line per non-blank input line, each
+// written as soon as it is answered. Returns 0 when every line was a
+// well-formed request, else 2. A failed read or write throws StreamError;
+// the lines answered before it stay written.
+int RunBatch(LineReader& in, Output& out, const Request& defaults, const NumberFormat& format);
 
 }  // namespace quelmar::cli

@@ -1,21 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quelmar-solve: the calculator's solve request from the command line, for
 // one equation or a batch of JSON Lines on standard input.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
-#include <algorithm>
-#include <cstdio>
+#include <cerrno>
 #include <iostream>
-#include <iterator>
+#include <new>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "batch.h"
 #include "input/number_format.h"
-#include "input/utf8.h"
+#include "line_reader.h"
+#include "options.h"
+#include "output.h"
 #include "present/messages.h"
 #include "regional/system_number_format.h"
 #include "request.h"
 #include "solver/solve_core.h"
+#include "stream_error.h"
 #include "version.h"
 
 namespace {
@@ -24,75 +30,63 @@ using quelmar::cli::Outcome;
 using quelmar::cli::Request;
 
 constexpr int kUsageError = 2;
+constexpr int kStreamFailure = 3;  // reading or writing failed
 
-// Parameter texts such as "-√3/2" or "-1" must not be taken for options, so
-// only the program's own options go to the option parser; every other
-// argument (and everything after "--") is a positional text.
-void SplitArguments(int argc, char** argv, std::vector<std::string>& options,
-                    std::vector<std::string>& positionals) {
-  static const char* const kValued[] = {"--precision", "--decimal-separator",
-                                        "--thousands-separator"};
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--") {
-      positionals.insert(positionals.end(), argv + i + 1, argv + argc);
-      return;
+// A standard descriptor closed at start gets /dev/null opened the wrong way
+// round in its place, so that using it still fails as on a closed descriptor
+// (EBADF), and no file the program opens later takes its number and
+// receives the output meant for it.
+void HoldClosedStandardDescriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int held = open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
+    if (held >= 0 && held != fd) {
+      dup2(held, fd);
+      close(held);
     }
-    if (std::find(std::begin(kValued), std::end(kValued), arg) != std::end(kValued)) {
-      options.push_back(arg);
-      if (i + 1 < argc) options.push_back(argv[++i]);
-      continue;
-    }
-    // Flags, "--name=value" and unknown "--words" go to the parser, which
-    // rejects what it does not know; "-1" and "-√3/2" are texts.
-    if (arg == "-h" || (arg.rfind("--", 0) == 0 && arg.size() > 2))
-      options.push_back(arg);
-    else
-      positionals.push_back(arg);
   }
 }
 
-// One character, reduced to its separator byte like a locale's separator.
-bool SeparatorFromArgument(const std::string& text, char& out) {
-  const auto cps = quelmar::DecodeUtf8(text);
-  if (!cps || cps->size() != 1) return false;
-  const char b = quelmar::DeriveSeparator(text, '\0');  // '\0': no one-byte form
-  if (b == '\0') return false;
-  out = b;
-  return true;
-}
-
 int SolveOne(const std::vector<std::string>& p, const Request& options,
-             const quelmar::NumberFormat& format) {
+             const quelmar::NumberFormat& format, quelmar::cli::Output& out) {
   Request r = options;
   r.function = p[0];
   for (int i = 0; i < 6; ++i) r.texts[i] = p[i + 1];
   const Outcome o = quelmar::cli::Run(r, format);
+  const std::string results =
+      "Principal solution: " + o.principal + "\nInterval solutions: " + o.interval + "\n";
   switch (o.kind) {
     case Outcome::Kind::Solved:
-      std::cout << "Principal solution: " << o.principal << "\nInterval solutions: " << o.interval
-                << '\n';
+      out.Write(results);
       return 0;
     case Outcome::Kind::InputError:
       std::cerr << quelmar::kInvalidDataTitle << ": " << o.message << '\n';
       return 1;
     case Outcome::Kind::NoSolution:
-      std::cout << quelmar::kNoSolutionText << '\n';
+      out.Write(std::string(quelmar::kNoSolutionText) + "\n");
       return 1;
     case Outcome::Kind::Fault:
       std::cerr << o.message << '\n';
-      std::cout << "Principal solution: " << o.principal << "\nInterval solutions: " << o.interval
-                << '\n';
+      out.Write(results);
       return 1;
   }
   return 1;
 }
 
-}  // namespace
+// The separator given by `option`, into `out`; false after a usage message.
+bool TakeSeparator(const char* option, const std::optional<std::string>& value, char& out) {
+  if (!value) return true;
+  const auto separator = quelmar::cli::SeparatorFromArgument(option, *value);
+  if (const auto* problem = std::get_if<std::string>(&separator)) {
+    std::cerr << *problem << '\n';
+    return false;
+  }
+  out = std::get<char>(separator);
+  return true;
+}
 
-int main(int argc, char** argv) {
-  std::vector<std::string> options, positionals;
-  SplitArguments(argc, argv, options, positionals);
+int Main(int argc, char** argv, quelmar::cli::Output& out) {
+  const quelmar::cli::Arguments args = quelmar::cli::SplitArguments(argc, argv);
 
   CLI::App app{
       "Solves a*f(n*theta + k) = b for f one of sin, cos, tan, cotan, sec, cosec, and lists the\n"
@@ -101,56 +95,61 @@ int main(int argc, char** argv) {
       "  quelmar-solve [OPTIONS] < equations.jsonl\n",
       "quelmar-solve"};
   app.footer(
+      "Options come before FUNCTION; every argument after it is a parameter text.\n"
       "With no equation on the command line, reads one JSON object per line from standard "
       "input,\ne.g. {\"function\": \"sin\", \"a\": \"2\", \"b\": \"1\", \"n\": \"1\", \"k\": "
       "\"0\", \"theta1\": \"0\", \"theta2\": \"360\"},\noptionally with \"radians\" and "
       "\"precision\", and writes one JSON object per line.\nParameter texts take plain numbers "
       "and the forms π, 2π/3, -√3/2, ...\nExit codes: 0 solved, 1 no solution, input error or "
-      "fault, 2 wrong usage.");
+      "fault, 2 wrong usage, 3 reading or writing failed.");
   bool radians = false;
-  int precision = 3;
-  std::string decimal, thousands;
+  std::string unused;
   app.add_flag("--radians", radians,
                "k, theta1, theta2 and the results in radians (default degrees)");
-  app.add_option("--precision", precision, "decimal digits of the results, 0 to 3 (default 3)")
-      ->check(CLI::Range(0, 3))
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  // A later occurrence of an option overrides an earlier one.
-  app.add_option("--decimal-separator", decimal, "one character (default: from the locale)")
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  app.add_option("--thousands-separator", thousands, "one character (default: from the locale)")
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  // The valued options are read by SplitArguments; they are declared here
+  // for the help text only.
+  app.add_option("--precision", unused, "decimal digits of the results, 0 to 3 (default 3)");
+  app.add_option("--decimal-separator", unused, "one character (default: from the locale)");
+  app.add_option("--thousands-separator", unused, "one character (default: from the locale)");
   app.set_version_flag("--version", "quelmar-solve " + std::string(quelmar::kShortVersion));
 
-  std::vector<const char*> args{argv[0]};
-  for (const std::string& o : options) args.push_back(o.c_str());
+  std::vector<const char*> cliArgs{argv[0]};
+  for (const std::string& f : args.flags) cliArgs.push_back(f.c_str());
   try {
-    app.parse(static_cast<int>(args.size()), const_cast<char**>(args.data()));
+    app.parse(static_cast<int>(cliArgs.size()), const_cast<char**>(cliArgs.data()));
   } catch (const CLI::ParseError& e) {
-    const int code = app.exit(e);
+    std::ostringstream help;
+    const int code = app.exit(e, help, std::cerr);
+    out.Write(help.str());
     return code == 0 ? 0 : kUsageError;
-  }
-
-  quelmar::NumberFormat format = SystemNumberFormat();
-  if (!decimal.empty() && !SeparatorFromArgument(decimal, format.decimalSeparator)) {
-    std::cerr << "--decimal-separator takes one character\n";
-    return kUsageError;
-  }
-  if (!thousands.empty() && !SeparatorFromArgument(thousands, format.thousandsSeparator)) {
-    std::cerr << "--thousands-separator takes one character\n";
-    return kUsageError;
   }
 
   Request defaults;
   defaults.radians = radians;
-  defaults.precision = precision;
+  if (args.precision) {
+    const auto precision = quelmar::cli::PrecisionFromArgument(*args.precision);
+    if (!precision) {
+      std::cerr << quelmar::cli::kPrecisionUsage << '\n';
+      return kUsageError;
+    }
+    defaults.precision = *precision;
+  }
 
+  quelmar::NumberFormat format = SystemNumberFormat();
+  if (!TakeSeparator("--decimal-separator", args.decimalSeparator, format.decimalSeparator) ||
+      !TakeSeparator("--thousands-separator", args.thousandsSeparator,
+                     format.thousandsSeparator))
+    return kUsageError;
+  if ((args.decimalSeparator || args.thousandsSeparator) &&
+      format.decimalSeparator == format.thousandsSeparator) {
+    std::cerr << "--decimal-separator and --thousands-separator cannot be the same character\n";
+    return kUsageError;
+  }
+
+  const std::vector<std::string>& positionals = args.positionals;
   if (positionals.empty()) {
-    // Standard input and output through the C++ streams alone, unsynchronised
-    // with C stdio: several times faster for long batches.
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
-    return quelmar::cli::RunBatch(std::cin, std::cout, defaults, format);
+    quelmar::cli::LineReader in(STDIN_FILENO, "reading standard input");
+    return quelmar::cli::RunBatch(in, out, defaults, format);
   }
   if (positionals.size() != 7) {
     std::cerr << "quelmar-solve: expected FUNCTION A B N K THETA1 THETA2 (7 arguments), got "
@@ -162,5 +161,33 @@ int main(int argc, char** argv) {
               << "\" (sin, cos, tan, cotan, sec, cosec)\n";
     return kUsageError;
   }
-  return SolveOne(positionals, defaults, format);
+  return SolveOne(positionals, defaults, format, out);
+}
+
+// Standard error, without allocating: also for running out of memory.
+void ReportFailure(const char* message) {
+  const std::string_view parts[] = {"quelmar-solve: ", message, "\n"};
+  for (std::string_view p : parts) {
+    while (!p.empty()) {
+      const ssize_t n = write(STDERR_FILENO, p.data(), p.size());
+      if (n <= 0 && errno == EINTR) continue;
+      if (n <= 0) return;  // nowhere left to report to
+      p.remove_prefix(static_cast<std::size_t>(n));
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  HoldClosedStandardDescriptors();
+  try {
+    quelmar::cli::Output out(STDOUT_FILENO, "writing standard output");
+    return Main(argc, argv, out);
+  } catch (const quelmar::cli::StreamError& e) {
+    ReportFailure(e.what());
+  } catch (const std::bad_alloc&) {
+    ReportFailure("allocating memory: out of memory");
+  }
+  return kStreamFailure;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "request.h"
 
+#include <new>
+
 #include "input/text_fields.h"
 #include "present/fault_report.h"
 #include "present/recording_view.h"
@@ -30,6 +32,8 @@ Outcome Run(const Request& request, const NumberFormat& format) {
         out.kind = Outcome::Kind::NoSolution;
         break;
     }
+  } catch (const std::bad_alloc&) {
+    throw;  // not the request's fault: the program cannot go on
   } catch (const std::exception& e) {
     out.kind = Outcome::Kind::Fault;
     out.message = FailureMessage(e);
