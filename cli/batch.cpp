@@ -82,8 +82,8 @@ std::string InvalidRequestJson(long long number, const std::string& problem) {
   return JsonObject({{"invalidRequest", "line " + std::to_string(number) + ": " + problem}});
 }
 
-std::optional<Answer> AnswerLine(const std::string& line, long long number,
-                                 const Request& defaults, const NumberFormat& format) {
+std::optional<Answer> AnswerLine(const std::string& line, long long number, const Request& defaults,
+                                 const NumberFormat& format) {
   if (line.find_first_not_of(" \t") == std::string::npos) return std::nullopt;
   const auto parsed = ParseRequestLine(line, defaults);
   if (const auto* problem = std::get_if<std::string>(&parsed))
@@ -100,9 +100,9 @@ int RunBatch(LineReader& in, Output& out, const Request& defaults, const NumberF
       case LineReader::Status::End:
         return status;
       case LineReader::Status::TooLong:
-        answer = Answer{InvalidRequestJson(
-                            number, "longer than " + std::to_string(kMaxLineBytes) + " bytes"),
-                        true};
+        answer = Answer{
+            InvalidRequestJson(number, "longer than " + std::to_string(kMaxLineBytes) + " bytes"),
+            true};
         break;
       case LineReader::Status::Line:
         answer = AnswerLine(line, number, defaults, format);

@@ -32,8 +32,8 @@ struct Answer {
 // The answer to input line `number` (from 1): the outcome of the request, or
 // an invalidRequest object. Nothing for a blank line. The only exception it
 // lets through is std::bad_alloc.
-std::optional<Answer> AnswerLine(const std::string& line, long long number,
-                                 const Request& defaults, const NumberFormat& format);
+std::optional<Answer> AnswerLine(const std::string& line, long long number, const Request& defaults,
+                                 const NumberFormat& format);
 
 // Reads every line of `in`, writes one line per non-blank input line, each
 // written as soon as it is answered. Returns 0 when every line was a

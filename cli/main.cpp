@@ -137,8 +137,7 @@ int Main(int argc, char** argv, quelmar::cli::Output& out) {
 
   quelmar::NumberFormat format = SystemNumberFormat();
   if (!TakeSeparator("--decimal-separator", args.decimalSeparator, format.decimalSeparator) ||
-      !TakeSeparator("--thousands-separator", args.thousandsSeparator,
-                     format.thousandsSeparator))
+      !TakeSeparator("--thousands-separator", args.thousandsSeparator, format.thousandsSeparator))
     return kUsageError;
   if ((args.decimalSeparator || args.thousandsSeparator) &&
       format.decimalSeparator == format.thousandsSeparator) {

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quelmar-solve as a user runs it: the built executable, its output lines and
 // exit codes, on small fixtures.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <fstream>
 #include <sstream>
@@ -17,6 +21,7 @@ namespace {
 struct Result {
   std::string out, err;
   int code = -1;
+  long maxRssKb = 0;  // the program's peak resident memory
 };
 
 std::string Slurp(const std::string& path) {
@@ -26,21 +31,72 @@ std::string Slurp(const std::string& path) {
   return s.str();
 }
 
+// How the program's standard input and output are set up.
+struct Plumbing {
+  enum class In { File, Directory, Closed } in = In::File;
+  // File: a regular file; Full: /dev/full; Closed: no descriptor;
+  // BrokenPipe: a pipe without reader, SIGPIPE ignored.
+  enum class Out { File, Full, Closed, BrokenPipe } out = Out::File;
+  long outLimit = -1;     // largest size of the output file (SIGXFSZ ignored), or -1
+  long failNewFrom = -1;  // operator new fails from this many bytes on, or -1
+  std::string inputPath;  // standard input from this file instead of the input text
+};
+
 // Runs the program with the given arguments and standard input. The
 // separators are always passed so that nothing depends on the machine's locale.
 Result RunSolver(std::vector<std::string> args, const std::string& input = "",
-                 bool explicitSeparators = true) {
+                 bool explicitSeparators = true, const Plumbing& plumbing = {}) {
   if (explicitSeparators) {
     args.insert(args.begin(), {"--decimal-separator", ".", "--thousands-separator", ","});
   }
   char dir[] = "/tmp/quelmar-cli-XXXXXX";
   const std::string d = mkdtemp(dir);
-  { std::ofstream(d + "/in") << input; }
+  { std::ofstream(d + "/in", std::ios::binary) << input; }
+  const std::string in = plumbing.inputPath.empty() ? d + "/in" : plumbing.inputPath;
   const pid_t pid = fork();
   if (pid == 0) {
-    freopen((d + "/in").c_str(), "r", stdin);
-    freopen((d + "/out").c_str(), "w", stdout);
+    switch (plumbing.in) {
+      case Plumbing::In::File:
+        freopen(in.c_str(), "r", stdin);
+        break;
+      case Plumbing::In::Directory:
+        dup2(open(d.c_str(), O_RDONLY), 0);
+        break;
+      case Plumbing::In::Closed:
+        close(0);
+        break;
+    }
+    switch (plumbing.out) {
+      case Plumbing::Out::File:
+        freopen((d + "/out").c_str(), "w", stdout);
+        break;
+      case Plumbing::Out::Full:
+        dup2(open("/dev/full", O_WRONLY), 1);
+        break;
+      case Plumbing::Out::Closed:
+        close(1);
+        break;
+      case Plumbing::Out::BrokenPipe: {
+        int p[2];
+        if (pipe(p) != 0) _exit(126);
+        dup2(p[1], 1);
+        close(p[0]);
+        close(p[1]);
+        signal(SIGPIPE, SIG_IGN);
+        break;
+      }
+    }
+    if (plumbing.outLimit >= 0) {
+      const rlimit limit{static_cast<rlim_t>(plumbing.outLimit),
+                         static_cast<rlim_t>(plumbing.outLimit)};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      signal(SIGXFSZ, SIG_IGN);
+    }
     freopen((d + "/err").c_str(), "w", stderr);
+    if (plumbing.failNewFrom >= 0) {
+      setenv("LD_PRELOAD", QUELMAR_FAILING_NEW, 1);
+      setenv("QUELMAR_FAIL_NEW_FROM", std::to_string(plumbing.failNewFrom).c_str(), 1);
+    }
     std::vector<char*> argv{const_cast<char*>(QUELMAR_SOLVE)};
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -48,8 +104,10 @@ Result RunSolver(std::vector<std::string> args, const std::string& input = "",
     _exit(127);
   }
   int status = 0;
-  waitpid(pid, &status, 0);
-  Result r{Slurp(d + "/out"), Slurp(d + "/err"), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  Result r{Slurp(d + "/out"), Slurp(d + "/err"), WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+           usage.ru_maxrss};
   for (const char* f : {"/in", "/out", "/err"}) unlink((d + f).c_str());
   rmdir(d.c_str());
   return r;
@@ -89,6 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
         OneCase{"NoSolution", {"sin", "1", "2", "1", "0", "0", "360"}, "This equation has no solution!\n", "", 1},
         OneCase{"FaultDivisionByZero", {"sin", "2", "1", "00", "0", "0", "360"}, "Principal solution: \nInterval solutions: \n", "Floating point division by zero\n", 1},
         OneCase{"FaultNotANumber", {"sin", "2", "1", "abc", "0", "0", "360"}, "Principal solution: \nInterval solutions: \n", "\"abc\" is an invalid float\n", 1},
+        // Options come before the function name only: from there on "-h" and
+        // "--1" are parameter texts.
+        OneCase{"HelpFlagAfterFunctionIsATheta1", {"sin", "2", "1", "1", "0", "-h", "360"}, "Principal solution: \nInterval solutions: \n", "\"-h\" is an invalid float\n", 1},
+        OneCase{"DoubleDashTextAfterFunctionIsAB", {"sin", "-√3", "--1", "1", "0", "0", "360"}, "Principal solution: \nInterval solutions: \n", "\"--1\" is an invalid float\n", 1},
+        OneCase{"DoubleDashEndsTheOptions", {"--radians", "--", "cos", "2", "-√3", "1", "0", "-π", "π"}, "Principal solution: 2.618\nInterval solutions: -2.618 ; 2.618\n", "", 0},
         OneCase{"CommaSeparator", {"--decimal-separator", ",", "--thousands-separator", ".", "sin", "1", "0,5", "1", "0", "0", "360"}, "Principal solution: 30°\nInterval solutions: 30° ; 150°\n", "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
@@ -106,6 +169,60 @@ TEST(Usage, WrongUsageExitsWithTwo) {
     EXPECT_EQ(r.code, 2) << args[0];
     EXPECT_EQ(r.out, "") << args[0];
     EXPECT_NE(r.err, "") << args[0];
+  }
+}
+
+// Each refused option value, with the message that says why.
+TEST(Usage, RefusedOptionValues) {
+  const std::string precision = "--precision must be 0, 1, 2 or 3\n";
+  const std::string dec = "--decimal-separator";
+  const std::string thou = "--thousands-separator";
+  // clang-format off
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--precision", " 3"}, precision},
+      {{"--precision", "0x3"}, precision},
+      {{"--precision", "3.0"}, precision},
+      {{"--precision", "4"}, precision},
+      {{"--precision", "-1"}, precision},
+      {{"--precision", ""}, precision},
+      {{"--precision="}, precision},
+      {{dec, ""}, dec + " takes exactly one character\n"},
+      {{dec, ".."}, dec + " takes exactly one character\n"},
+      {{dec, "\xC3"}, dec + " takes exactly one character\n"},
+      {{dec, "5"}, dec + " cannot be a digit\n"},
+      {{thou, "0"}, thou + " cannot be a digit\n"},
+      {{dec, "+"}, dec + " cannot be \"+\": it is part of a number\n"},
+      {{thou, "-"}, thou + " cannot be \"-\": it is part of a number\n"},
+      {{dec, "e"}, dec + " cannot be \"e\": it is part of a number\n"},
+      {{thou, "E"}, thou + " cannot be \"E\": it is part of a number\n"},
+      {{dec, "π"}, dec + " cannot be \"π\": it is a symbol of the parameter forms\n"},
+      {{thou, "√"}, thou + " cannot be \"√\": it is a symbol of the parameter forms\n"},
+      {{dec, ";"}, dec + " cannot be \";\": it separates the interval solutions\n"},
+      {{thou, "°"}, thou + " cannot be \"°\": it is the degree sign\n"},
+      {{dec, "\t"}, dec + " cannot be a control character\n"},
+      {{thou, "\x7F"}, thou + " cannot be a control character\n"},
+      {{dec, "€"}, dec + " cannot be \"€\": it has no one-byte form\n"},
+      {{dec, ",", thou, ","}, dec + " and " + thou + " cannot be the same character\n"},
+      // The no-break space becomes a blank: the same as the blank.
+      {{dec, " ", thou, "\u00A0"}, dec + " and " + thou + " cannot be the same character\n"},
+  };
+  // clang-format on
+  for (const auto& [options, message] : cases) {
+    std::vector<std::string> args = options;
+    for (const char* p : {"sin", "2", "1", "1", "0", "0", "360"}) args.push_back(p);
+    const Result r = RunSolver(args);
+    EXPECT_EQ(r.err, message) << options[0] << " " << (options.size() > 1 ? options[1] : "");
+    EXPECT_EQ(r.code, 2) << message;
+    EXPECT_EQ(r.out, "") << message;
+  }
+}
+
+TEST(Usage, BlanksStayThousandsSeparators) {
+  for (const char* blank : {" ", "\u00A0", "\u202F"}) {
+    const Result r = RunSolver({"--decimal-separator", ",", "--thousands-separator", blank, "sin",
+                                "1", "0,5", "1", "0", "0", "360"});
+    EXPECT_EQ(r.out, "Principal solution: 30°\nInterval solutions: 30° ; 150°\n") << blank;
+    EXPECT_EQ(r.code, 0) << blank;
   }
 }
 
@@ -163,7 +280,7 @@ TEST(Batch, OneLinePerRequestInOrder) {
 
 TEST(Batch, InvalidRequestsAreReportedAndTheBatchGoesOn) {
   struct {
-    const char* line;
+    std::string line;
     const char* problem;
   } cases[] = {
       {"not json", "not valid JSON"},
@@ -174,9 +291,15 @@ TEST(Batch, InvalidRequestsAreReportedAndTheBatchGoesOn) {
       {"{\"function\": \"sin\", \"radians\": \"yes\"}", "\"radians\" must be true or false"},
       {"{\"a\": \"1\"}", "missing \"function\""},
       {"{\"function\": \"sin\", \"theta3\": \"1\"}", "unknown key \"theta3\""},
+      // A NUL would end the JSON early: the rest of this line would be lost.
+      {std::string("{\"function\": \"sin\"}") + '\0' + "{\"a\": 1}", "holds a NUL byte"},
+      {std::string("{\"function\": \"sin\", \"a\": \"1") + '\0' + "\"}", "holds a NUL byte"},
+      // The last of two values would win silently.
+      {"{\"function\": \"sin\", \"a\": \"1\", \"a\": \"2\"}", "key \"a\" given twice"},
+      {"{\"function\": \"sin\", \"a\": \"1\", \"\\u0061\": \"2\"}", "key \"a\" given twice"},
   };
   std::string input;
-  for (auto& c : cases) input += std::string(c.line) + "\n";
+  for (auto& c : cases) input += c.line + "\n";
   input +=
       "{\"function\": \"sin\", \"a\": \"2\", \"b\": \"1\", \"n\": \"1\", \"k\": \"0\", "
       "\"theta1\": \"0\", \"theta2\": \"360\"}\n";
@@ -198,5 +321,143 @@ TEST(Batch, InvalidRequestsAreReportedAndTheBatchGoesOn) {
   EXPECT_EQ(line, "{\"principal\":\"30°\",\"interval\":\"30° ; 150°\"}");
   EXPECT_EQ(r.code, 2);
 }
+
+constexpr std::size_t kMaxLine = 1048576;  // bytes, without the line end
+const std::string kSolvedLine =
+    "{\"function\": \"sin\", \"a\": \"2\", \"b\": \"1\", \"n\": \"1\", \"k\": \"0\", "
+    "\"theta1\": \"0\", \"theta2\": \"360\"}";
+const std::string kSolvedAnswer = "{\"principal\":\"30°\",\"interval\":\"30° ; 150°\"}\n";
+
+// The solved request padded with blanks to `bytes` bytes.
+std::string PaddedLine(std::size_t bytes) {
+  return kSolvedLine + std::string(bytes - kSolvedLine.size(), ' ');
+}
+
+TEST(Batch, LinesOverTheLimitAreNotParsed) {
+  const std::string tooLong = "longer than 1048576 bytes";
+  // clang-format off
+  const std::vector<std::pair<std::string, std::string>> lines = {
+      {PaddedLine(kMaxLine) + "\n", kSolvedAnswer},
+      {PaddedLine(kMaxLine + 1) + "\n", "{\"invalidRequest\":\"line 2: " + tooLong + "\"}\n"},
+      {PaddedLine(kMaxLine) + "\r\n", kSolvedAnswer},
+      {PaddedLine(kMaxLine + 1) + "\r\n", "{\"invalidRequest\":\"line 4: " + tooLong + "\"}\n"},
+      {"{" + std::string(3 * kMaxLine, '[') + "\n", "{\"invalidRequest\":\"line 5: " + tooLong + "\"}\n"},
+      {kSolvedLine + "\n", kSolvedAnswer},
+      {PaddedLine(kMaxLine + 1), "{\"invalidRequest\":\"line 7: " + tooLong + "\"}\n"},
+  };
+  // clang-format on
+  std::string input, expected;
+  for (const auto& [line, answer] : lines) {
+    input += line;
+    expected += answer;
+  }
+  const Result r = RunSolver({}, input);
+  EXPECT_EQ(r.out, expected);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.code, 2);
+}
+
+// A line of 128 MiB is dropped as it is read, never held whole. The input
+// is written piecewise: the test itself must not hold it either, since the
+// program starts as a copy of it.
+TEST(Batch, AHugeLineIsNotHeldInMemory) {
+  char path[] = "/tmp/quelmar-huge-XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  {
+    std::ofstream file(path, std::ios::binary);
+    const std::string mib(1u << 20, ' ');
+    for (int i = 0; i < 128; ++i) file << mib;
+    file << "x\n" << kSolvedLine << "\n";
+  }
+  close(fd);
+  Plumbing p;
+  p.inputPath = path;
+  const Result r = RunSolver({}, "", true, p);
+  unlink(path);
+  EXPECT_EQ(r.out, "{\"invalidRequest\":\"line 1: longer than 1048576 bytes\"}\n" + kSolvedAnswer);
+  EXPECT_LT(r.maxRssKb, 64 * 1024);
+}
+
+struct StreamCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string input;
+  Plumbing plumbing;
+  std::string out, err;  // out: what reached a regular output file
+};
+
+void PrintTo(const StreamCase& c, std::ostream* os) { *os << c.name; }
+
+class StreamFailures : public ::testing::TestWithParam<StreamCase> {};
+
+// A failure of the program's own streams is reported and ends it with 3;
+// what was answered before stays written.
+TEST_P(StreamFailures, ReportAndExitThree) {
+  const StreamCase& c = GetParam();
+#if defined(__SANITIZE_ADDRESS__)
+  if (c.plumbing.failNewFrom >= 0) GTEST_SKIP() << "AddressSanitizer has its own operator new";
+#endif
+  const Result r = RunSolver(c.args, c.input, true, c.plumbing);
+  EXPECT_EQ(r.out, c.out);
+  EXPECT_EQ(r.err, c.err);
+  EXPECT_EQ(r.code, 3);
+}
+
+Plumbing In(Plumbing::In in) {
+  Plumbing p;
+  p.in = in;
+  return p;
+}
+Plumbing Out(Plumbing::Out out) {
+  Plumbing p;
+  p.out = out;
+  return p;
+}
+Plumbing OutLimit(long bytes) {
+  Plumbing p;
+  p.outLimit = bytes;
+  return p;
+}
+Plumbing FailNewFrom(long bytes) {
+  Plumbing p;
+  p.failNewFrom = bytes;
+  return p;
+}
+
+const std::string kOneEquation[] = {"sin", "2", "1", "1", "0", "0", "360"};
+const std::string kWriting = "quelmar-solve: writing standard output: ";
+const std::string kReading = "quelmar-solve: reading standard input: ";
+const std::string kOutOfMemory = "quelmar-solve: allocating memory: out of memory\n";
+const std::string kTwoLines = kSolvedLine + "\n" + kSolvedLine + "\n";
+// A line of 600,000 bytes, under the line limit.
+const std::string kLongTextLine =
+    kTwoLines + "{\"function\": \"sin\", \"a\": \"" + std::string(600000, '1') + "\"}\n";
+// 10,000 interval solutions: an answer of about 114,000 bytes.
+const std::string kManySolutionsLine =
+    kTwoLines +
+    "{\"function\": \"sin\", \"a\": \"1\", \"b\": \"0.5\", \"n\": \"1\", \"k\": \"0\", "
+    "\"theta1\": \"0\", \"theta2\": \"1800000\"}\n" +
+    kSolvedLine + "\n";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StreamFailures,
+    ::testing::Values(
+        StreamCase{"FullDiskBatch", {}, kTwoLines, Out(Plumbing::Out::Full), "", kWriting + "No space left on device\n"},
+        StreamCase{"FullDiskOneEquation", {std::begin(kOneEquation), std::end(kOneEquation)}, "", Out(Plumbing::Out::Full), "", kWriting + "No space left on device\n"},
+        StreamCase{"FullDiskHelp", {"--help"}, "", Out(Plumbing::Out::Full), "", kWriting + "No space left on device\n"},
+        StreamCase{"ClosedOutputBatch", {}, kTwoLines, Out(Plumbing::Out::Closed), "", kWriting + "Bad file descriptor\n"},
+        StreamCase{"ClosedOutputOneEquation", {std::begin(kOneEquation), std::end(kOneEquation)}, "", Out(Plumbing::Out::Closed), "", kWriting + "Bad file descriptor\n"},
+        StreamCase{"BrokenPipe", {}, kTwoLines, Out(Plumbing::Out::BrokenPipe), "", kWriting + "Broken pipe\n"},
+        // The third answer is cut after 10 bytes: nothing after it is written.
+        StreamCase{"ShortWriteKeepsEarlierAnswers", {}, kTwoLines + kTwoLines, OutLimit(2 * kSolvedAnswer.size() + 10), kSolvedAnswer + kSolvedAnswer + kSolvedAnswer.substr(0, 10), kWriting + "File too large\n"},
+        StreamCase{"InputIsADirectory", {}, "", In(Plumbing::In::Directory), "", kReading + "Is a directory\n"},
+        StreamCase{"InputClosed", {}, "", In(Plumbing::In::Closed), "", kReading + "Bad file descriptor\n"},
+        StreamCase{"OutOfMemoryReadingALine", {}, kLongTextLine, FailNewFrom(300000), kSolvedAnswer + kSolvedAnswer, kOutOfMemory},
+        StreamCase{"OutOfMemorySolving", {}, kManySolutionsLine, FailNewFrom(100000), kSolvedAnswer + kSolvedAnswer, kOutOfMemory},
+        StreamCase{"OutOfMemoryOneEquation", {"sin", std::string(100000, '2'), "1", "1", "0", "0", "360"}, "", FailNewFrom(60000), "", kOutOfMemory}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
