@@ -54,6 +54,18 @@ void SolveDirect(Direct f, double a, double b, double& x0, double& s1, double& s
   }
 }
 
+// a * f(x) = b for f = 1/g is g(x) = a/b: the routine of g with a and b
+// swapped. A zero b has no solution; its test lies outside g's guard, so a
+// NaN b raises the invalid-operation fault.
+void SolveReciprocal(SolveRoutine g, double a, double b, double& x0, double& s1, double& s2,
+                     bool& solvable) {
+  if (Eq(b, 0)) {
+    solvable = false;
+    return;
+  }
+  g(b, a, x0, s1, s2, solvable);
+}
+
 }  // namespace
 
 void SolveSin(double a, double b, double& x0, double& s1, double& s2, bool& solvable) {
@@ -82,23 +94,15 @@ void SolveCotan(double a, double b, double& x0, double& s1, double& s2, bool& so
     }
     return;
   }
-  SolveTan(b, a, x0, s1, s2, solvable);
+  SolveReciprocal(SolveTan, a, b, x0, s1, s2, solvable);
 }
 
 void SolveSec(double a, double b, double& x0, double& s1, double& s2, bool& solvable) {
-  if (Eq(b, 0)) {
-    solvable = false;
-    return;
-  }
-  SolveCos(b, a, x0, s1, s2, solvable);
+  SolveReciprocal(SolveCos, a, b, x0, s1, s2, solvable);
 }
 
 void SolveCosec(double a, double b, double& x0, double& s1, double& s2, bool& solvable) {
-  if (Eq(b, 0)) {
-    solvable = false;
-    return;
-  }
-  SolveSin(b, a, x0, s1, s2, solvable);
+  SolveReciprocal(SolveSin, a, b, x0, s1, s2, solvable);
 }
 
 }  // namespace quelmar
