@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 #include "solver/arith.h"
 
@@ -48,31 +49,31 @@ Digits RoundDigits(double x, int count) {
   return {d, exponent};
 }
 
+// Appends the separator and the fraction digits without their trailing
+// zeros; nothing when no digit is left.
+void AppendFraction(std::string& out, std::string_view fraction, char sep) {
+  while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+  if (fraction.empty()) return;
+  out.push_back(sep);
+  out += fraction;
+}
+
 }  // namespace
 
 namespace detail {
 std::string GeneralForm(double r, char sep) {
   const Digits g = RoundDigits(r, 15);
+  const std::string_view digits = g.digits;
   std::string out;
-  if (g.exponent <= 14) {
-    if (g.exponent < 0) {
-      out = "0";
-      out.push_back(sep);
-      out.append(-g.exponent - 1, '0');
-      out += g.digits;
-    } else {
-      out = g.digits.substr(0, g.exponent + 1);
-      out.push_back(sep);
-      out += g.digits.substr(g.exponent + 1);
-    }
-    while (out.back() == '0') out.pop_back();
-    if (out.back() == sep) out.pop_back();
+  if (g.exponent < 0) {
+    out = "0";
+    AppendFraction(out, std::string(-g.exponent - 1, '0') + g.digits, sep);
+  } else if (g.exponent <= 14) {
+    out = digits.substr(0, g.exponent + 1);
+    AppendFraction(out, digits.substr(g.exponent + 1), sep);
   } else {
-    out = g.digits.substr(0, 1);
-    out.push_back(sep);
-    out += g.digits.substr(1);
-    while (out.back() == '0') out.pop_back();
-    if (out.back() == sep) out.pop_back();
+    out = digits.substr(0, 1);
+    AppendFraction(out, digits.substr(1), sep);
     out += "E" + std::to_string(g.exponent);
   }
   return std::signbit(r) ? "-" + out : out;
@@ -91,14 +92,7 @@ std::string GeneralFormOfScaled(std::int64_t q, int d, char sep) {
   if (static_cast<int>(digits.size()) <= d) digits.insert(0, d + 1 - digits.size(), '0');
   std::string out = q < 0 ? "-" : "";
   out.append(digits, 0, digits.size() - d);
-  if (d > 0) {
-    std::string fraction = digits.substr(digits.size() - d);
-    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-    if (!fraction.empty()) {
-      out.push_back(sep);
-      out += fraction;
-    }
-  }
+  AppendFraction(out, std::string_view(digits).substr(digits.size() - d), sep);
   return out;
 }
 
