@@ -125,22 +125,17 @@ void TfTrigo::UpdateRadioTabStops() {
 
 void TfTrigo::mFileExitClick() { close(); }
 
-void TfTrigo::mOptionsRadClick() {
-  if (mOptionsRad->isChecked()) {
-    mOptionsRad->setChecked(false);
-    laUThetaMin->show();
-    laUThetaMax->show();
-    edThetaMin->setText(QStringLiteral("0"));
-    edThetaMax->setText(QStringLiteral("360"));
-    laUnit->setText(QStringLiteral("DEG"));
-  } else {
-    mOptionsRad->setChecked(true);
-    laUThetaMin->hide();
-    laUThetaMax->hide();
-    edThetaMin->setText(QStringLiteral("0"));
-    edThetaMax->setText(QStringLiteral(u"2\u03C0"));
-    laUnit->setText(QStringLiteral("RAD"));
-  }
+void TfTrigo::mOptionsRadClick() { SetAngleMode(!mOptionsRad->isChecked()); }
+
+// The check mark is the angle mode; the interval goes back to one full turn
+// in the new unit, whose degree marks show only in degree mode.
+void TfTrigo::SetAngleMode(bool radians) {
+  mOptionsRad->setChecked(radians);
+  laUThetaMin->setVisible(!radians);
+  laUThetaMax->setVisible(!radians);
+  edThetaMin->setText(QStringLiteral("0"));
+  edThetaMax->setText(radians ? QStringLiteral(u"2\u03C0") : QStringLiteral("360"));
+  laUnit->setText(radians ? QStringLiteral("RAD") : QStringLiteral("DEG"));
 }
 
 void TfTrigo::SetPrecision(int n) {

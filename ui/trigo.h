@@ -111,6 +111,7 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   void rbCosecChange();
   void mFileExitClick();
   void mOptionsRadClick();
+  void SetAngleMode(bool radians);
   void mOptionsPrecision0Click() { SetPrecision(0); }
   void mOptionsPrecision1Click() { SetPrecision(1); }
   void mOptionsPrecision2Click() { SetPrecision(2); }
