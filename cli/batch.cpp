@@ -47,7 +47,7 @@ std::variant<Request, std::string> ParseRequestLine(const std::string& line,
       if (!value.is_string()) return std::string("\"function\" must be a string");
       r.function = value.get<std::string>();
       if (FunctionIndex(r.function) < 0)
-        return "unknown function \"" + r.function + "\" (sin, cos, tan, cotan, sec, cosec)";
+        return "unknown function \"" + r.function + "\" (" + FunctionList() + ")";
     } else if (key == "radians") {
       if (!value.is_boolean()) return std::string("\"radians\" must be true or false");
       r.radians = value.get<bool>();

@@ -88,12 +88,12 @@ bool TakeSeparator(const char* option, const std::optional<std::string>& value, 
 int Main(int argc, char** argv, quelmar::cli::Output& out) {
   const quelmar::cli::Arguments args = quelmar::cli::SplitArguments(argc, argv);
 
-  CLI::App app{
-      "Solves a*f(n*theta + k) = b for f one of sin, cos, tan, cotan, sec, cosec, and lists the\n"
-      "solutions in [theta1; theta2], exactly as the Quelmar window does.\n\n"
-      "  quelmar-solve [OPTIONS] FUNCTION A B N K THETA1 THETA2\n"
-      "  quelmar-solve [OPTIONS] < equations.jsonl\n",
-      "quelmar-solve"};
+  CLI::App app{"Solves a*f(n*theta + k) = b for f one of " + quelmar::cli::FunctionList() +
+                   ", and lists the\n"
+                   "solutions in [theta1; theta2], exactly as the Quelmar window does.\n\n"
+                   "  quelmar-solve [OPTIONS] FUNCTION A B N K THETA1 THETA2\n"
+                   "  quelmar-solve [OPTIONS] < equations.jsonl\n",
+               "quelmar-solve"};
   app.footer(
       "Options come before FUNCTION; every argument after it is a parameter text.\n"
       "With no equation on the command line, reads one JSON object per line from standard "
@@ -156,8 +156,8 @@ int Main(int argc, char** argv, quelmar::cli::Output& out) {
     return kUsageError;
   }
   if (quelmar::FunctionIndex(positionals[0]) < 0) {
-    std::cerr << "quelmar-solve: unknown function \"" << positionals[0]
-              << "\" (sin, cos, tan, cotan, sec, cosec)\n";
+    std::cerr << "quelmar-solve: unknown function \"" << positionals[0] << "\" ("
+              << quelmar::cli::FunctionList() << ")\n";
     return kUsageError;
   }
   return SolveOne(positionals, defaults, format, out);

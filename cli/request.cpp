@@ -7,6 +7,7 @@
 #include "present/fault_report.h"
 #include "present/recording_view.h"
 #include "present/solve_request.h"
+#include "solver/constants.h"
 #include "solver/equation_state.h"
 
 namespace quelmar::cli {
@@ -41,6 +42,18 @@ Outcome Run(const Request& request, const NumberFormat& format) {
   out.principal = std::move(view.principal);
   out.interval = std::move(view.interval);
   return out;
+}
+
+const std::string& FunctionList() {
+  static const std::string list = [] {
+    std::string text;
+    for (const std::string_view name : FunctionNames) {
+      if (!text.empty()) text += ", ";
+      text += name;
+    }
+    return text;
+  }();
+  return list;
 }
 
 const char* FieldKey(Field field) {

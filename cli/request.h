@@ -31,4 +31,7 @@ Outcome Run(const Request& request, const NumberFormat& format);
 // "a", "b", "n", "k", "theta1", "theta2".
 const char* FieldKey(Field field);
 
+// "sin, cos, tan, cotan, sec, cosec": FunctionNames for messages and help.
+const std::string& FunctionList();
+
 }  // namespace quelmar::cli
