@@ -91,6 +91,10 @@ TEST(FormatResult, OddSeparatorIsUsedAsGiven) {
   EXPECT_EQ(FormatResult(0.5235987755982988, 3, odd), "0~524");
   EXPECT_EQ(FormatResult(0.0004, 3, odd), "4~00E-4");
   EXPECT_EQ(FormatResult(1.5e15, 0, odd), "1~5E15");
+  // A digit as separator: trailing zeros are dropped from the fraction only.
+  const NumberFormat zero{'0', ','};
+  EXPECT_EQ(FormatResult(2e12, 3, zero), "2000000000000");
+  EXPECT_EQ(FormatResult(2e12 + 0.5, 3, zero), "200000000000005");
 }
 
 TEST(FormatResult, UnformattableValuesFault) {
