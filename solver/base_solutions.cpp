@@ -27,7 +27,10 @@ double Inverse(Direct f, double q) {
   return Arctan(q);
 }
 
-// Steps 1 to 5 of the direct routines, all under one guard.
+// The direct routines: the quotient q = b/a, the principal value x0 = f^-1(q),
+// the reference angle c = f^-1(|q|) and from it the two base solutions in
+// [0, 2*pi] by the sign of q, all under one guard: any arithmetic fault on the
+// way (a zero a, |q| > 1 for sin and cos, an overflow) means no solution.
 void SolveDirect(Direct f, double a, double b, double& x0, double& s1, double& s2, bool& solvable) {
   try {
     const double q = Div(b, a);

@@ -46,9 +46,14 @@ class SeriesCollector {
     const double start = dir * s;
     taken_ = 0;
     double y = start;
-    std::int64_t m = 0;  // an integer counter stays in a register across calls
-    // An interval wholly beyond the exact range takes nothing from it.
-    if (lo < kExactWalkLimit + 1) {
+    // m counts the steps of 2*pi the exact walk has taken from s, so y is the
+    // value of turn m; the far phase starts at turn m or later and never takes
+    // a turn twice. (An integer counter stays in a register across calls.)
+    std::int64_t m = 0;
+    // The exact walk takes only values below kExactWalkLimit: an interval
+    // starting at or beyond it skips the walk.
+    if (lo < kExactWalkLimit) {
+      // y < kExactWalkLimit + 2*pi here: finite, the steps cannot fault.
       while (y < lo && y < kExactWalkLimit) {
         y = y + kTwoPi;
         ++m;
@@ -60,6 +65,7 @@ class SeriesCollector {
         ++m;
       }
     }
+    // |lo|, |hi| < kFarBoundLimit = 2^53: k, the quotient and fma stay finite.
     auto turns = [start](double k) { return std::fma(k, kTwoPi, start); };
     double first = std::max(double(m), std::ceil((lo - start) / kTwoPi));
     while (first > double(m) && turns(first - 1) >= lo) first -= 1;

@@ -52,7 +52,7 @@ const FormatCase kCases[] = {
     {0.055, 1, "0.1"},
     {0.00996, 1, "1.0E-2"},  // carry out of the first digit
     {0.004, 2, "4.0E-3"},
-    {0.012, 2, "1.2E-2"},  // one unit of the last digit is below T_2
+    {0.012, 2, "1.2E-2"},  // rounds to 0.01, below the threshold 0.1 * 0.1 = 0.010000000000000002
     {0.01, 2, "1.0E-2"},
     {0.016, 2, "0.02"},
     {0.0004, 3, "4.00E-4"},

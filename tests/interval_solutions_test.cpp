@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Interval solutions: the documented examples, a randomized cross-check
+// Interval solutions: worked examples in degrees, a randomized cross-check
 // against the literal step-by-step walk near 0, and the far-out cases where
 // the literal walk is wrong or never ends.
 #include <gtest/gtest.h>

@@ -45,7 +45,7 @@ TEST(ReadParameters, FirstFailureWins) {
       {"EmptyN", {"1", "1", "", "0", "0", "1"}, false, "Missing parameter n", Field::N},
       {"EmptyK", {"1", "1", "1", "", "0", "1"}, false, "Missing parameter k", Field::K},
       {"EmptyTheta1", {"1", "1", "1", "0", "", "1"}, false, "Missing parameter θ₁", Field::ThetaMin},
-      // Pass 1 checks all six before any conversion: "abc" is never converted.
+      // The presence checks cover all six before any conversion: "abc" is never converted.
       {"GarbageAEmptyTheta2", {"abc", "1", "1", "0", "0", ""}, false, "Missing parameter θ₂", Field::ThetaMax},
       {"UnsupportedABeforeGarbageB", {"2π3", "abc", "1", "0", "0", "1"}, false, "Unsupported parameter value", Field::A},
       {"UnsupportedTheta2", {"1", "1", "1", "0", "0", "π/0"}, false, "Unsupported parameter value", Field::ThetaMax},
