@@ -55,15 +55,22 @@ double Mul(double a, double b) {
   return CheckOverflow(a * b, a, b);
 }
 
-double Div(double a, double b) {
-  if (std::isnan(a) || std::isnan(b)) return a / b;
+std::optional<Kind> DivFault(double a, double b) {
+  if (std::isnan(a) || std::isnan(b)) return std::nullopt;
   if (b == 0) {
-    if (a == 0) RaiseFault(Kind::InvalidOperation);  // 0/0
-    if (Finite(a)) RaiseFault(Kind::DivisionByZero);
-    return a / b;  // inf/0 stays infinite without a fault
+    if (a == 0) return Kind::InvalidOperation;  // 0/0
+    if (Finite(a)) return Kind::DivisionByZero;
+    return std::nullopt;  // inf/0 stays infinite without a fault
   }
-  if (std::isinf(a) && std::isinf(b)) RaiseFault(Kind::InvalidOperation);
-  return CheckOverflow(a / b, a, b);
+  if (std::isinf(a) && std::isinf(b)) return Kind::InvalidOperation;
+  // Quotients of finite operands that round to infinity overflowed.
+  if (Finite(a) && Finite(b) && std::isinf(a / b)) return Kind::Overflow;
+  return std::nullopt;
+}
+
+double Div(double a, double b) {
+  if (const auto fault = DivFault(a, b)) RaiseFault(*fault);
+  return a / b;
 }
 
 double Sqrt(double x) {

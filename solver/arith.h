@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -35,6 +36,9 @@ double Add(double a, double b);
 double Sub(double a, double b);
 double Mul(double a, double b);
 double Div(double a, double b);
+// The fault Div(a, b) would raise, if any, without raising it: for the
+// places that decide "no solution" by a test instead of a caught fault.
+std::optional<ArithmeticFault::Kind> DivFault(double a, double b);
 double Sqrt(double x);
 
 // Ordered and equality comparisons; a NaN operand is an invalid operation.

@@ -29,32 +29,46 @@ double Inverse(Direct f, double q) {
 
 // The direct routines: the quotient q = b/a, the principal value x0 = f^-1(q),
 // the reference angle c = f^-1(|q|) and from it the two base solutions in
-// [0, 2*pi] by the sign of q, all under one guard: any arithmetic fault on the
-// way (a zero a, |q| > 1 for sin and cos, an overflow) means no solution.
+// [0, 2*pi] by the sign of q. The inputs for which that computation would
+// fault (a zero a, |q| > 1 for sin and cos, an overflow) have no solution;
+// they are tested for before it starts, so the computation never faults.
 void SolveDirect(Direct f, double a, double b, double& x0, double& s1, double& s2, bool& solvable) {
-  try {
-    const double q = Div(b, a);
-    x0 = Inverse(f, q);
-    const double c = Inverse(f, std::fabs(q));
-    const bool positive = Gt(q, 0);
-    switch (f) {
-      case Direct::Sin:
-        s1 = positive ? c : Add(kPi, c);
-        s2 = positive ? Sub(kPi, c) : Sub(kTwoPi, c);
-        break;
-      case Direct::Cos:
-        s1 = positive ? c : Sub(kPi, c);
-        s2 = positive ? Sub(kTwoPi, c) : Add(kPi, c);
-        break;
-      case Direct::Tan:
-        s1 = positive ? c : Sub(kPi, c);
-        s2 = positive ? Add(kPi, c) : Sub(kTwoPi, c);
-        break;
-    }
-    solvable = true;
-  } catch (const ArithmeticFault&) {
+  // b / a: a zero a (with a finite b), inf / inf and an overflow.
+  if (DivFault(b, a)) {
     solvable = false;
+    return;
   }
+  const double q = Div(b, a);
+  // A NaN quotient faults at its first comparison; for tan that comes after
+  // x0 is written.
+  if (std::isnan(q)) {
+    if (f == Direct::Tan) x0 = Arctan(q);
+    solvable = false;
+    return;
+  }
+  // Outside [-1, 1] (infinity included) and, for arccos, a tiny nonzero q.
+  if ((f == Direct::Sin && !ArcsinDefined(q)) || (f == Direct::Cos && !ArccosDefined(q))) {
+    solvable = false;
+    return;
+  }
+  x0 = Inverse(f, q);
+  const double c = Inverse(f, std::fabs(q));
+  const bool positive = Gt(q, 0);
+  switch (f) {
+    case Direct::Sin:
+      s1 = positive ? c : Add(kPi, c);
+      s2 = positive ? Sub(kPi, c) : Sub(kTwoPi, c);
+      break;
+    case Direct::Cos:
+      s1 = positive ? c : Sub(kPi, c);
+      s2 = positive ? Sub(kTwoPi, c) : Add(kPi, c);
+      break;
+    case Direct::Tan:
+      s1 = positive ? c : Sub(kPi, c);
+      s2 = positive ? Add(kPi, c) : Sub(kTwoPi, c);
+      break;
+  }
+  solvable = true;
 }
 
 // a * f(x) = b for f = 1/g is g(x) = a/b: the routine of g with a and b

@@ -6,10 +6,12 @@
 // [0, 2*pi], and solvable = true; every solution is s1 + 2*pi*m or
 // s2 + 2*pi*m. Otherwise it sets solvable = false.
 //
-// sin, cos and tan work directly on q = b / a under a guard that turns every
-// arithmetic fault into "not solvable". cotan, sec and cosec swap a and b and
-// call tan, cos and sin; their own test of b = 0 lies outside the guard, so a
-// NaN b raises the invalid-operation fault to the caller. With b = 0, sec and
+// sin, cos and tan work directly on q = b / a; every case in which that
+// computation would fault (a zero a, an overflowing or NaN quotient, |q| > 1
+// for sin and cos, a tiny q for cos) is tested for first and reported as not
+// solvable, so they raise nothing. cotan, sec and cosec swap a and b and call
+// tan, cos and sin; their own test of b = 0 is a checked comparison, so a NaN
+// b raises the invalid-operation fault to the caller. With b = 0, sec and
 // cosec have no solution; cotan has the roots of cot x, pi/2 + pi*m.
 #pragma once
 

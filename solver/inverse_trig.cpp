@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/inverse_trig.h"
 
+#include <cmath>
+
 #include "solver/arith.h"
 #include "solver/constants.h"
 #include "solver/fdlibm_atan.h"
@@ -32,6 +34,17 @@ double Arccos(double x) {
   const double ax = x < 0 ? -x : x;
   if (Eq(ax, 1)) return Gt(x, 0) ? 0.0 : kPi;
   return Arctan2(Cofactor(x), x);
+}
+
+// NaN fails the comparison, so the one test also rejects it.
+bool ArcsinDefined(double x) { return std::fabs(x) <= 1; }
+
+// Inside the domain only a tiny nonzero x faults: cofactor / x overflows.
+// At x = 0 and |x| = 1 arccos divides by nothing.
+bool ArccosDefined(double x) {
+  if (!ArcsinDefined(x)) return false;
+  if (x == 0 || std::fabs(x) == 1) return true;
+  return !DivFault(Cofactor(x), x);
 }
 
 }  // namespace quelmar

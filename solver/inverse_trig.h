@@ -14,4 +14,9 @@ double Arctan2(double y, double x);  // quadrant-corrected arctan(y / x)
 double Arcsin(double x);             // arctan2(x, sqrt((1 + x)(1 - x)))
 double Arccos(double x);             // exact at +-1, else arctan2(sqrt((1 + x)(1 - x)), x)
 
+// Whether Arcsin(x) and Arccos(x) return without a fault: |x| <= 1 and not
+// NaN, and for arccos also no overflow of the division inside arctan2.
+bool ArcsinDefined(double x);
+bool ArccosDefined(double x);
+
 }  // namespace quelmar

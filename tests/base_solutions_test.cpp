@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
 
 #include "solver/arith.h"
 #include "solver/base_solutions.h"
+#include "solver/constants.h"
 #include "solver/inverse_trig.h"
 
 namespace quelmar {
@@ -119,6 +123,86 @@ TEST(BaseSolutions, ReducedRoutinesFaultOnNaNb) {
     } catch (const ArithmeticFault& f) {
       EXPECT_STREQ(f.what(), "Invalid floating point operation");
     }
+  }
+}
+
+// The routines as a guard around the computation: every fault caught and
+// turned into "not solvable". The routines test for those cases instead;
+// both must agree on every input, outputs included.
+void GuardedReference(int f, double a, double b, double& x0, double& s1, double& s2,
+                      bool& solvable) {
+  double (*const inverse[])(double) = {Arcsin, Arccos, Arctan};
+  try {
+    const double q = Div(b, a);
+    x0 = inverse[f](q);
+    const double c = inverse[f](std::fabs(q));
+    const bool positive = Gt(q, 0);
+    // clang-format off
+    switch (f) {
+      case 0: s1 = positive ? c : Add(kPi, c); s2 = positive ? Sub(kPi, c) : Sub(kTwoPi, c); break;
+      case 1: s1 = positive ? c : Sub(kPi, c); s2 = positive ? Sub(kTwoPi, c) : Add(kPi, c); break;
+      default: s1 = positive ? c : Sub(kPi, c); s2 = positive ? Add(kPi, c) : Sub(kTwoPi, c); break;
+    }
+    // clang-format on
+    solvable = true;
+  } catch (const ArithmeticFault&) {
+    solvable = false;
+  }
+}
+
+bool SameBits(double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; }
+
+void ExpectAsGuarded(int f, double a, double b) {
+  static const SolveRoutine kDirect[] = {SolveSin, SolveCos, SolveTan};
+  double x0 = kSentinel, s1 = kSentinel, s2 = kSentinel, r0 = kSentinel, r1 = kSentinel,
+         r2 = kSentinel;
+  bool solvable = false, expected = false;
+  GuardedReference(f, a, b, r0, r1, r2, expected);
+  ASSERT_NO_THROW(kDirect[f](a, b, x0, s1, s2, solvable)) << f << " " << a << " " << b;
+  ASSERT_EQ(solvable, expected) << f << " " << a << " " << b;
+  EXPECT_TRUE(SameBits(x0, r0) && SameBits(s1, r1) && SameBits(s2, r2))
+      << f << " " << a << " " << b << ": " << x0 << " " << s1 << " " << s2;
+}
+
+TEST(BaseSolutions, NoSolutionDecidedAsByAGuard) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  constexpr double kTiny = std::numeric_limits<double>::denorm_min();
+  // 2^-1024: below it 1 / q overflows, which arccos meets inside arctan2.
+  const double edge = std::ldexp(1.0, -1024);
+  const double specials[] = {0,
+                             1,
+                             0.5,
+                             2,
+                             1e-10,
+                             1e10,
+                             1e300,
+                             1e-300,
+                             kMax,
+                             kTiny,
+                             edge,
+                             std::nextafter(edge, 0),
+                             std::nextafter(edge, 1),
+                             1 / kMax,
+                             std::nextafter(1.0, 2),
+                             std::nextafter(1.0, 0),
+                             kInf,
+                             kNaN};
+  for (int f = 0; f < 3; ++f)
+    for (double a : specials)
+      for (double b : specials)
+        for (double sa : {1.0, -1.0})
+          for (double sb : {1.0, -1.0}) ExpectAsGuarded(f, sa * a, sb * b);
+  // Random bit patterns: every exponent, NaNs and infinities included.
+  std::mt19937_64 rng(14);
+  auto any = [&rng] {
+    const std::uint64_t bits = rng();
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+  };
+  for (int i = 0; i < 30000; ++i) {
+    const double a = any(), b = i % 2 ? any() : a * std::ldexp(1.0, int(rng() % 8) - 4);
+    for (int f = 0; f < 3; ++f) ExpectAsGuarded(f, a, b);
   }
 }
 
