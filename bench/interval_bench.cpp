@@ -23,16 +23,26 @@ EquationState Prepared(double t1, double t2) {
   return s;
 }
 
+// Also reports the cost per listed solution ("per_solution", in seconds).
 void Run(benchmark::State& st, double t1, double t2) {
   const EquationState prepared = Prepared(t1, t2);
+  std::size_t listed = 0;
   for (auto _ : st) {
     EquationState s = prepared;
-    benchmark::DoNotOptimize(FindIntervalSolutions(s, true));
+    IntervalSolutions r = FindIntervalSolutions(s, true);
+    listed = r.values.size();
+    benchmark::DoNotOptimize(r);
   }
+  if (listed > 0)
+    st.counters["per_solution"] =
+        benchmark::Counter(double(listed) * double(st.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // One period placed 10^8 periods from 0: about 10^8 steps per walk if walked.
 void OnePeriodFarOut(benchmark::State& st) { Run(st, 1e8 * kTwoPi, 1e8 * kTwoPi + kTwoPi); }
+// 50 periods: 100 solutions, a typical long list.
+void HundredSolutions(benchmark::State& st) { Run(st, 0.1, 0.1 + 50 * kTwoPi); }
 // 5,000 periods: exactly 10,000 solutions, the longest list shown.
 void TenThousandSolutions(benchmark::State& st) { Run(st, 0.1, 0.1 + 5000 * kTwoPi); }
 // The exact walk's worst case: a point just inside 65536, walked to in
@@ -42,6 +52,7 @@ void LongestExactWalk(benchmark::State& st) { Run(st, 65530, 65535.9); }
 }  // namespace
 
 BENCHMARK(OnePeriodFarOut)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HundredSolutions)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TenThousandSolutions)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LongestExactWalk)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

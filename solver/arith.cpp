@@ -37,20 +37,20 @@ const char* ArithmeticFault::MessageOf(Kind kind) noexcept {
 
 void RaiseFault(ArithmeticFault::Kind kind) { throw ArithmeticFault(kind); }
 
-double Add(double a, double b) {
+double detail::AddSlow(double a, double b) {
   // inf + (-inf) is the only invalid sum.
   if (std::isinf(a) && std::isinf(b) && std::signbit(a) != std::signbit(b))
     RaiseFault(Kind::InvalidOperation);
   return CheckOverflow(a + b, a, b);
 }
 
-double Sub(double a, double b) {
+double detail::SubSlow(double a, double b) {
   if (std::isinf(a) && std::isinf(b) && std::signbit(a) == std::signbit(b))
     RaiseFault(Kind::InvalidOperation);
   return CheckOverflow(a - b, a, b);
 }
 
-double Mul(double a, double b) {
+double detail::MulSlow(double a, double b) {
   if ((a == 0 && std::isinf(b)) || (std::isinf(a) && b == 0)) RaiseFault(Kind::InvalidOperation);
   return CheckOverflow(a * b, a, b);
 }
@@ -68,7 +68,7 @@ std::optional<Kind> DivFault(double a, double b) {
   return std::nullopt;
 }
 
-double Div(double a, double b) {
+double detail::DivSlow(double a, double b) {
   if (const auto fault = DivFault(a, b)) RaiseFault(*fault);
   return a / b;
 }

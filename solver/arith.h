@@ -10,6 +10,7 @@
 // quietly (only comparisons and the integer conversion fault on them).
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -32,10 +33,32 @@ class ArithmeticFault : public std::runtime_error {
 
 [[noreturn]] void RaiseFault(ArithmeticFault::Kind kind);
 
-double Add(double a, double b);
-double Sub(double a, double b);
-double Mul(double a, double b);
-double Div(double a, double b);
+namespace detail {
+// The full checks, for results that came out infinite or NaN.
+double AddSlow(double a, double b);
+double SubSlow(double a, double b);
+double MulSlow(double a, double b);
+double DivSlow(double a, double b);
+}  // namespace detail
+
+// Every fault of the four operations gives an infinite or NaN result, so a
+// finite result needs no further check; only the others take the slow path.
+inline double Add(double a, double b) {
+  const double r = a + b;
+  return std::isfinite(r) ? r : detail::AddSlow(a, b);
+}
+inline double Sub(double a, double b) {
+  const double r = a - b;
+  return std::isfinite(r) ? r : detail::SubSlow(a, b);
+}
+inline double Mul(double a, double b) {
+  const double r = a * b;
+  return std::isfinite(r) ? r : detail::MulSlow(a, b);
+}
+inline double Div(double a, double b) {
+  const double r = a / b;
+  return std::isfinite(r) ? r : detail::DivSlow(a, b);
+}
 // The fault Div(a, b) would raise, if any, without raising it: for the
 // places that decide "no solution" by a test instead of a caught fault.
 std::optional<ArithmeticFault::Kind> DivFault(double a, double b);

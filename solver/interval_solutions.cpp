@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "solver/arith.h"
 #include "solver/constants.h"
@@ -12,20 +13,26 @@ namespace quelmar {
 
 namespace {
 
-// The values of one series s + 2*pi*m that lie in [lower, upper].
+// The values of one series s + 2*pi*m that lie in [lower, upper], in
+// ascending order: the downward walk from s, reversed, then the upward walk.
+// s itself, when it lies inside, comes twice, once from each walk.
 class SeriesCollector {
  public:
-  SeriesCollector(double lower, double upper, std::vector<double>& out)
-      : lower_(lower), upper_(upper), out_(out) {}
+  SeriesCollector(double lower, double upper) : lower_(lower), upper_(upper) {}
 
   // False when the series alone holds more values than can be listed.
-  bool Collect(double s) { return Walk(s, 1) && Walk(s, -1); }
+  bool Collect(double s, std::vector<double>& out) {
+    out_ = &out;
+    if (!Walk(s, -1)) return false;
+    std::reverse(out.begin(), out.end());
+    return Walk(s, 1);
+  }
 
  private:
   bool Take(double x) {
     if (lower_ <= x && x <= upper_) {
       if (++taken_ > kMaxListedSolutions) return false;
-      out_.push_back(x);
+      out_->push_back(x);
     }
     return true;
   }
@@ -78,9 +85,34 @@ class SeriesCollector {
   }
 
   double lower_, upper_;
-  std::vector<double>& out_;
+  std::vector<double>* out_ = nullptr;
   std::size_t taken_ = 0;
 };
+
+// Merges two ascending series into one, dropping exact duplicates (equal as
+// doubles) as it goes; of equal values the one met first is kept.
+std::vector<double> MergeDistinct(const std::vector<double>& a, const std::vector<double>& b) {
+  std::vector<double> out(a.size() + b.size());
+  double* o = out.data();
+  const double *i = a.data(), *ei = i + a.size(), *j = b.data(), *ej = j + b.size();
+  // NaN equals nothing, so the first value always goes on.
+  double last = std::numeric_limits<double>::quiet_NaN();
+  auto put = [&](double v) {
+    if (!(v == last)) *o++ = v;
+    last = v;
+  };
+  while (i < ei && j < ej) {
+    const bool fromB = *j < *i;
+    const double v = fromB ? *j : *i;
+    j += fromB;
+    i += !fromB;
+    put(v);
+  }
+  while (i < ei) put(*i++);
+  while (j < ej) put(*j++);
+  out.resize(static_cast<std::size_t>(o - out.data()));
+  return out;
+}
 
 }  // namespace
 
@@ -103,22 +135,31 @@ IntervalSolutions FindIntervalSolutions(EquationState& state, bool radians) {
     return result;
   }
 
-  std::vector<double> candidates;
-  SeriesCollector collect(lower, upper, candidates);
-  if (!collect.Collect(state.rSolution1) || !collect.Collect(state.rSolution2)) {
+  // Each series holds about one value per turn of the interval, plus its
+  // start twice; the estimate only sizes the buffers.
+  // The bounds are finite and below 2^53 here: the estimate cannot fault.
+  const double turns = (upper - lower) / kTwoPi + 3;
+  const std::size_t expected =
+      turns < double(kMaxListedSolutions) ? std::size_t(turns) : kMaxListedSolutions + 2;
+  std::vector<double> series1, series2;
+  series1.reserve(expected);
+  series2.reserve(expected);
+  SeriesCollector collect(lower, upper);
+  if (!collect.Collect(state.rSolution1, series1) || !collect.Collect(state.rSolution2, series2)) {
     result.status = IntervalSolutions::Status::TooMany;
     return result;
   }
-  std::sort(candidates.begin(), candidates.end());
-  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+  std::vector<double> candidates = MergeDistinct(series1, series2);
   if (candidates.size() > kMaxListedSolutions) {
     result.status = IntervalSolutions::Status::TooMany;
     return result;
   }
 
   const double factor = AngleFactor(radians);
-  result.values.reserve(candidates.size());
-  for (double x : candidates) result.values.push_back(Div(Div(Sub(x, state.rK), state.rN), factor));
+  result.values.resize(candidates.size());
+  double* theta = result.values.data();
+  const double k = state.rK, n = state.rN;
+  for (double x : candidates) *theta++ = Div(Div(Sub(x, k), n), factor);
   result.arguments = std::move(candidates);
   // theta falls as x rises when n is negative.
   if (Lt(state.rN, 0)) {

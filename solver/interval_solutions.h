@@ -2,9 +2,10 @@
 // The solutions of the equation that lie in the interval [theta1; theta2].
 //
 // Every solution is a base solution plus a whole number of turns in the
-// argument x = n*theta + k. The interval is mapped into x, both series are
-// collected inside it, sorted, freed of exact duplicates and mapped back to
-// theta in the display unit, in ascending order of theta.
+// argument x = n*theta + k. The interval is mapped into x, each series is
+// collected inside it in ascending order, the two are merged with exact
+// duplicates dropped, and the values are mapped back to theta in the display
+// unit, in ascending order of theta.
 //
 // Near zero the series are built by adding or subtracting 2*pi one turn at a
 // time, so the values are exactly those of a step-by-step walk. From
