@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "explain_output.h"
 #include "json_text.h"
 #include "present/messages.h"
 #include "solver/solve_core.h"
@@ -51,6 +52,9 @@ std::variant<Request, std::string> ParseRequestLine(const std::string& line,
     } else if (key == "radians") {
       if (!value.is_boolean()) return std::string("\"radians\" must be true or false");
       r.radians = value.get<bool>();
+    } else if (key == "explain") {
+      if (!value.is_boolean()) return std::string("\"explain\" must be true or false");
+      r.explain = value.get<bool>();
     } else if (key == "precision") {
       if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > 3)
         return std::string("\"precision\" must be an integer from 0 to 3");
@@ -63,7 +67,9 @@ std::variant<Request, std::string> ParseRequestLine(const std::string& line,
   return r;
 }
 
-std::string OutcomeJson(const Outcome& o) {
+namespace {
+
+std::string PlainOutcomeJson(const Outcome& o) {
   switch (o.kind) {
     case Outcome::Kind::Solved:
       return JsonObject({{"principal", o.principal}, {"interval", o.interval}});
@@ -76,6 +82,14 @@ std::string OutcomeJson(const Outcome& o) {
           {{"fault", o.message}, {"principal", o.principal}, {"interval", o.interval}});
   }
   return "{}";
+}
+
+}  // namespace
+
+std::string OutcomeJson(const Outcome& o) {
+  std::string object = PlainOutcomeJson(o);
+  if (o.explanation) AppendExplanationJson(object, *o.explanation);
+  return object;
 }
 
 std::string InvalidRequestJson(long long number, const std::string& problem) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "batch.h"
+#include "explain_output.h"
 #include "input/number_format.h"
 #include "line_reader.h"
 #include "options.h"
@@ -58,12 +59,14 @@ int SolveOne(const std::vector<std::string>& p, const Request& options,
   switch (o.kind) {
     case Outcome::Kind::Solved:
       out.Write(results);
+      if (o.explanation) out.Write(quelmar::cli::ExplanationText(*o.explanation));
       return 0;
     case Outcome::Kind::InputError:
       std::cerr << quelmar::kInvalidDataTitle << ": " << o.message << '\n';
       return 1;
     case Outcome::Kind::NoSolution:
       out.Write(std::string(quelmar::kNoSolutionText) + "\n");
+      if (o.explanation) out.Write(quelmar::cli::ExplanationText(*o.explanation));
       return 1;
     case Outcome::Kind::Fault:
       std::cerr << o.message << '\n';
@@ -103,9 +106,13 @@ int Main(int argc, char** argv, quelmar::cli::Output& out) {
       "and the forms π, 2π/3, -√3/2, ...\nExit codes: 0 solved, 1 no solution, input error or "
       "fault, 2 wrong usage, 3 reading or writing failed.");
   bool radians = false;
+  bool explain = false;
   std::string unused;
   app.add_flag("--radians", radians,
                "k, theta1, theta2 and the results in radians (default degrees)");
+  app.add_flag("--explain", explain,
+               "also the general solution, its exact values and the steps (or why there is "
+               "no solution)");
   // The valued options are read by SplitArguments; they are declared here
   // for the help text only.
   app.add_option("--precision", unused, "decimal digits of the results, 0 to 3 (default 3)");
@@ -134,6 +141,7 @@ int Main(int argc, char** argv, quelmar::cli::Output& out) {
     }
     defaults.precision = *precision;
   }
+  defaults.explain = explain;
 
   quelmar::NumberFormat format = SystemNumberFormat();
   if (!TakeSeparator("--decimal-separator", args.decimalSeparator, format.decimalSeparator) ||

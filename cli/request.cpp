@@ -33,10 +33,15 @@ Outcome Run(const Request& request, const NumberFormat& format) {
         out.kind = Outcome::Kind::NoSolution;
         break;
     }
+    // A fault of the explanation makes the outcome a fault, like one of the
+    // request: the results stay as they stood.
+    if (request.explain && out.kind != Outcome::Kind::InputError)
+      out.explanation = Explain(state, request.radians, request.precision, format, view.interval);
   } catch (const std::bad_alloc&) {
     throw;  // not the request's fault: the program cannot go on
   } catch (const std::exception& e) {
     out.kind = Outcome::Kind::Fault;
+    out.explanation.reset();
     out.message = FailureMessage(e);
   }
   out.principal = std::move(view.principal);

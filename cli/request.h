@@ -4,10 +4,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "input/number_format.h"
 #include "input/read_parameters.h"
+#include "present/explain.h"
 
 namespace quelmar::cli {
 
@@ -16,14 +18,16 @@ struct Request {
   std::array<std::string, 6> texts;  // a, b, n, k, theta1, theta2, exactly as given
   bool radians = false;
   int precision = 3;
+  bool explain = false;  // add the explanation to a solved or unsolvable outcome
 };
 
 struct Outcome {
   enum class Kind { Solved, InputError, NoSolution, Fault };
   Kind kind = Kind::Solved;
-  std::string principal, interval;  // what the two result fields show
-  std::string message;              // input error or fault message
-  Field field = Field::A;           // the field an input error focuses
+  std::string principal, interval;         // what the two result fields show
+  std::string message;                     // input error or fault message
+  Field field = Field::A;                  // the field an input error focuses
+  std::optional<Explanation> explanation;  // when asked for, solved or no solution
 };
 
 Outcome Run(const Request& request, const NumberFormat& format);

@@ -78,6 +78,11 @@ double Sqrt(double x) {
   return std::sqrt(x);
 }
 
+double Fmod(double a, double b) {
+  if (std::isnan(a) || std::isnan(b) || std::isinf(a) || b == 0) RaiseFault(Kind::InvalidOperation);
+  return std::fmod(a, b);
+}
+
 bool Eq(double a, double b) {
   CheckOrdered(a, b);
   return a == b;

@@ -64,6 +64,10 @@ inline double Div(double a, double b) {
 std::optional<ArithmeticFault::Kind> DivFault(double a, double b);
 double Sqrt(double x);
 
+// The remainder of a / b with the sign of a, always exact (fmod). NaN, an
+// infinite a or a zero b is an invalid operation.
+double Fmod(double a, double b);
+
 // Ordered and equality comparisons; a NaN operand is an invalid operation.
 bool Eq(double a, double b);
 bool Lt(double a, double b);

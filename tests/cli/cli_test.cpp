@@ -461,3 +461,63 @@ INSTANTIATE_TEST_SUITE_P(
 // clang-format on
 
 }  // namespace
+
+TEST(Explain, OneEquationPrintsTheFamiliesAndSteps) {
+  const Result r = RunSolver({"--explain", "--radians", "sin", "2", "1", "1", "0", "0", "2π"});
+  EXPECT_EQ(r.out,
+            "Principal solution: 0.524\n"
+            "Interval solutions: 0.524 ; 2.618\n"
+            "General solution: θ = 0.524 + 6.283·m or θ = 2.618 + 6.283·m, m ∈ ℤ\n"
+            "Exact: θ = π/6 + 2π·m or θ = 5π/6 + 2π·m, m ∈ ℤ\n"
+            "Steps:\n"
+            "1. Divide by a: sin(x) = 1/2 = 0.5, with x = θ.\n"
+            "2. Principal value: x₀ = arcsin(0.5) = 0.524 = π/6.\n"
+            "3. In one turn sin(x) = 0.5 holds at x = 0.524 and x = π - 0.524 = 2.618, so x = "
+            "0.524 + 6.283·m or x = 2.618 + 6.283·m (exactly x = π/6 + 2π·m or x = 5π/6 + "
+            "2π·m).\n"
+            "4. Back to θ = x: θ = 0.524 + 6.283·m or θ = 2.618 + 6.283·m, m ∈ ℤ.\n"
+            "5. Principal solution: θ₀ = x₀ = 0.524.\n"
+            "6. In [0; 2π]: 0.524 ; 2.618.\n");
+  EXPECT_EQ(r.code, 0);
+
+  const Result none = RunSolver({"--explain", "sin", "1", "2", "1", "0", "0", "360"});
+  EXPECT_EQ(none.out,
+            "This equation has no solution!\nReason: |b/a| = 2 > 1, but |sin(x)| ≤ 1 for every "
+            "x.\n");
+  EXPECT_EQ(none.code, 1);
+}
+
+TEST(Explain, BatchKeysOnlyWhenAsked) {
+  const std::string line =
+      "{\"function\": \"sin\", \"a\": \"2\", \"b\": \"1\", \"n\": \"1\", \"k\": \"0\", "
+      "\"theta1\": \"0\", \"theta2\": \"2π\", \"radians\": true";
+  const std::string input = line + "}\n" + line + ", \"explain\": true}\n" +
+                            "{\"function\": \"sec\", \"a\": \"2\", \"b\": \"1\", \"explain\": "
+                            "true, \"n\": \"1\", \"k\": \"0\", \"theta1\": \"0\", \"theta2\": "
+                            "\"1\"}\n" +
+                            line + ", \"explain\": 1}\n";
+  const Result r = RunSolver({}, input);
+  std::istringstream lines(r.out);
+  std::string plain, explained, reason, invalid;
+  ASSERT_TRUE(std::getline(lines, plain) && std::getline(lines, explained) &&
+              std::getline(lines, reason) && std::getline(lines, invalid));
+  EXPECT_EQ(plain, "{\"principal\":\"0.524\",\"interval\":\"0.524 ; 2.618\"}");
+  EXPECT_EQ(explained.rfind("{\"principal\":\"0.524\",\"interval\":\"0.524 ; 2.618\","
+                            "\"general\":[{\"base\":\"0.524\",\"period\":\"6.283\"},{\"base\":"
+                            "\"2.618\",\"period\":\"6.283\"}],\"exact\":[{\"base\":\"π/6\","
+                            "\"period\":\"2π\"},{\"base\":\"5π/6\",\"period\":\"2π\"}],"
+                            "\"steps\":[\"Divide by a: sin(x) = 1/2 = 0.5, with x = θ.\",",
+                            0),
+            0u)
+      << explained;
+  const std::string last = "\"In [0; 2π]: 0.524 ; 2.618.\"]}";
+  EXPECT_EQ(explained.substr(explained.size() - last.size()), last);
+  EXPECT_EQ(reason,
+            "{\"noSolution\":\"This equation has no solution!\",\"reason\":\"sec(x) = b/a = 0.5, "
+            "but sec(x) is never between -1 and 1, since |cos(x)| ≤ 1.\"}");
+  EXPECT_NE(invalid.find("\"explain\\\" must be true or false"), std::string::npos) << invalid;
+
+  // --explain asks it for every line.
+  const Result all = RunSolver({"--explain"}, line + "}\n");
+  EXPECT_NE(all.out.find("\"steps\":["), std::string::npos);
+}

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The explanation of an outcome as quelmar-solve writes it: text lines after
+// the result lines, or extra keys of the batch's output object.
+#pragma once
+
+#include <string>
+
+#include "present/explain.h"
+
+namespace quelmar::cli {
+
+// "General solution: ...", "Exact: ..." (when there is an exact line),
+// "Steps:" and the numbered steps; or "Reason: ..." without solution. Each
+// line ends in "\n".
+std::string ExplanationText(const Explanation& e);
+
+// Appends "general", "exact" (only with exact values) and "steps", or
+// "reason", to a one-line JSON object.
+void AppendExplanationJson(std::string& object, const Explanation& e);
+
+}  // namespace quelmar::cli

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The explanation of a solved request: the general solution, its exact
+// values, the steps from the equation to the answer, or why there is none.
+//
+// Everything here is derived from the equation state as a solve request
+// leaves it (RunSolveRequest): the function, a, b, n, k, the parameter texts,
+// bSolvable and the principal solution. The base solutions are computed
+// again from a and b by the function's own routine, so the numbers are the
+// ones the request used.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "input/number_format.h"
+#include "solver/equation_state.h"
+
+namespace quelmar {
+
+// One family of solutions theta = base + period * m, m an integer, in the
+// display unit (degrees or radians). base lies in [0, period); a base that
+// would be written like the period, or that rounds to 0 at the precision,
+// is 0.
+struct SolutionFamily {
+  double base = 0;
+  double period = 0;       // > 0
+  std::string baseText;    // at the precision, "°" in degrees: "30°", "0.524"
+  std::string periodText;  // "360°", "6.283"
+};
+
+// The same family in exact values: rational multiples of pi in radians
+// ("0", "π/6", "5π/6", "2π"), rational degrees in degrees ("30°", "100/3°").
+struct ExactFamily {
+  std::string base;
+  std::string period;
+};
+
+struct Explanation {
+  bool solvable = false;
+  std::string equation;                 // EquationText
+  std::vector<SolutionFamily> general;  // ascending base; empty without solution
+  std::vector<ExactFamily> exact;       // like general, one to one; empty without exact values
+  // "θ = 30° + 360°·m or θ = 150° + 360°·m, m ∈ ℤ"; empty without solution.
+  std::string generalLine;
+  // "θ = π/6 + 2π·m or θ = 5π/6 + 2π·m, m ∈ ℤ". Empty without exact values,
+  // and in degrees also when every exact value is a whole number of degrees
+  // (the line would repeat generalLine).
+  std::string exactLine;
+  // One line per step, unnumbered, with the numbers of the request at the
+  // precision: the division by a (and the swap of cotan, sec, cosec), the
+  // principal value, the solutions in one turn, the way back to theta, the
+  // principal solution and, when intervalText was given, the interval list.
+  std::vector<std::string> steps;
+  std::string reason;  // why there is no solution; empty when solvable
+};
+
+// The explanation of `state` after a request that ended solved or with no
+// solution (an input error or a fault gets none). `intervalText` is what the
+// request showed for the interval ("30° ; 150°", "No solution", ...); when
+// empty, the step listing the interval is left out.
+//
+// Arithmetic faults of its own (a period that overflows, a value too large
+// to format) propagate as ArithmeticFault.
+Explanation Explain(const EquationState& state, bool radians, std::int32_t precision,
+                    const NumberFormat& format, std::string_view intervalText = {});
+
+// The equation as text, "2·sin(3θ + 30°) = 1": a, b, n and k at the
+// precision (k in the display unit), a symbolic parameter text (π, √) as
+// typed; a factor 1 and a term 0 are left out.
+std::string EquationText(const EquationState& state, bool radians, std::int32_t precision,
+                         const NumberFormat& format);
+
+}  // namespace quelmar

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The general solution of a*f(n*theta + k) = b: every solution as one or two
+// families base + period*m (m an integer), in the argument x = n*theta + k
+// and in theta, and the same families in exact values where the quotient,
+// k and n allow them.
+//
+// How many families there are is decided by the case, not by comparing the
+// rounded base solutions: tan and cotan have one family of period pi; sin,
+// cos, sec and cosec one of period 2*pi when |q| = 1; sin with q = 0 one,
+// x = pi*m, cos with q = 0 one, x = pi/2 + pi*m; otherwise two of period
+// 2*pi. A quotient within 2 ulp of 0 or +-1 counts as that value.
+#pragma once
+
+#include "solver/equation_state.h"
+#include "solver/exact_rational.h"
+
+namespace quelmar {
+
+// The direct function that solves each of the six: sin 0, cos 1, tan 2
+// (cotan is solved by tan, sec by cos, cosec by sin).
+int DirectFunction(int function);
+
+struct Family {
+  double base = 0;  // in [0, period)
+  double period = 0;
+};
+
+// num * sqrt(root) / den with root 1, 2 or 3: the exact form of a standard
+// quotient (1/2 is {1, 1, 2}, -sqrt(3)/2 is {-1, 3, 2}, 0 is {0, 1, 1}).
+// {1, 0, 0} stands for the infinite quotient of cotan with b = 0.
+struct Surd {
+  int num = 0;
+  int root = 1;
+  int den = 1;
+};
+
+struct ExactPiFamily {  // in units of pi: 1/6 stands for pi/6
+  Rational base;        // in [0, period)
+  Rational period;
+};
+
+struct GeneralSolution {
+  int function = -1;  // index in FunctionNames
+  bool solvable = false;
+  double q = 0;                   // the routine's quotient: b/a, or a/b for cotan, sec and cosec
+  bool cotanRoots = false;        // cotan with b = 0: q is infinite, x = pi/2 + pi*m
+  double x0 = 0, s1 = 0, s2 = 0;  // principal value and base solutions, radians
+  double c = 0;                   // the inverse function of |q|, radians
+  int count = 0;                  // number of families, 1 or 2
+  Family x[2];                    // in x, radians
+  Family theta[2];                // theta[i] from x[i], in the display unit
+
+  bool standardQ = false;  // q is a standard value: exactQ, exactX0, exactC hold
+  Surd exactQ;
+  Rational exactX0, exactC;  // units of pi
+  bool exact = false;        // q standard, k and n rational: every exact value below
+  Rational exactK;           // units of pi
+  Rational exactN;
+  ExactPiFamily exactX[2];
+  ExactPiFamily exactTheta[2];
+};
+
+// From the state after a solve (rA, rB, rN, rK, sFunction). Unsolvable
+// equations give solvable = false and nothing else. Faults of the theta
+// families (a period that overflows or is 0 for an infinite n) propagate.
+GeneralSolution SolveGeneral(const EquationState& state, bool radians);
+
+}  // namespace quelmar
