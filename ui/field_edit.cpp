@@ -20,14 +20,17 @@ void FieldEdit::focusInEvent(QFocusEvent* e) {
       break;
     case Qt::PopupFocusReason:
       break;  // back from a menu: the field never really lost the focus
+    case Qt::ActiveWindowFocusReason:
+      break;  // the window selects on its first activation only
     default:
-      selectAll();  // Tab, Shift+Tab, window activation, the program
+      selectAll();  // Tab, Shift+Tab, the program
       break;
   }
 }
 
 void FieldEdit::focusOutEvent(QFocusEvent* e) {
   if (e->reason() != Qt::PopupFocusReason) selectOnRelease_ = false;
+  enterPressed_ = false;
   QLineEdit::focusOutEvent(e);
 }
 
@@ -47,7 +50,23 @@ void FieldEdit::mouseReleaseEvent(QMouseEvent* e) {
   emit clicked();
 }
 
+namespace {
+bool IsEnter(const QKeyEvent* e) {
+  return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat();
+}
+}  // namespace
+
+void FieldEdit::keyPressEvent(QKeyEvent* e) {
+  if (IsEnter(e)) enterPressed_ = true;
+  QLineEdit::keyPressEvent(e);
+}
+
+// Only an Enter pressed here selects: the release of the Enter that closed a
+// message box arrives in the field that gets the focus back.
 void FieldEdit::keyReleaseEvent(QKeyEvent* e) {
   QLineEdit::keyReleaseEvent(e);
-  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) selectAll();
+  if (IsEnter(e) && enterPressed_) {
+    enterPressed_ = false;
+    selectAll();
+  }
 }

@@ -2,7 +2,9 @@
 // A single-line field that selects its whole text the way the calculator's
 // fields must: on focus from the keyboard or the program, at the release of
 // the click that gives it the focus, and at the release of Enter. Later
-// clicks place the caret. It also reports every left-button click.
+// clicks place the caret, and the focus that comes back with the window's
+// activation leaves the selection alone (the main window selects on its
+// first activation itself). It also reports every left-button click.
 #pragma once
 
 #include <QLineEdit>
@@ -20,9 +22,11 @@ class FieldEdit : public QLineEdit {
   void focusOutEvent(QFocusEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
 
  private:
   bool selectOnRelease_ = false;  // focus came with this click
   bool leftPressed_ = false;
+  bool enterPressed_ = false;  // the Enter being released was pressed here
 };

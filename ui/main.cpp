@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Quelmar: a calculator for basic trigonometric equations a·f(n·θ+k) = b.
-#include <QApplication>
-
 #include "after_first_frame.h"
 #include "app_icon.h"
+#include "application.h"
 #include "trigo.h"
 #include "trigo_help.h"
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+int main(int, char** argv) {
+  QuelmarApplication app(argv[0]);
   // Until the first frame the windows offer the one icon size their frame
   // draws; the help window is built without its text.
   QApplication::setWindowIcon(AppIcon({WindowIconSize()}));

@@ -10,6 +10,7 @@
 
 #include "field_edit.h"
 #include "present/fault_report.h"
+#include "present/field_hints.h"
 #include "present/messages.h"
 #include "regional/system_number_format.h"
 #include "trigo_help.h"
@@ -30,7 +31,9 @@ TfTrigo::TfTrigo(Dialogs* dialogs, QWidget* parent)
   ConnectHandlers();
   FormCreate();
   numberFormat = SystemNumberFormat();
-  // The first activation gives edA the focus, which selects its text.
+  UpdateHints();
+  // The first activation gives edA the focus, which selects its text
+  // (changeEvent).
   edA->setFocus(Qt::ActiveWindowFocusReason);
 }
 
@@ -136,6 +139,7 @@ void TfTrigo::SetAngleMode(bool radians) {
   edThetaMin->setText(QStringLiteral("0"));
   edThetaMax->setText(radians ? QStringLiteral(u"2\u03C0") : QStringLiteral("360"));
   laUnit->setText(radians ? QStringLiteral("RAD") : QStringLiteral("DEG"));
+  UpdateHints();
 }
 
 void TfTrigo::SetPrecision(int n) {
@@ -173,9 +177,33 @@ void TfTrigo::mHelpAboutClick() {
                         Dialogs::Icon::Information);
 }
 
+void TfTrigo::UpdateHints() {
+  for (quelmar::Field f : {quelmar::Field::A, quelmar::Field::B, quelmar::Field::N,
+                           quelmar::Field::K, quelmar::Field::ThetaMin, quelmar::Field::ThetaMax}) {
+    const QString hint = Q(quelmar::ParameterHint(f, Radians(), numberFormat));
+    EditOf(f)->setToolTip(hint);
+    EditOf(f)->setAccessibleDescription(hint);
+  }
+  for (QPushButton* b : {btPi, btSquareroot}) {
+    const QString hint = Q(quelmar::SymbolHint(b->text().toStdString()));
+    b->setToolTip(hint);
+    b->setAccessibleDescription(hint);
+  }
+}
+
 void TfTrigo::changeEvent(QEvent* e) {
   // The regional settings changed: read the separators again.
-  if (e->type() == QEvent::LocaleChange) numberFormat = SystemNumberFormat();
+  if (e->type() == QEvent::LocaleChange) {
+    numberFormat = SystemNumberFormat();
+    UpdateHints();
+  }
+  // Only the first activation selects the focused field's text; later ones,
+  // back from a box, the help window or another program, leave the
+  // selection and the caret as the user left them.
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) {
+    activated_ = true;
+    if (auto* field = qobject_cast<FieldEdit*>(focusWidget())) field->selectAll();
+  }
   QMainWindow::changeEvent(e);
 }
 
@@ -201,8 +229,14 @@ std::string TfTrigo::Text(quelmar::Field f) const { return EditOf(f)->text().toS
 void TfTrigo::Focus(quelmar::Field f) { EditOf(f)->setFocus(Qt::OtherFocusReason); }
 bool TfTrigo::Radians() const { return mOptionsRad->isChecked(); }
 
-void TfTrigo::SetPrincipal(const std::string& text) { edPSolution->setText(Q(text)); }
-void TfTrigo::SetInterval(const std::string& text) { edISolutions->setText(Q(text)); }
+// A result shows its start, caret at the first character and nothing
+// selected: setText alone leaves the caret, and so the view, at the end.
+void TfTrigo::ShowResult(FieldEdit* field, const std::string& text) {
+  field->setText(Q(text));
+  field->setCursorPosition(0);
+}
+void TfTrigo::SetPrincipal(const std::string& text) { ShowResult(edPSolution, text); }
+void TfTrigo::SetInterval(const std::string& text) { ShowResult(edISolutions, text); }
 
 void TfTrigo::ShowInputError(const std::string& message) {
   dialogs_->ShowMessage(this, Q(quelmar::kInvalidDataTitle), Q(message), Dialogs::Icon::Error);

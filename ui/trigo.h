@@ -124,6 +124,10 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   void mHelpAboutClick();
   void FunctionChange(QRadioButton* button, const char* name);
   void UpdateRadioTabStops();
+  // Tooltips and accessible descriptions of the parameter fields and symbol
+  // buttons; they name the angle unit and the decimal separator in use.
+  void UpdateHints();
+  void ShowResult(FieldEdit* field, const std::string& text);
 
   // FieldSource
   std::string Text(quelmar::Field f) const override;
@@ -141,6 +145,7 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   FieldEdit* edCurrent = nullptr;  // symbol target, not owned
   quelmar::NumberFormat numberFormat;
   TfHelp* fHelp = nullptr;
+  bool activated_ = false;  // the window has been active once
   std::unique_ptr<Dialogs> ownDialogs_;
   Dialogs* dialogs_;
   std::function<void()> abortAction_;

@@ -2,7 +2,6 @@
 #include "trigo_help.h"
 
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -55,23 +54,21 @@ QString AboutText() {
 }
 
 namespace {
-// Consolas where it exists, otherwise the system's fixed-pitch typeface.
-// Judged by the glyphs: some monospaced faces do not declare themselves so.
-bool Monospaced(const QFont& f) {
-  const QFontMetrics m(f);
-  return m.horizontalAdvance(QLatin1Char('i')) == m.horizontalAdvance(QLatin1Char('W'));
-}
+constexpr int kHelpFontPixels = 15;
 
+// A fixed-pitch face, named explicitly. Left to the font configuration, a
+// request for Consolas where it is not installed comes back as a face with
+// taller lines, and the help text no longer fits its field. Liberation Mono,
+// installed with the program, fits at 15 pixels on every system alike (the
+// 17 lines end 6 pixels above the field's bottom edge); without it, the
+// system's fixed-pitch face.
 QFont HelpFont() {
-  QFont candidates[] = {QFont(QStringLiteral("Consolas")),
-                        QFontDatabase::systemFont(QFontDatabase::FixedFont),
-                        QFont(QStringLiteral("DejaVu Sans Mono"))};
-  for (QFont& f : candidates) {
-    f.setStyleHint(QFont::TypeWriter);
-    f.setPixelSize(15);
-    if (Monospaced(f)) return f;
-  }
-  return candidates[2];
+  const QString family = QStringLiteral("Liberation Mono");
+  QFont f = QFontDatabase::hasFamily(family) ? QFont(family)
+                                             : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  f.setStyleHint(QFont::TypeWriter);
+  f.setPixelSize(kHelpFontPixels);
+  return f;
 }
 }  // namespace
 

@@ -43,9 +43,10 @@ void TfTrigo::CreateLayout() {
   windowFont.setPixelSize(kWindowFontPixels);
   setFont(windowFont);
 
+  // The client area has no minimum size: the window can be made smaller than
+  // the layout, which then is clipped, and larger, which leaves it in place.
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
-  client->setFixedSize(kClientWidth, kClientHeight);
   setCentralWidget(client);
 
   auto label = [&](const char* name, int x, int y, int w, int h, const QString& text) {
@@ -133,6 +134,8 @@ void TfTrigo::CreateLayout() {
   edPSolution->setReadOnly(true);
   edISolutions->setReadOnly(true);
   btSolve = button("btSolve", 639, 520, 94, 33, QStringLiteral("Solve"));
+  // Enter on the focused button solves, as Space does.
+  btSolve->setAutoDefault(true);
 
   // Tab stops: the six parameter fields, Solve and the checked function
   // button. The symbol buttons and result fields take the focus only by a
@@ -161,16 +164,17 @@ void TfTrigo::SetAccessibleNames() {
     const char16_t* name;
     const char16_t* description;
   } names[] = {
-      {edA, u"Parameter a", u"The coefficient a of a\u00B7f(n\u00B7\u03B8+k) = b"},
-      {edB, u"Parameter b", u"The right-hand side b"},
-      {edN, u"Parameter n", u"The factor n of \u03B8"},
-      {edK, u"Parameter k", u"The angle k added to n\u00B7\u03B8"},
-      {edThetaMin, u"Interval start \u03B8\u2081", u"The lower end of the solution interval"},
-      {edThetaMax, u"Interval end \u03B8\u2082", u"The upper end of the solution interval"},
+      // The parameter fields and symbol buttons are described by their hints (UpdateHints).
+      {edA, u"Parameter a", nullptr},
+      {edB, u"Parameter b", nullptr},
+      {edN, u"Parameter n", nullptr},
+      {edK, u"Parameter k", nullptr},
+      {edThetaMin, u"Interval start \u03B8\u2081", nullptr},
+      {edThetaMax, u"Interval end \u03B8\u2082", nullptr},
       {edPSolution, u"Principal solution", u""},
       {edISolutions, u"Interval solutions", u""},
-      {btPi, u"Insert \u03C0", u"Appends \u03C0 to the parameter field clicked last"},
-      {btSquareroot, u"Insert \u221A", u"Appends \u221A to the parameter field clicked last"},
+      {btPi, u"Insert \u03C0", nullptr},
+      {btSquareroot, u"Insert \u221A", nullptr},
       {btSolve, u"Solve", u""},
       {rbSin, u"Function sin(x)", u""},
       {rbCos, u"Function cos(x)", u""},
@@ -182,7 +186,7 @@ void TfTrigo::SetAccessibleNames() {
   };
   for (const auto& n : names) {
     n.widget->setAccessibleName(QString::fromUtf16(n.name));
-    n.widget->setAccessibleDescription(QString::fromUtf16(n.description));
+    if (n.description) n.widget->setAccessibleDescription(QString::fromUtf16(n.description));
   }
 }
 

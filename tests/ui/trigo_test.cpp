@@ -10,7 +10,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -50,13 +54,14 @@ class TrigoTest : public QObject {
     int exitCode;
     QByteArray out;
   };
-  static ChildRun RunChild(const char* mode, const char* locale = "C.UTF-8") {
+  static ChildRun RunChild(const char* mode, const char* locale = "C.UTF-8",
+                           const QStringList& more = {}) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("LC_ALL", QString::fromLatin1(locale));
     child.setProcessEnvironment(env);
-    child.start(QStringLiteral(QUELMAR_CHILD), {QString::fromLatin1(mode)});
+    child.start(QStringLiteral(QUELMAR_CHILD), QStringList{QString::fromLatin1(mode)} + more);
     const bool finished =
         child.waitForFinished(30000) && child.exitStatus() == QProcess::NormalExit;
     return {finished, child.exitCode(), child.readAllStandardOutput()};
@@ -114,10 +119,15 @@ class TrigoTest : public QObject {
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
-    // Enlarging the window leaves every control where it was.
+    // Enlarging the window leaves every control where it was; so does making
+    // it smaller than the layout, which is then clipped.
     const QRect before = w->btSolve->geometry();
     w->resize(1000, 800);
     QCOMPARE(w->btSolve->geometry(), before);
+    w->resize(300, 200);
+    QCOMPARE(w->size(), QSize(300, 200));
+    QCOMPARE(w->btSolve->geometry(), before);
+    QCOMPARE(w->edA->geometry(), QRect(35, 260, 106, 33));
   }
 
   void layout_data() {
@@ -373,6 +383,103 @@ class TrigoTest : public QObject {
     QVERIFY(list.endsWith(QStringLiteral(u" ; 1799790\u00B0")));
   }
 
+  // After a solve both result fields show their first characters.
+  void resultFieldsShowTheirStart() {
+    Type(w->edB, "0.5");
+    Type(w->edK, "-1234567890123.46");
+    Type(w->edThetaMax, "3600");
+    Solve();
+    QCOMPARE(w->edPSolution->text(), QStringLiteral(u"1234567890153.46\u00B0"));
+    QVERIFY(w->edISolutions->text().count(QStringLiteral(" ; ")) > 10);
+    for (FieldEdit* e : {w->edPSolution, w->edISolutions}) {
+      QVERIFY2(QFontMetrics(e->font()).horizontalAdvance(e->text()) > e->width(),
+               qPrintable(e->objectName()));  // longer than the field
+      QCOMPARE(e->cursorPosition(), 0);
+      QVERIFY(!e->hasSelectedText());
+    }
+  }
+
+  // Enter on the focused Solve button solves, like Space; Enter in a
+  // parameter field only selects its text.
+  void enterOnSolve() {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+      dialogs->boxes.clear();
+      w->btSolve->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(w->btSolve, key);
+      QCOMPARE(dialogs->boxes.size(), 1);
+      QCOMPARE(dialogs->boxes[0].text, QStringLiteral("Missing parameter b"));
+    }
+    dialogs->boxes.clear();
+    w->edB->setText(QStringLiteral("0.5"));
+    w->edB->setFocus(Qt::OtherFocusReason);
+    w->edB->deselect();
+    QTest::keyClick(w->edB, Qt::Key_Return);
+    QVERIFY(dialogs->boxes.isEmpty());
+    QVERIFY(w->edPSolution->text().isEmpty());
+    QCOMPARE(w->edB->selectedText(), QStringLiteral("0.5"));
+  }
+
+  // Only the window's first activation selects the focused field's text;
+  // coming back from another window leaves what the user was editing alone.
+  void laterActivationKeepsTheCaret() {
+    QCOMPARE(w->edA->selectedText(), QStringLiteral("1"));  // the first activation
+    Type(w->edB, "123");
+    w->edB->setCursorPosition(1);
+    QVERIFY(!w->edB->hasSelectedText());
+    help->show();
+    help->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(help.get()));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QCOMPARE(Focused(), w->edB);
+    QVERIFY(!w->edB->hasSelectedText());
+    QCOMPARE(w->edB->cursorPosition(), 1);
+    // Nor does the release of the Enter that closed a message box, which
+    // arrives in the field that gets the focus back.
+    QTest::keyRelease(w->edB, Qt::Key_Return);
+    QVERIFY(!w->edB->hasSelectedText());
+    QCOMPARE(w->edB->cursorPosition(), 1);
+  }
+
+  // Tooltips, also the accessible descriptions: what each parameter field
+  // accepts, with the decimal separator and angle unit in use.
+  void hints() {
+    const QString forms = QStringLiteral(u" or a form such as 2\u03C0/3 or -\u221A3/2");
+    const QString number = QStringLiteral(": a decimal number (such as 1.5)") + forms;
+    auto check = [](QWidget* widget, const QString& hint) {
+      QCOMPARE(widget->toolTip(), hint);
+      QCOMPARE(widget->accessibleDescription(), hint);
+    };
+    check(w->edA, QStringLiteral("Coefficient a") + number);
+    check(w->edB, QStringLiteral("Right-hand side b") + number);
+    check(w->edN, QStringLiteral(u"Factor n of \u03B8") + number);
+    check(w->edK, QStringLiteral(u"Angle k added to n\u00B7\u03B8, in degrees") + number);
+    check(w->edThetaMin, QStringLiteral(u"Interval start \u03B8\u2081, in degrees") + number);
+    check(w->edThetaMax, QStringLiteral(u"Interval end \u03B8\u2082, in degrees") + number);
+    check(w->btPi, QStringLiteral(u"Appends \u03C0 to the end of the field last clicked"));
+    check(w->btSquareroot, QStringLiteral(u"Appends \u221A to the end of the field last clicked"));
+    w->mOptionsRad->trigger();
+    check(w->edThetaMin, QStringLiteral(u"Interval start \u03B8\u2081, in radians") + number);
+    check(w->edK, QStringLiteral(u"Angle k added to n\u00B7\u03B8, in radians") + number);
+    w->mOptionsRad->trigger();
+    check(w->edThetaMax, QStringLiteral(u"Interval end \u03B8\u2082, in degrees") + number);
+    // The sample decimal follows the locale.
+    const ChildRun german = RunChild("hint", "de_DE.UTF-8");
+    QVERIFY(german.finished);
+    QCOMPARE(QString::fromUtf8(german.out),
+             QStringLiteral("Coefficient a: a decimal number (such as 1,5)") + forms + "\n");
+  }
+
+  // Qt's own command-line options reach neither the caption nor the layout.
+  void noCommandLineArguments() {
+    const ChildRun run = RunChild("arguments", "C.UTF-8",
+                                  {"-qwindowtitle", "Hello", "-reverse", "-style", "windows"});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("Basic trigonometric equations\nleft to right\n"
+                                 "fusion\n1 argument\n"));
+  }
+
   void tabOrder() {
     const QWidget* forward[] = {w->edB,        w->edN,     w->edK,   w->edThetaMin,
                                 w->edThetaMax, w->btSolve, w->rbSin, w->edA};
@@ -550,6 +657,22 @@ class TrigoTest : public QObject {
     QVERIFY(!help->isVisible());
     QVERIFY(!help->testAttribute(Qt::WA_DeleteOnClose));
     QVERIFY(!help->testAttribute(Qt::WA_QuitOnClose));  // never keeps the program alive
+  }
+
+  // Without scroll bars the whole help text must fit: its last line ends
+  // inside the viewport, in the face this project installs.
+  void helpTextFitsItsField() {
+    help->show();
+    QVERIFY(QTest::qWaitForWindowExposed(help.get()));
+    QCOMPARE(QFontInfo(help->edHelp->font()).family(), QStringLiteral("Liberation Mono"));
+    QTextCursor end(help->edHelp->document());
+    end.movePosition(QTextCursor::End);
+    const QRect last = help->edHelp->cursorRect(end);
+    QVERIFY2(last.bottom() < help->edHelp->viewport()->height(),
+             qPrintable(QStringLiteral("text ends at %1, viewport %2 high")
+                            .arg(last.bottom() + 1)
+                            .arg(help->edHelp->viewport()->height())));
+    QCOMPARE(help->edHelp->verticalScrollBar()->maximum(), 0);
   }
 
   void helpText() {

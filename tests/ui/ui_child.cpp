@@ -8,13 +8,21 @@
 //   separators            prints the decimal and thousands separators the window
 //                         took from the locale, then solves 3·sin θ = 1 with "1,5"
 //                         and "0,5" and prints the principal solution
+//   hint                  prints the tooltip of field a
+//   arguments             started with Qt's own options after the mode: prints
+//                         the window's caption, the layout direction, the
+//                         style and how many arguments the application kept
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QStyle>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <cstring>
 
+#include "application.h"
 #include "field_edit.h"
 #include "trigo.h"
 #include "trigo_help.h"
@@ -30,7 +38,7 @@ class AbortingDialogs : public Dialogs {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  QuelmarApplication app(argv[0]);
   const char* mode = argc > 1 ? argv[1] : "";
   AbortingDialogs dialogs;
   TfTrigo window(&dialogs);
@@ -64,6 +72,18 @@ int main(int argc, char** argv) {
     window.edB->setText(QStringLiteral("0,5"));
     window.btSolve->click();
     std::printf("%s\n", window.edPSolution->text().toUtf8().constData());
+    return 0;
+  }
+  if (std::strcmp(mode, "hint") == 0) {
+    std::printf("%s\n", window.edA->toolTip().toUtf8().constData());
+    return 0;
+  }
+  if (std::strcmp(mode, "arguments") == 0) {
+    if (!QTest::qWaitForWindowExposed(&window)) return 5;
+    std::printf("%s\n%s\n%s\n%d argument\n", window.windowHandle()->title().toUtf8().constData(),
+                window.layoutDirection() == Qt::LeftToRight ? "left to right" : "right to left",
+                QApplication::style()->name().toUtf8().constData(),
+                int(QCoreApplication::arguments().size()));
     return 0;
   }
   return 2;
