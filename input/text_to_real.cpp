@@ -26,8 +26,13 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-ConversionError::ConversionError(std::string_view text)
-    : ConversionError("\"" + std::string(text) + "\" is an invalid float") {}
+std::string ConversionMessage(std::string_view text) {
+  return "\"" + std::string(text) + "\" is an invalid float";
+}
+
+ConversionError::ConversionError(std::string_view text) : ConversionError(ConversionMessage(text)) {
+  text_ = text;
+}
 
 ConversionError::ConversionError(std::string message)
     : std::runtime_error(message), message_(std::move(message)) {}

@@ -10,16 +10,21 @@
 
 namespace quelmar {
 
+// The conversion error's message for a text: "\"%s\" is an invalid float".
+std::string ConversionMessage(std::string_view text);
+
 // Raised for a text that is not a number; the message quotes the whole text.
 // message() holds it whole; what() stops at a NUL byte the text may hold.
 class ConversionError : public std::runtime_error {
  public:
   explicit ConversionError(std::string_view text);
   const std::string& message() const noexcept { return message_; }
+  const std::string& text() const noexcept { return text_; }  // as quoted
 
  private:
   explicit ConversionError(std::string message);
   std::string message_;
+  std::string text_;
 };
 
 // Grammar, after the separators are checked and blanks and control

@@ -3,6 +3,10 @@
 // ends and exactly what the two result fields and the boxes show.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "input/text_fields.h"
 #include "input/text_to_real.h"
 #include "present/fault_report.h"
@@ -139,6 +143,39 @@ TEST(FaultReport, TextFormat) {
             "corruption.\r\nPress Abort to kill the program.");
   // A message that ends in a full stop gets no second one.
   EXPECT_EQ(FaultReportText("Done.").substr(0, 7), "Done.\r\n");
+}
+
+std::string Repeat(std::string_view piece, int times) {
+  std::string s;
+  for (int i = 0; i < times; ++i) s += piece;
+  return s;
+}
+
+// A quoted text over 200 characters is shown as its first 100, "…" and its
+// last 100 characters, never cutting a UTF-8 sequence.
+TEST(FaultReport, LongQuotedTextShortened) {
+  const std::string x100 = Repeat("x", 100), pi100 = Repeat("π", 100);
+  // clang-format off
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"", ""},
+      {Repeat("x", 200), Repeat("x", 200)},
+      {Repeat("π", 200), Repeat("π", 200)},
+      {Repeat("x", 201), x100 + "…" + x100},
+      {Repeat("1", 1000000) + "2", Repeat("1", 100) + "…" + Repeat("1", 99) + "2"},
+      {Repeat("π", 150) + Repeat("x", 150), pi100 + "…" + x100},
+      {Repeat("x", 150) + Repeat("√", 150), x100 + "…" + Repeat("√", 100)},
+      {Repeat("\xFF", 201), Repeat("\xFF", 100) + "…" + Repeat("\xFF", 100)},
+      {Repeat("\xCF", 99) + Repeat("π", 102), Repeat("\xCF", 99) + "π…" + pi100},
+  };
+  // clang-format on
+  for (const auto& [text, shown] : cases) {
+    EXPECT_EQ(ShortenedQuote(text), shown) << text.size() << " bytes";
+    EXPECT_EQ(ReportedMessage(ConversionError(std::string_view(text))),
+              "\"" + shown + "\" is an invalid float");
+  }
+  // Other messages are shown whole.
+  const std::string long300 = Repeat("y", 300);
+  EXPECT_EQ(ReportedMessage(std::runtime_error(long300)), long300);
 }
 
 }  // namespace

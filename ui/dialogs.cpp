@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "fault_report_box.h"
+
 namespace {
 // Texts carry CR LF line breaks; Qt's labels break lines at LF alone.
 QString ForDisplay(QString text) {
@@ -22,14 +24,9 @@ void QtDialogs::ShowMessage(QWidget* parent, const QString& title, const QString
 
 Dialogs::FaultChoice QtDialogs::ShowFaultReport(QWidget* parent, const QString& title,
                                                 const QString& text) {
-  QMessageBox box(QMessageBox::Critical, title, ForDisplay(text),
-                  QMessageBox::Ok | QMessageBox::Abort, parent);
-  box.setTextFormat(Qt::PlainText);
-  box.setDefaultButton(QMessageBox::Ok);
-  box.setEscapeButton(QMessageBox::Ok);
+  FaultReportBox box(parent, title, ForDisplay(text));
   box.exec();
-  return box.clickedButton() == box.button(QMessageBox::Abort) ? FaultChoice::Abort
-                                                               : FaultChoice::Ok;
+  return box.Aborted() ? FaultChoice::Abort : FaultChoice::Ok;
 }
 
 QString ApplicationTitle() {

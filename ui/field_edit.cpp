@@ -6,11 +6,9 @@
 #include <QMouseEvent>
 #include <limits>
 
-FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {
-  // A list of 10,000 interval solutions is far longer than QLineEdit's
-  // default limit of 32,767 characters.
-  setMaxLength(std::numeric_limits<int>::max());
-}
+FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void FieldEdit::LiftLengthLimit() { setMaxLength(std::numeric_limits<int>::max()); }
 
 void FieldEdit::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);

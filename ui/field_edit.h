@@ -14,6 +14,11 @@ class FieldEdit : public QLineEdit {
  public:
   explicit FieldEdit(QWidget* parent = nullptr);
 
+  // A field keeps QLineEdit's limit of 32,767 characters, which cuts a huge
+  // paste where a line edit does and keeps the field fast; a result field
+  // lifts it, since a list of 10,000 interval solutions is far longer.
+  void LiftLengthLimit();
+
  signals:
   void clicked();
 

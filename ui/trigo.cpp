@@ -61,7 +61,7 @@ void TfTrigo::Guarded(Handler&& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
-    ShowFaultReport(quelmar::FailureMessage(e));
+    ShowFaultReport(quelmar::ReportedMessage(e));
   } catch (...) {
     ShowFaultReport("Unknown failure");
   }

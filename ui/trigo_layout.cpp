@@ -133,6 +133,8 @@ void TfTrigo::CreateLayout() {
   edISolutions = edit("edISolutions", 218, 468, 515, 33, QString(), Qt::AlignLeft);
   edPSolution->setReadOnly(true);
   edISolutions->setReadOnly(true);
+  edPSolution->LiftLengthLimit();
+  edISolutions->LiftLengthLimit();
   btSolve = button("btSolve", 639, 520, 94, 33, QStringLiteral("Solve"));
   // Enter on the focused button solves, as Space does.
   btSolve->setAutoDefault(true);

@@ -2,6 +2,7 @@
 // The real main window and help window, driven through their widgets.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,15 +11,18 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
 
+#include "fault_report_box.h"
 #include "field_edit.h"
 #include "recording_dialogs.h"
 #include "trigo.h"
@@ -342,6 +346,34 @@ class TrigoTest : public QObject {
     Solve();
     QCOMPARE(dialogs->boxes.size(), 2);
     QVERIFY(dialogs->boxes[1].text.startsWith(QStringLiteral("\"abc\" is an invalid float.\r\n")));
+  }
+
+  // A huge text that is not a number: the report quotes its two ends only.
+  void faultReportShortensAHugeText() {
+    Type(w->edB, "1");
+    w->edK->setText(QString(10000, u'x') + QString(20000, u'y'));
+    Solve();
+    QCOMPARE(dialogs->boxes.size(), 1);
+    QVERIFY(dialogs->boxes[0].text.startsWith(
+        QStringLiteral("\"%1\u2026%2\" is an invalid float.\r\n\r\nPress OK")
+            .arg(QString(100, u'x'), QString(100, u'y'))));
+  }
+
+  // A paste into a parameter field is cut at 32,767 characters; the result
+  // fields take any length.
+  void fieldLengthLimits() {
+    const QString huge(100000, u'8');
+    for (FieldEdit* e : {w->edA, w->edB, w->edN, w->edK, w->edThetaMin, w->edThetaMax}) {
+      QApplication::clipboard()->setText(huge);
+      e->clear();
+      e->setFocus();
+      QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+      QCOMPARE(e->text().size(), 32767);
+    }
+    for (FieldEdit* e : {w->edPSolution, w->edISolutions}) {
+      e->setText(huge);
+      QCOMPARE(e->text().size(), huge.size());
+    }
   }
 
   void faultWhileListingKeepsPartialList() {
@@ -738,11 +770,11 @@ class TrigoTest : public QObject {
     QString seenText;
     bool hadAbort = false, okDefault = false;
     QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      auto* box = qobject_cast<FaultReportBox*>(QApplication::activeModalWidget());
       QVERIFY(box);
-      seenText = box->text();
-      hadAbort = box->button(QMessageBox::Abort) != nullptr;
-      okDefault = box->defaultButton() == box->button(QMessageBox::Ok);
+      seenText = box->Text();
+      hadAbort = box->AbortButton() && box->AbortButton()->isVisible();
+      okDefault = box->OkButton()->isDefault();
       box->grab().save(dir + "/fault-report.png");
       QTest::keyClick(box, Qt::Key_Escape);
     });
@@ -755,11 +787,62 @@ class TrigoTest : public QObject {
     QVERIFY(okDefault);
     QVERIFY(seenText.startsWith(QStringLiteral("Floating point division by zero.\n\nPress OK")));
     QTimer::singleShot(0, [] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      auto* box = qobject_cast<FaultReportBox*>(QApplication::activeModalWidget());
       QVERIFY(box);
-      box->button(QMessageBox::Abort)->click();
+      box->AbortButton()->click();
     });
     QCOMPARE(real.ShowFaultReport(w.get(), "quelmar", "x"), Dialogs::FaultChoice::Abort);
+    // Enter chooses OK, the default.
+    QTimer::singleShot(0,
+                       [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+    QCOMPARE(real.ShowFaultReport(w.get(), "quelmar", "x"), Dialogs::FaultChoice::Ok);
+  }
+
+  // However long the text, the box stays on the screen with both buttons,
+  // and a text without blanks wraps inside it.
+  void faultReportFitsTheScreen_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("short") << QStringLiteral("Floating point overflow.") << false;
+    QTest::newRow("no blanks") << QString(20000, u'7') << true;
+    QTest::newRow("many lines") << QStringLiteral("line\r\n").repeated(2000) << true;
+    // A shortened quote: 201 characters and the message, without blanks.
+    QTest::newRow("shortened quote")
+        << QStringLiteral("\"%1\u2026%1\" is an invalid float.").arg(QString(100, u'9')) << false;
+  }
+  void faultReportFitsTheScreen() {
+    QFETCH(QString, text);
+    QFETCH(bool, scrolls);
+    QtDialogs real;
+    QRect box, screen, ok, abort, area;
+    bool wraps = false, scrolled = false;
+    QTimer::singleShot(0, [&] {
+      auto* b = qobject_cast<FaultReportBox*>(QApplication::activeModalWidget());
+      QVERIFY(b);
+      box = b->frameGeometry();
+      screen = b->screen()->availableGeometry();
+      ok = QRect(b->OkButton()->mapToGlobal(QPoint(0, 0)), b->OkButton()->size());
+      abort = QRect(b->AbortButton()->mapToGlobal(QPoint(0, 0)), b->AbortButton()->size());
+      area = b->TextArea()->geometry();
+      // The text's widest line fits the text area: it wraps there.
+      wraps = b->TextArea()->document()->size().width() <= b->TextArea()->viewport()->width();
+      scrolled = b->TextArea()->verticalScrollBar()->maximum() > 0;
+      const QString dir = QStringLiteral(QUELMAR_SCREENSHOT_DIR);
+      QDir().mkpath(dir);
+      b->grab().save(dir + "/fault-report-" + QTest::currentDataTag() + ".png");
+      b->OkButton()->click();
+    });
+    QCOMPARE(real.ShowFaultReport(w.get(), "quelmar", text), Dialogs::FaultChoice::Ok);
+    QVERIFY2(screen.contains(box), qPrintable(QStringLiteral("box %1x%2 at %3,%4")
+                                                  .arg(box.width())
+                                                  .arg(box.height())
+                                                  .arg(box.x())
+                                                  .arg(box.y())));
+    QVERIFY(screen.contains(ok));
+    QVERIFY(screen.contains(abort));
+    QVERIFY(area.width() <= 520);
+    QVERIFY(wraps);
+    QCOMPARE(scrolled, scrolls);
   }
 
   void screenshots() {
