@@ -28,6 +28,8 @@ TEST(SolveCore, PrincipalSolutionInDegrees) {
     double theta0;
   } cases[] = {
       {"sin", 2, 1, 1, 0, false, 30.000000000000004},
+      // Divided by pi/180: multiplying with 180/pi rounds to another last bit.
+      {"sin", 4, 1, 1, 0, false, 14.477512185929923},
       {"cos", 1, -1, 1, 0, false, 180},
       // A negative n keeps its sign in theta0.
       {"sin", 2, 1, -1, 0, false, -30.000000000000004},
