@@ -268,19 +268,24 @@ TEST(IntervalSolutions, FarIntervalBothSidesOfZero) {
 TEST(IntervalSolutions, LimitsOnTheList) {
   struct {
     const char* name;
-    double t1, t2;
+    double b, t1, t2;
     IntervalSolutions::Status status;
     std::size_t count;
   } cases[] = {
+      // clang-format off
       // 5000 turns give exactly 10,000 solutions: still listed.
-      {"TenThousand", 10, 10 + 5000 * 360.0, IntervalSolutions::Status::Listed, 10000},
-      {"OneMore", 10, 10 + 5000 * 360.0 + 30, IntervalSolutions::Status::TooMany, 0},
-      {"Huge", -1e15, 1e15, IntervalSolutions::Status::TooMany, 0},
-      {"InfiniteBound", 0, HUGE_VAL, IntervalSolutions::Status::TooFar, 0},
-      {"TwoTo53", 0, 9007199254740992.0 / kDegree, IntervalSolutions::Status::TooFar, 0},
+      {"TenThousand", 0.5, 10, 10 + 5000 * 360.0, IntervalSolutions::Status::Listed, 10000},
+      {"OneMore", 0.5, 10, 10 + 5000 * 360.0 + 30, IntervalSolutions::Status::TooMany, 0},
+      // Two equal series of exactly 10,000 values each (90 + 360 m): each series is
+      // within its cap, and one copy of each value is listed.
+      {"TenThousandInEachSeries", 1, 0, 3599999, IntervalSolutions::Status::Listed, 10000},
+      {"Huge", 0.5, -1e15, 1e15, IntervalSolutions::Status::TooMany, 0},
+      {"InfiniteBound", 0.5, 0, HUGE_VAL, IntervalSolutions::Status::TooFar, 0},
+      {"TwoTo53", 0.5, 0, 9007199254740992.0 / kDegree, IntervalSolutions::Status::TooFar, 0},
+      // clang-format on
   };
   for (auto& c : cases) {
-    EquationState s = Solved("sin", 1, 0.5, 1, 0, c.t1, c.t2, false);
+    EquationState s = Solved("sin", 1, c.b, 1, 0, c.t1, c.t2, false);
     const IntervalSolutions r = FindIntervalSolutions(s, false);
     EXPECT_EQ(r.status, c.status) << c.name;
     EXPECT_EQ(r.values.size(), c.count) << c.name;
