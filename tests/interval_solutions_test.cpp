@@ -110,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Exact doubles, near 0 where every value comes from rounded steps of 2*pi:
 // both signs of n, each function, a degenerate interval and bounds that are
-// solutions themselves.
+// solutions themselves; and far out, where each value is s + m*2*pi rounded
+// once, a lower bound that is itself a solution.
 struct ExactCase {
   const char* name;
   const char* f;
@@ -154,7 +155,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExactCase{"PointNMinus1", "sin", 2, 1, -1, 0, -kSinS1, -kSinS1, true, {-kSinS1}},
         ExactCase{"PointNMinus1Missed", "sin", 2, 1, -1, 0, std::nextafter(-kSinS1, 0.0), std::nextafter(-kSinS1, 0.0), true, {}},
         // Both bounds are solutions and inclusive: x runs from s1 - 2*pi to s2.
-        ExactCase{"BoundsOnSolutionsNMinus1", "sin", 2, 1, -1, 0, -kSinS2, -(kSinS1 - kTwoPi), true, {-kSinS2, -kSinS1, 3.6651914291880923, 5.759586531581287}}),
+        ExactCase{"BoundsOnSolutionsNMinus1", "sin", 2, 1, -1, 0, -kSinS2, -(kSinS1 - kTwoPi), true, {-kSinS2, -kSinS1, 3.6651914291880923, 5.759586531581287}},
+        // fma(20861, 2*pi, pi/6) = 131074.05229184896, yet the quotient
+        // (131074.05229184896 - pi/6) / (2*pi) rounds above 20861: the far phase
+        // must step back to turn 20861 to list the bound itself.
+        ExactCase{"FarLowerBoundOnASolution", "sin", 2, 1, 1, 0, 131074.05229184896, 131075, true, {131074.05229184896}}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
