@@ -156,6 +156,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
+// After "--" every argument is a text, even one that looks like an option:
+// here eight texts, not the radian flag and seven texts.
+TEST(Usage, DoubleDashMakesEveryLaterArgumentAText) {
+  const Result r = RunSolver({"--", "--radians", "sin", "2", "1", "1", "0", "0", "360"});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("(7 arguments), got 8"), std::string::npos) << r.err;
+}
+
 TEST(Usage, WrongUsageExitsWithTwo) {
   const std::vector<std::vector<std::string>> wrong = {
       {"sin", "1", "2"},                            // too few texts
@@ -254,7 +263,8 @@ TEST(Batch, OneLinePerRequestInOrder) {
   const std::string input =
       "{\"function\": \"sin\", \"a\": \"2\", \"b\": \"1\", \"n\": \"1\", \"k\": \"0\", "
       "\"theta1\": \"0\", \"theta2\": \"360\"}\n"
-      "\n"  // empty lines are skipped
+      "\n"    // empty lines are skipped,
+      "\r\n"  // also when they end in CR LF
       "{\"function\": \"sin\", \"a\": \"2\", \"n\": \"1\", \"k\": \"0\", \"theta1\": \"0\", "
       "\"theta2\": \"360\"}\r\n"
       "{\"function\": \"sin\", \"a\": \"1\", \"b\": \"2\", \"n\": \"1\", \"k\": \"0\", "
