@@ -106,6 +106,11 @@ TEST(ParseParameter, PlainNumbers) {
       {"0.000000000000000000000000000000000000000000000000012345e60", kPoint, 1.2345e10},
       {"1~5", NumberFormat{'~', '?'}, 1.5},
       {"0e999999999999999999999", kPoint, 0},
+      // Exponents past any integer type saturate: no overflow, no wrap-around.
+      {"1e99999999999999999999", kPoint, std::numeric_limits<double>::infinity()},
+      {"1e10000000000000000000", kPoint, std::numeric_limits<double>::infinity()},
+      {"1e18446744073709551616", kPoint, std::numeric_limits<double>::infinity()},
+      {"1e-18446744073709551616", kPoint, 0},
   };
   for (auto& c : cases) EXPECT_EQ(Parse(c.text, c.format), c.value) << c.text;
   EXPECT_TRUE(std::signbit(Parse("-.")));
