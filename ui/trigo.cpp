@@ -22,7 +22,10 @@ QString Q(std::string_view s) {
 }  // namespace
 
 TfTrigo::TfTrigo(Dialogs* dialogs, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs), abortAction_([] { std::_Exit(0); }) {
+    : QMainWindow(parent),
+      dialogs_(dialogs),
+      abortAction_([] { std::_Exit(0); }),
+      formatSource_(SystemNumberFormat) {
   if (!dialogs_) {
     ownDialogs_ = std::make_unique<QtDialogs>();
     dialogs_ = ownDialogs_.get();
@@ -30,7 +33,7 @@ TfTrigo::TfTrigo(Dialogs* dialogs, QWidget* parent)
   CreateLayout();
   ConnectHandlers();
   FormCreate();
-  numberFormat = SystemNumberFormat();
+  numberFormat = formatSource_();
   UpdateHints();
   // The first activation gives edA the focus, which selects its text
   // (changeEvent).
@@ -194,7 +197,7 @@ void TfTrigo::UpdateHints() {
 void TfTrigo::changeEvent(QEvent* e) {
   // The regional settings changed: read the separators again.
   if (e->type() == QEvent::LocaleChange) {
-    numberFormat = SystemNumberFormat();
+    numberFormat = formatSource_();
     UpdateHints();
   }
   // Only the first activation selects the focused field's text; later ones,

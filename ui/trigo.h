@@ -32,6 +32,11 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   // What Abort in the fault report does; by default the program ends at once
   // with exit code 0.
   void SetAbortAction(std::function<void()> action) { abortAction_ = std::move(action); }
+  // Where the separators are read from, at start and at each change of the
+  // regional settings; by default the user's locale. Tests give their own.
+  void SetNumberFormatSource(std::function<quelmar::NumberFormat()> source) {
+    formatSource_ = std::move(source);
+  }
 
   const quelmar::EquationState& State() const { return st; }
   const quelmar::NumberFormat& Format() const { return numberFormat; }
@@ -149,4 +154,5 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   std::unique_ptr<Dialogs> ownDialogs_;
   Dialogs* dialogs_;
   std::function<void()> abortAction_;
+  std::function<quelmar::NumberFormat()> formatSource_;
 };

@@ -404,6 +404,21 @@ class TrigoTest : public QObject {
     QVERIFY(french.out.startsWith("[,][ ]\n"));  // narrow no-break space: a blank
   }
 
+  // A change of the regional settings is read at once: the next request
+  // takes and writes numbers in the new format.
+  void localeChangeRereadsSeparators() {
+    w->SetNumberFormatSource([] { return quelmar::NumberFormat{',', '.'}; });
+    QCOMPARE(w->Format().decimalSeparator, '.');  // the tests run under the C locale
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(w.get(), &change);
+    QCOMPARE(w->Format().decimalSeparator, ',');
+    QCOMPARE(w->Format().thousandsSeparator, '.');
+    Type(w->edA, "1,5");
+    Type(w->edB, "0,5");
+    Solve();
+    QCOMPARE(w->edPSolution->text(), QStringLiteral(u"19,471\u00B0"));
+  }
+
   void longListIsNotCut() {
     Type(w->edB, "0.5");
     Type(w->edThetaMin, "10");
@@ -553,7 +568,15 @@ class TrigoTest : public QObject {
     // ... a second click places the caret.
     QTest::mouseClick(w->edThetaMax, Qt::LeftButton, {}, QPoint(100, 16));
     QVERIFY(w->edThetaMax->selectedText().isEmpty());
-    // Enter released in a field selects its text again.
+    // The focus coming back from a menu or popup leaves the caret where it was.
+    QFocusEvent fromPopup(QEvent::FocusIn, Qt::PopupFocusReason);
+    QApplication::sendEvent(w->edThetaMax, &fromPopup);
+    QVERIFY(w->edThetaMax->selectedText().isEmpty());
+    // The repeats of a held Enter select nothing ...
+    QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(w->edThetaMax, &repeat);
+    QVERIFY(w->edThetaMax->selectedText().isEmpty());
+    // ... Enter released in a field selects its text again.
     QTest::keyClick(w->edThetaMax, Qt::Key_Return);
     QCOMPARE(w->edThetaMax->selectedText(), QStringLiteral("360"));
     // Result fields too, though Tab never reaches them.
