@@ -34,22 +34,49 @@ std::string IntervalText(const std::vector<double>& values, std::int32_t precisi
 }  // namespace
 
 RequestOutcome RunSolveRequest(EquationState& s, FieldSource& fields, ResultView& view,
-                               const NumberFormat& format) {
+                               const NumberFormat& format, RequestRecord* record) {
+  RequestRecord scratch;
+  RequestRecord& r = record ? *record : scratch;
+  r = RequestRecord{};
+  auto done = [&r](RequestOutcome outcome) {
+    r.outcome = outcome;
+    r.complete = true;
+    return outcome;
+  };
   view.SetPrincipal("");
   view.SetInterval("");
   std::string error;
   ReadParameters(fields, format, s, error);
   if (!error.empty()) {
     view.ShowInputError(error);
-    return RequestOutcome::InputError;
+    return done(RequestOutcome::InputError);
   }
+  r.function = FunctionIndex(s.sFunction);
+  r.sA = s.sA;
+  r.sB = s.sB;
+  r.sN = s.sN;
+  r.sK = s.sK;
+  r.sThetaMin = s.sThetaMin;
+  r.sThetaMax = s.sThetaMax;
+  r.a = s.rA;
+  r.b = s.rB;
+  r.n = s.rN;
+  r.k = s.rK;
+  r.thetaMin = s.rThetaMin;
+  r.thetaMax = s.rThetaMax;
+  r.radians = fields.Radians();
+  r.precision = s.iPrecision;
   if (!SolveCore(s, fields.Radians())) {
     view.ShowNoSolution();
-    return RequestOutcome::NoSolution;
+    return done(RequestOutcome::NoSolution);
   }
+  r.s1 = s.rSolution1;
+  r.s2 = s.rSolution2;
+  r.principal = s.rPSolution;
   view.SetPrincipal(WithUnit(FormatResult(s.rPSolution, s.iPrecision, format), fields.Radians()));
 
-  const IntervalSolutions list = FindIntervalSolutions(s, fields.Radians());
+  r.interval = FindIntervalSolutions(s, fields.Radians());
+  const IntervalSolutions& list = r.interval;
   switch (list.status) {
     case IntervalSolutions::Status::TooMany:
       view.SetInterval(std::string(kTooManyText));
@@ -69,7 +96,7 @@ RequestOutcome RunSolveRequest(EquationState& s, FieldSource& fields, ResultView
       break;
     }
   }
-  return RequestOutcome::Solved;
+  return done(RequestOutcome::Solved);
 }
 
 }  // namespace quelmar

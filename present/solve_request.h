@@ -3,11 +3,13 @@
 // sequence that the window's "Solve" button and the batch solver share.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "input/number_format.h"
 #include "input/read_parameters.h"
 #include "solver/equation_state.h"
+#include "solver/interval_solutions.h"
 
 namespace quelmar {
 
@@ -23,13 +25,33 @@ class ResultView {
 
 enum class RequestOutcome { InputError, NoSolution, Solved };
 
+// What one request read and found, for views that draw it afterwards (the
+// equation state keeps only the mapped bounds and the principal solution).
+// Filled as far as the request got: `outcome` is set last, so a request
+// ended by a fault leaves `complete` false.
+struct RequestRecord {
+  bool complete = false;
+  RequestOutcome outcome = RequestOutcome::InputError;
+  int function = 0;                                  // index into FunctionNames
+  std::string sA, sB, sN, sK, sThetaMin, sThetaMax;  // the texts as read
+  double a = 0, b = 0, n = 0;
+  double k = 0;                       // radians
+  double thetaMin = 0, thetaMax = 0;  // the interval as read, radians
+  bool radians = false;
+  std::int32_t precision = 3;
+  double s1 = 0, s2 = 0;       // the base solutions in x, radians (Solved)
+  double principal = 0;        // theta0 in the display unit (Solved)
+  IntervalSolutions interval;  // the listed solutions (Solved)
+};
+
 // Clears both results, reads the parameters, solves, shows the principal
 // solution with its unit mark and then the interval list (" ; " between
 // values, "No solution" when empty, or the reason no list is given).
 // An arithmetic fault or a ConversionError ends the request by propagating;
 // what was shown before stays, and an interval list cut short by a fault in
 // its formatting keeps the values written so far.
+// When record is given, it is filled with what the request read and found.
 RequestOutcome RunSolveRequest(EquationState& state, FieldSource& fields, ResultView& view,
-                               const NumberFormat& format);
+                               const NumberFormat& format, RequestRecord* record = nullptr);
 
 }  // namespace quelmar

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the solution graph draws for one solve request: the curve
+// y = a*f(n*theta + k) in branches, its poles, the line y = b, the markers of
+// the solutions, and the ticks of the theta axis. Everything is in the display
+// unit of the request (degrees or radians); the window only shows it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "input/number_format.h"
+#include "present/solve_request.h"
+
+namespace quelmar {
+
+// Samples per period of the curve in view, and at least this many in all,
+// so that no peak is cut at any zoom.
+inline constexpr std::int64_t kSamplesPerPeriod = 64;
+inline constexpr std::int64_t kMinSamples = 512;
+// The widest view, in periods of the curve; intervals longer than this open
+// on two periods around the principal solution instead.
+inline constexpr double kMaxViewPeriods = 6000;
+// The narrowest view, in periods.
+inline constexpr double kMinViewPeriods = 1.0 / 256;
+// Beyond 2^32 periods from zero a double no longer resolves a period finely
+// enough to draw it; such intervals open on the principal solution.
+inline constexpr double kFarViewPeriods = 4294967296.0;
+// Above this many markers in view they carry no tooltips; above the second
+// figure none is drawn and the chart asks to zoom in.
+inline constexpr std::size_t kMaxTooltipMarkers = 500;
+inline constexpr std::size_t kMaxDrawnMarkers = 10000;
+// Pole lines are drawn while there are at most this many in view; beyond it
+// they would cover the plot.
+inline constexpr std::size_t kMaxDrawnPoles = 400;
+inline constexpr int kMaxTicks = 13;
+
+struct GraphView {
+  double lo = 0;
+  double hi = 0;
+};
+
+struct GraphPoint {
+  double theta;
+  double y;
+};
+
+struct GraphMarker {
+  double theta;
+  double y;
+  std::string text;  // the value as the result field shows it
+};
+
+struct GraphTick {
+  double value;
+  std::string label;
+};
+
+struct GraphFrame {
+  GraphView view;
+  double yLimit = 1;  // the y axis spans [-yLimit, yLimit]
+  // One polyline per branch piece: no piece crosses a pole or leaves the y range.
+  std::vector<std::vector<GraphPoint>> branches;
+  std::vector<double> poles;  // theta of each pole in view, ascending
+  bool drawPoles = false;     // at most kMaxDrawnPoles in view
+  double b = 0;
+  std::string bLabel;                  // "y = 1"
+  std::vector<GraphMarker> solutions;  // interval solutions in view
+  bool hasPrincipal = false;           // the principal solution lies in view
+  GraphMarker principal{0, 0, {}};
+  std::uint64_t solutionsInView = 0;  // counted even when not drawn
+  bool tooltips = false;
+  std::string note;  // "12,000 solutions in view: zoom in to see them", or empty
+  std::vector<GraphTick> ticks;
+};
+
+// The period of a*f(n*theta + k) in the display unit: 2*pi (pi for tan and
+// cotan) over |n|, converted from radians.
+double GraphPeriod(const RequestRecord& r);
+
+// The interval [theta1; theta2], or two periods around the principal solution
+// when the interval is a single point, longer than kMaxViewPeriods or too far
+// from zero. Without a solution the centre is where n*theta + k = 0.
+GraphView HomeView(const RequestRecord& r);
+
+// factor < 1 zooms in, > 1 out, keeping anchor where it is; the width stays
+// between kMinViewPeriods and kMaxViewPeriods periods.
+GraphView ZoomView(const RequestRecord& r, GraphView v, double anchor, double factor);
+GraphView PanView(const RequestRecord& r, GraphView v, double delta);
+
+// Everything drawn for the request in view v. Throws ArithmeticFault when the
+// request's values cannot be drawn (an infinite parameter, for instance).
+GraphFrame BuildGraphFrame(const RequestRecord& r, GraphView v, const NumberFormat& format);
+
+// The y of the curve at theta (display unit); false at a pole or where the
+// value is not a finite double.
+bool CurveValue(const RequestRecord& r, double theta, double& y);
+
+// Ticks of the theta axis in view: degrees at multiples of 15°, 30°, 45°,
+// 90°, 180°, ... (smaller decimal steps when zoomed in); radians at multiples
+// of pi/12, pi/6, pi/4, pi/2, pi, 2pi, ... labelled "π/6", "π/2", "3π/2".
+std::vector<GraphTick> ThetaTicks(GraphView v, bool radians, const NumberFormat& format);
+
+}  // namespace quelmar

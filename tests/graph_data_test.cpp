@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the solution graph draws: the sampled curve against the standard
+// library, branches and poles, the y range, markers, view and ticks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "fakes.h"
+#include "present/graph_data.h"
+#include "solver/constants.h"
+
+namespace quelmar {
+namespace {
+
+using testing::FakeFields;
+using testing::RecordingView;
+
+RequestRecord Solve(const char* function, std::array<std::string, 6> texts, bool radians = false,
+                    int precision = 3) {
+  EquationState s;
+  s.sFunction = function;
+  s.iPrecision = precision;
+  FakeFields fields(std::move(texts), radians);
+  RecordingView view;
+  RequestRecord r;
+  RunSolveRequest(s, fields, view, NumberFormat{}, &r);
+  return r;
+}
+
+// a*f(n*theta + k) with the standard library, theta in the display unit.
+double Expected(const std::string& f, double a, double n, double k, double theta, bool radians) {
+  const double x = n * (theta * (radians ? 1.0 : kDegree)) + k;
+  if (f == "sin") return a * std::sin(x);
+  if (f == "cos") return a * std::cos(x);
+  if (f == "tan") return a * std::tan(x);
+  if (f == "cotan") return a * (std::cos(x) / std::sin(x));
+  if (f == "sec") return a * (1 / std::cos(x));
+  return a * (1 / std::sin(x));
+}
+
+struct CurveCase {
+  const char* function;
+  std::array<std::string, 6> texts;  // a, b, n, k, theta1, theta2
+  bool radians;
+  double k;       // k in radians, as the test computes it
+  double period;  // in the display unit
+};
+
+class GraphCurve : public ::testing::TestWithParam<CurveCase> {};
+
+// Every drawn point lies on the curve, inside the y range, and no two
+// neighbours are further apart than 1/64 of a period.
+TEST_P(GraphCurve, PointsLieOnTheCurveDensely) {
+  const CurveCase& c = GetParam();
+  const RequestRecord r = Solve(c.function, c.texts, c.radians);
+  ASSERT_TRUE(r.complete);
+  const GraphFrame frame = BuildGraphFrame(r, HomeView(r), NumberFormat{});
+  ASSERT_FALSE(frame.branches.empty());
+  const double a = std::stod(c.texts[0]);
+  const double n = std::stod(c.texts[2]);
+  EXPECT_DOUBLE_EQ(GraphPeriod(r), c.period);
+  std::size_t points = 0;
+  for (const auto& branch : frame.branches) {
+    for (std::size_t i = 0; i < branch.size(); ++i) {
+      const GraphPoint& p = branch[i];
+      EXPECT_DOUBLE_EQ(p.y, Expected(c.function, a, n, c.k, p.theta, c.radians)) << p.theta;
+      EXPECT_LE(std::fabs(p.y), frame.yLimit);
+      if (i > 0) {
+        EXPECT_LE(p.theta - branch[i - 1].theta, c.period / 64 * (1 + 1e-9));
+      }
+    }
+    points += branch.size();
+  }
+  EXPECT_GE(points, 64 * (frame.view.hi - frame.view.lo) / c.period * 0.9);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, GraphCurve, ::testing::Values(
+    CurveCase{"sin",   {"2", "1", "3", "30", "0", "360"}, false, 30 * kDegree, 120},
+    CurveCase{"cos",   {"-1.5", "0.5", "1", "0", "-180", "540"}, false, 0, 360},
+    CurveCase{"sin",   {"1", "0.5", "2", "1", "0", "2π"}, true, 1, kPi},
+    CurveCase{"cos",   {"1", "0.5", "30", "0", "0", "360"}, false, 0, 12},
+    CurveCase{"tan",   {"1", "1", "1", "0", "0", "360"}, false, 0, 180},
+    CurveCase{"cotan", {"2", "1", "1", "0.5", "-π", "π"}, true, 0.5, kPi},
+    CurveCase{"sec",   {"1", "2", "2", "0", "0", "360"}, false, 0, 180},
+    CurveCase{"cosec", {"0.5", "-1", "1", "0", "0", "2π"}, true, 0, 2 * kPi}));
+// clang-format on
+
+// tan(theta) over [0; 360] has poles at 90 and 270: three branches, none of
+// which reaches across a pole, each running to the edge of the y range.
+TEST(GraphPoles, BranchesStopAtPoles) {
+  const RequestRecord r = Solve("tan", {"1", "1", "1", "0", "0", "360"});
+  const GraphFrame frame = BuildGraphFrame(r, HomeView(r), NumberFormat{});
+  ASSERT_EQ(frame.poles.size(), 2u);
+  EXPECT_DOUBLE_EQ(frame.poles[0], 90);
+  EXPECT_DOUBLE_EQ(frame.poles[1], 270);
+  EXPECT_TRUE(frame.drawPoles);
+  ASSERT_EQ(frame.branches.size(), 3u);
+  for (const auto& branch : frame.branches)
+    for (double pole : frame.poles)
+      EXPECT_FALSE(branch.front().theta < pole && pole < branch.back().theta) << pole;
+  // The middle branch runs from -yLimit to +yLimit, to within a hair.
+  EXPECT_NEAR(frame.branches[1].front().y, -frame.yLimit, 1e-6 * frame.yLimit);
+  EXPECT_NEAR(frame.branches[1].back().y, frame.yLimit, 1e-6 * frame.yLimit);
+
+  // A line far above the curve widens the y range so much that the samples
+  // next to a pole lie inside it on both sides: the branches still part.
+  const RequestRecord high = Solve("tan", {"1", "1000", "1", "0", "0", "350"});
+  const GraphFrame tall = BuildGraphFrame(high, HomeView(high), NumberFormat{});
+  ASSERT_EQ(tall.branches.size(), 3u);
+  EXPECT_LT(tall.branches[0].back().theta, 90);
+  EXPECT_GT(tall.branches[1].front().theta, 90);
+}
+
+// With n and k the poles move: cosec(2theta + 30°) has poles where
+// 2theta + 30 = 180m, and sec(theta) in radians where theta = pi/2 + pi*m.
+TEST(GraphPoles, PolesFollowNAndK) {
+  const RequestRecord cosec = Solve("cosec", {"1", "2", "2", "30", "0", "180"});
+  const GraphFrame f1 = BuildGraphFrame(cosec, HomeView(cosec), NumberFormat{});
+  ASSERT_EQ(f1.poles.size(), 2u);
+  EXPECT_DOUBLE_EQ(f1.poles[0], 75);
+  EXPECT_DOUBLE_EQ(f1.poles[1], 165);
+  const RequestRecord sec = Solve("sec", {"1", "2", "1", "0", "-π", "π"}, true);
+  const GraphFrame f2 = BuildGraphFrame(sec, HomeView(sec), NumberFormat{});
+  ASSERT_EQ(f2.poles.size(), 2u);
+  EXPECT_DOUBLE_EQ(f2.poles[0], -kHalfPi);
+  EXPECT_DOUBLE_EQ(f2.poles[1], kHalfPi);
+  const RequestRecord sin = Solve("sin", {"1", "0.5", "1", "0", "0", "360"});
+  EXPECT_TRUE(BuildGraphFrame(sin, HomeView(sin), NumberFormat{}).poles.empty());
+}
+
+struct YCase {
+  const char* function;
+  const char* a;
+  const char* b;
+  double limit;
+};
+
+class GraphYRange : public ::testing::TestWithParam<YCase> {};
+
+TEST_P(GraphYRange, ClipsToAReadableRange) {
+  const YCase& c = GetParam();
+  const RequestRecord r = Solve(c.function, {c.a, c.b, "1", "0", "0", "360"});
+  EXPECT_DOUBLE_EQ(BuildGraphFrame(r, HomeView(r), NumberFormat{}).yLimit, c.limit);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, GraphYRange, ::testing::Values(
+    YCase{"tan",   "2",  "1",  6},
+    YCase{"cotan", "1",  "-5", 10},
+    YCase{"sec",   "-1", "2",  4},
+    YCase{"cosec", "3",  "1",  9},
+    YCase{"sin",   "2",  "1",  2.5},
+    YCase{"cos",   "1",  "3",  3.75}));  // no solution: the line is still in view
+// clang-format on
+
+// The markers are the interval solutions with the result field's texts; the
+// principal solution has its own marker.
+TEST(GraphMarkers, AreTheIntervalSolutions) {
+  const RequestRecord r = Solve("sin", {"2", "1", "3", "30", "0", "360"});
+  const GraphFrame frame = BuildGraphFrame(r, HomeView(r), NumberFormat{});
+  ASSERT_EQ(frame.solutions.size(), r.interval.values.size());
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < frame.solutions.size(); ++i) {
+    EXPECT_EQ(frame.solutions[i].theta, r.interval.values[i]);
+    EXPECT_EQ(frame.solutions[i].y, 1);
+    texts.push_back(frame.solutions[i].text);
+  }
+  // As the result field shows them, rounding residue included.
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"2.12E-15°", "40°", "120°", "160°", "240°", "280°", "360°"}));
+  EXPECT_TRUE(frame.tooltips);
+  EXPECT_TRUE(frame.hasPrincipal);
+  EXPECT_EQ(frame.principal.text, "2.12E-15°");
+  EXPECT_EQ(frame.bLabel, "y = 1");
+  // Zoomed in on [100; 200] only 120 and 160 are in view.
+  const GraphFrame zoomed = BuildGraphFrame(r, GraphView{100, 200}, NumberFormat{});
+  ASSERT_EQ(zoomed.solutions.size(), 2u);
+  EXPECT_EQ(zoomed.solutions[0].text, "120°");
+  EXPECT_FALSE(zoomed.hasPrincipal);
+}
+
+// Many markers lose their tooltips; too many are counted, not drawn. An
+// interval too long to list still has its solutions in view drawn.
+TEST(GraphMarkers, ThinOutWhenDense) {
+  NumberFormat format;
+  const RequestRecord many = Solve("sin", {"1", "0.5", "1", "0", "0", "360000"});
+  ASSERT_EQ(many.interval.values.size(), 2000u);
+  const GraphFrame f1 = BuildGraphFrame(many, HomeView(many), format);
+  EXPECT_EQ(f1.solutions.size(), 2000u);
+  EXPECT_FALSE(f1.tooltips);
+  EXPECT_TRUE(f1.solutions.front().text.empty());
+
+  const RequestRecord huge = Solve("sin", {"1", "0.5", "1", "0", "0", "3600000"});
+  ASSERT_EQ(huge.interval.status, IntervalSolutions::Status::TooMany);
+  const GraphFrame f2 = BuildGraphFrame(huge, GraphView{0, 360 * 6000}, format);
+  EXPECT_EQ(f2.solutionsInView, 12000u);
+  EXPECT_TRUE(f2.solutions.empty());
+  EXPECT_EQ(f2.note, "12,000 solutions in view: zoom in to see them");
+  const GraphFrame f3 = BuildGraphFrame(huge, GraphView{3600, 4320}, format);
+  ASSERT_EQ(f3.solutions.size(), 4u);
+  EXPECT_NEAR(f3.solutions[0].theta, 3630, 1e-9);
+  EXPECT_NEAR(f3.solutions[3].theta, 4110, 1e-9);
+  EXPECT_EQ(f3.solutions[3].text, "4110°");
+  EXPECT_TRUE(f3.note.empty());
+}
+
+// Without a solution the curve and the line are drawn, no markers.
+TEST(GraphMarkers, NoneWithoutSolution) {
+  const RequestRecord r = Solve("sin", {"1", "2", "1", "0", "0", "360"});
+  ASSERT_EQ(r.outcome, RequestOutcome::NoSolution);
+  const GraphFrame frame = BuildGraphFrame(r, HomeView(r), NumberFormat{});
+  EXPECT_FALSE(frame.branches.empty());
+  EXPECT_TRUE(frame.solutions.empty());
+  EXPECT_FALSE(frame.hasPrincipal);
+  EXPECT_EQ(frame.bLabel, "y = 2");
+}
+
+struct HomeCase {
+  const char* name;
+  const char* function;
+  std::array<std::string, 6> texts;
+  double lo, hi;
+};
+
+void PrintTo(const HomeCase& c, std::ostream* os) { *os << c.name; }
+
+class GraphHome : public ::testing::TestWithParam<HomeCase> {};
+
+TEST_P(GraphHome, OpensOnTheIntervalOrThePrincipalSolution) {
+  const HomeCase& c = GetParam();
+  const GraphView v = HomeView(Solve(c.function, c.texts));
+  EXPECT_NEAR(v.lo, c.lo, 1e-9);
+  EXPECT_NEAR(v.hi, c.hi, 1e-9);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, GraphHome, ::testing::Values(
+    HomeCase{"Interval",   "sin", {"1", "0.5", "1", "0", "-90", "400"}, -90, 400},
+    HomeCase{"Point",      "sin", {"1", "0.5", "1", "0", "45", "45"}, 30 - 360, 30 + 360},
+    HomeCase{"TooLong",    "sin", {"1", "0.5", "2", "0", "0", "10000000"}, 15 - 180, 15 + 180},
+    HomeCase{"TooFar",     "sin", {"1", "0.5", "1", "0", "100000000000000000000", "200000000000000000000"}, 30 - 360, 30 + 360},
+    HomeCase{"NoSolution", "sin", {"1", "2", "1", "90", "5", "5"}, -90 - 360, -90 + 360}));
+// clang-format on
+
+TEST(GraphZoom, KeepsTheAnchorAndItsLimits) {
+  const RequestRecord r = Solve("sin", {"1", "0.5", "1", "0", "0", "360"});
+  const GraphView in = ZoomView(r, GraphView{0, 360}, 90, 0.5);
+  EXPECT_DOUBLE_EQ(in.lo, 45);
+  EXPECT_DOUBLE_EQ(in.hi, 225);
+  const GraphView tiny = ZoomView(r, GraphView{0, 1}, 0, 1e-6);
+  EXPECT_DOUBLE_EQ(tiny.hi - tiny.lo, 360 * kMinViewPeriods);
+  const GraphView wide = ZoomView(r, GraphView{0, 360}, 0, 1e9);
+  EXPECT_DOUBLE_EQ(wide.hi - wide.lo, 360 * kMaxViewPeriods);
+  const GraphView moved = PanView(r, GraphView{0, 360}, -30);
+  EXPECT_DOUBLE_EQ(moved.lo, -30);
+  EXPECT_DOUBLE_EQ(moved.hi, 330);
+}
+
+struct TickCase {
+  const char* name;
+  GraphView view;
+  bool radians;
+  std::vector<std::string> labels;
+};
+
+void PrintTo(const TickCase& c, std::ostream* os) { *os << c.name; }
+
+class GraphTicks : public ::testing::TestWithParam<TickCase> {};
+
+TEST_P(GraphTicks, LabelsInTheUnit) {
+  const TickCase& c = GetParam();
+  std::vector<std::string> labels;
+  for (const GraphTick& t : ThetaTicks(c.view, c.radians, NumberFormat{',', '.'}))
+    labels.push_back(t.label);
+  EXPECT_EQ(labels, c.labels);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, GraphTicks, ::testing::Values(
+    TickCase{"TurnRadians", {0, 2 * kPi}, true, {"0", "π/6", "π/3", "π/2", "2π/3", "5π/6", "π", "7π/6", "4π/3", "3π/2", "5π/3", "11π/6", "2π"}},
+    TickCase{"FourTurnsRadians", {-2 * kPi, 6 * kPi}, true, {"-2π", "-π", "0", "π", "2π", "3π", "4π", "5π", "6π"}},
+    TickCase{"NarrowRadians", {0.1, 0.6}, true, {"π/24", "π/12", "π/8", "π/6"}},
+    TickCase{"WideRadians", {0, 40 * kPi}, true, {"0", "4π", "8π", "12π", "16π", "20π", "24π", "28π", "32π", "36π", "40π"}},
+    TickCase{"TurnDegrees", {0, 360}, false, {"0°", "30°", "60°", "90°", "120°", "150°", "180°", "210°", "240°", "270°", "300°", "330°", "360°"}},
+    TickCase{"QuarterDegrees", {-10, 100}, false, {"0°", "15°", "30°", "45°", "60°", "75°", "90°"}},
+    TickCase{"WideDegrees", {0, 3600}, false, {"0°", "360°", "720°", "1080°", "1440°", "1800°", "2160°", "2520°", "2880°", "3240°", "3600°"}},
+    TickCase{"FineDegrees", {0.2, 0.71}, false, {"0,2°", "0,25°", "0,3°", "0,35°", "0,4°", "0,45°", "0,5°", "0,55°", "0,6°", "0,65°", "0,7°"}}));
+// clang-format on
+
+}  // namespace
+}  // namespace quelmar
