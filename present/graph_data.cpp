@@ -295,9 +295,12 @@ GraphView ZoomView(const RequestRecord& r, GraphView v, double anchor, double fa
   return {Sub(anchor, Mul(Sub(anchor, v.lo), scale)), Add(anchor, Mul(Sub(v.hi, anchor), scale))};
 }
 
-GraphView PanView(const RequestRecord&, GraphView v, double delta) {
+GraphView PanView(GraphView v, double from, double to) {
+  const double delta = Sub(from, to);
   return {Add(v.lo, delta), Add(v.hi, delta)};
 }
+
+double ViewCentre(GraphView v) { return Add(v.lo, Mul(Sub(v.hi, v.lo), 0.5)); }
 
 std::vector<GraphTick> ThetaTicks(GraphView v, bool radians, const NumberFormat& format) {
   std::vector<GraphTick> ticks;

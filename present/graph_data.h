@@ -86,7 +86,9 @@ GraphView HomeView(const RequestRecord& r);
 // factor < 1 zooms in, > 1 out, keeping anchor where it is; the width stays
 // between kMinViewPeriods and kMaxViewPeriods periods.
 GraphView ZoomView(const RequestRecord& r, GraphView v, double anchor, double factor);
-GraphView PanView(const RequestRecord& r, GraphView v, double delta);
+// The view dragged so that what was at theta `from` comes to `to`.
+GraphView PanView(GraphView v, double from, double to);
+double ViewCentre(GraphView v);
 
 // Everything drawn for the request in view v. Throws ArithmeticFault when the
 // request's values cannot be drawn (an infinite parameter, for instance).

@@ -254,7 +254,7 @@ TEST(GraphZoom, KeepsTheAnchorAndItsLimits) {
   EXPECT_DOUBLE_EQ(tiny.hi - tiny.lo, 360 * kMinViewPeriods);
   const GraphView wide = ZoomView(r, GraphView{0, 360}, 0, 1e9);
   EXPECT_DOUBLE_EQ(wide.hi - wide.lo, 360 * kMaxViewPeriods);
-  const GraphView moved = PanView(r, GraphView{0, 360}, -30);
+  const GraphView moved = PanView(GraphView{0, 360}, 100, 130);
   EXPECT_DOUBLE_EQ(moved.lo, -30);
   EXPECT_DOUBLE_EQ(moved.hi, 330);
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "field_edit.h"
+#include "graph_window.h"
 #include "present/fault_report.h"
 #include "present/field_hints.h"
 #include "present/messages.h"
@@ -106,11 +107,38 @@ void TfTrigo::ConnectHandlers() {
   item(mOptionsPrecision1, &TfTrigo::mOptionsPrecision1Click);
   item(mOptionsPrecision2, &TfTrigo::mOptionsPrecision2Click);
   item(mOptionsPrecision3, &TfTrigo::mOptionsPrecision3Click);
+  item(mViewGraph, &TfTrigo::mViewGraphClick);
   item(mHelpHelp, &TfTrigo::mHelpHelpClick);
   item(mHelpAbout, &TfTrigo::mHelpAboutClick);
 }
 
-void TfTrigo::btSolveClick() { quelmar::RunSolveRequest(st, *this, *this, numberFormat); }
+void TfTrigo::btSolveClick() {
+  quelmar::RequestRecord record;
+  try {
+    quelmar::RunSolveRequest(st, *this, *this, numberFormat, &record);
+  } catch (...) {
+    NoteRequest(record);
+    throw;
+  }
+  NoteRequest(record);
+}
+
+// The graph follows each request: a solved or unsolvable one is drawn, an
+// input error or a fault leaves the drawing and marks it out of date.
+void TfTrigo::NoteRequest(const quelmar::RequestRecord& record) {
+  const bool drawable = record.complete && record.outcome != quelmar::RequestOutcome::InputError;
+  if (drawable) {
+    lastRequest_ = std::make_unique<quelmar::RequestRecord>(record);
+    lastRequestStale_ = false;
+  } else {
+    lastRequestStale_ = true;
+  }
+  if (!fGraph) return;
+  if (drawable)
+    fGraph->ShowRequest(lastRequest_.get(), numberFormat);
+  else
+    fGraph->MarkOutOfDate();
+}
 
 void TfTrigo::FunctionChange(QRadioButton* button, const char* name) {
   UpdateRadioTabStops();
@@ -162,6 +190,18 @@ void TfTrigo::InsertSymbol(const QString& symbol) {
   edCurrent->setText(edCurrent->text() + symbol);
   edCurrent->setFocus(Qt::OtherFocusReason);
   edCurrent->selectAll();
+}
+
+void TfTrigo::mViewGraphClick() {
+  if (!fGraph) {
+    fGraph = std::make_unique<GraphWindow>();
+    fGraph->setWindowIcon(windowIcon());
+    fGraph->ShowRequest(lastRequest_.get(), numberFormat);
+    if (lastRequestStale_) fGraph->MarkOutOfDate();
+  }
+  fGraph->show();
+  fGraph->raise();
+  fGraph->activateWindow();
 }
 
 void TfTrigo::mHelpHelpClick() {

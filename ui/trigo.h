@@ -19,6 +19,7 @@ class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class FieldEdit;
+class GraphWindow;
 class TfHelp;
 
 class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelmar::ResultView {
@@ -41,6 +42,8 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   const quelmar::EquationState& State() const { return st; }
   const quelmar::NumberFormat& Format() const { return numberFormat; }
   FieldEdit* CurrentField() const { return edCurrent; }
+  // The solution graph, once View › Solution graph has opened it.
+  GraphWindow* Graph() const { return fGraph.get(); }
 
   // Controls, named as in the layout.
   QMenuBar* mMenu;
@@ -53,6 +56,8 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   QAction* mOptionsPrecision1;
   QAction* mOptionsPrecision2;
   QAction* mOptionsPrecision3;
+  QMenu* mView;
+  QAction* mViewGraph;
   QMenu* mHelp;
   QAction* mHelpHelp;
   QAction* mHelpAbout;
@@ -125,6 +130,8 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   void btPiClick();
   void btSquarerootClick();
   void InsertSymbol(const QString& symbol);
+  void mViewGraphClick();
+  void NoteRequest(const quelmar::RequestRecord& record);
   void mHelpHelpClick();
   void mHelpAboutClick();
   void FunctionChange(QRadioButton* button, const char* name);
@@ -151,6 +158,12 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   quelmar::NumberFormat numberFormat;
   TfHelp* fHelp = nullptr;
   bool activated_ = false;  // the window has been active once
+  // Created on first use, so that start-up does not pay for it.
+  std::unique_ptr<GraphWindow> fGraph;
+  // The last request that was solved or found without solution, and whether
+  // a later one ended with an input error or a fault.
+  std::unique_ptr<quelmar::RequestRecord> lastRequest_;
+  bool lastRequestStale_ = false;
   std::unique_ptr<Dialogs> ownDialogs_;
   Dialogs* dialogs_;
   std::function<void()> abortAction_;

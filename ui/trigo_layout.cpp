@@ -221,6 +221,10 @@ void TfTrigo::CreateMenu() {
       item(mOptionsPrecision, "mOptionsPrecision3", QStringLiteral("3 decimal digit"), true);
   mOptionsPrecision3->setChecked(true);
 
+  mView = mMenu->addMenu(QStringLiteral("View"));
+  mView->setObjectName(QStringLiteral("mView"));
+  mViewGraph = item(mView, "mViewGraph", QStringLiteral("Solution graph"), false);
+
   mHelp = mMenu->addMenu(QStringLiteral("Help"));
   mHelp->setObjectName(QStringLiteral("mHelp"));
   mHelpHelp = item(mHelp, "mHelpHelp", QStringLiteral("Help"), false);

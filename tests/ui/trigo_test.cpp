@@ -214,10 +214,11 @@ class TrigoTest : public QObject {
 
   void menus() {
     const QList<QAction*> top = w->mMenu->actions();
-    QCOMPARE(top.size(), 3);
+    QCOMPARE(top.size(), 4);
     QCOMPARE(top[0]->text(), QStringLiteral("File"));
     QCOMPARE(top[1]->text(), QStringLiteral("Options"));
-    QCOMPARE(top[2]->text(), QStringLiteral("Help"));
+    QCOMPARE(top[2]->text(), QStringLiteral("View"));
+    QCOMPARE(top[3]->text(), QStringLiteral("Help"));
     QCOMPARE(w->mFileExit->text(), QStringLiteral("Exit"));
     QCOMPARE(w->mOptionsRad->text(), QStringLiteral("Angles in radians"));
     QCOMPARE(w->mOptionsPrecision->title(), QStringLiteral("Results precision"));
@@ -225,9 +226,10 @@ class TrigoTest : public QObject {
     QCOMPARE(w->mOptionsPrecision1->text(), QStringLiteral("1 decimal digit"));
     QCOMPARE(w->mOptionsPrecision2->text(), QStringLiteral("2 decimal digits"));
     QCOMPARE(w->mOptionsPrecision3->text(), QStringLiteral("3 decimal digit"));
+    QCOMPARE(w->mViewGraph->text(), QStringLiteral("Solution graph"));
     QCOMPARE(w->mHelpHelp->text(), QStringLiteral("Help"));
     QCOMPARE(w->mHelpAbout->text(), QStringLiteral("About"));
-    for (QMenu* m : {w->mFile, w->mOptions, w->mOptionsPrecision, w->mHelp})
+    for (QMenu* m : {w->mFile, w->mOptions, w->mOptionsPrecision, w->mView, w->mHelp})
       for (QAction* a : m->actions()) {
         QVERIFY(!a->isSeparator());
         QVERIFY(!a->text().contains(u'&'));
@@ -783,6 +785,13 @@ class TrigoTest : public QObject {
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.out.contains("loop ended"));
+  }
+
+  void closingTheGraphKeepsTheProgram() {
+    const ChildRun run = RunChild("close-graph-then-main");
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.contains("still running\nloop ended"));
   }
 
   // The real fault report: OK is the default, Escape counts as OK, Abort is there.

@@ -24,6 +24,7 @@
 
 #include "application.h"
 #include "field_edit.h"
+#include "graph_window.h"
 #include "trigo.h"
 #include "trigo_help.h"
 
@@ -63,6 +64,23 @@ int main(int argc, char** argv) {
     QTimer::singleShot(10000, &app, [] { std::_Exit(4); });  // the loop did not end
     QApplication::exec();
     std::puts(help.isVisible() ? "loop ended, help visible" : "loop ended");
+    return 0;
+  }
+  if (std::strcmp(mode, "close-graph-then-main") == 0) {
+    // Closing the graph leaves the loop running; closing the main window
+    // while the graph is shown ends it.
+    QTimer::singleShot(0, &window, [&] {
+      window.mViewGraph->trigger();
+      window.Graph()->close();
+    });
+    QTimer::singleShot(300, &window, [&] {
+      std::puts("still running");
+      window.mViewGraph->trigger();
+      window.mFileExit->trigger();
+    });
+    QTimer::singleShot(10000, &app, [] { std::_Exit(4); });  // the loop did not end
+    QApplication::exec();
+    std::puts(window.Graph()->isVisible() ? "loop ended, graph visible" : "loop ended");
     return 0;
   }
   if (std::strcmp(mode, "separators") == 0) {

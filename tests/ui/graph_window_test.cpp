@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The solution graph driven from the main window as a user would: View ›
+// Solution graph, the fields and "Solve", the mouse and keys on the chart.
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCategoryAxis>
+#include <QChartView>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScatterSeries>
+#include <QSignalSpy>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QToolTip>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+
+#include "field_edit.h"
+#include "graph_window.h"
+#include "recording_dialogs.h"
+#include "solver/constants.h"
+#include "trigo.h"
+
+class GraphWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<RecordingDialogs> dialogs;
+  std::unique_ptr<TfTrigo> w;
+
+  // a, b, n, k, theta1, theta2 into the fields, then "Solve".
+  void SolveWith(const QStringList& texts) {
+    FieldEdit* fields[] = {w->edA, w->edB, w->edN, w->edK, w->edThetaMin, w->edThetaMax};
+    for (int i = 0; i < 6; ++i) fields[i]->setText(texts[i]);
+    QTest::mouseClick(w->btSolve, Qt::LeftButton);
+  }
+  GraphWindow* OpenGraph() {
+    w->mViewGraph->trigger();
+    GraphWindow* g = w->Graph();
+    if (g) (void)QTest::qWaitForWindowExposed(g);
+    return g;
+  }
+  static QStringList Tooltips(const quelmar::GraphFrame& f) {
+    QStringList texts;
+    for (const auto& m : f.solutions) texts << QString::fromStdString(m.text);
+    return texts;
+  }
+
+ private slots:
+  void init() {
+    dialogs = std::make_unique<RecordingDialogs>();
+    w = std::make_unique<TfTrigo>(dialogs.get());
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+  }
+  void cleanup() {
+    w.reset();
+    dialogs.reset();
+  }
+
+  // Created on first use at 900 x 640; Escape closes it. (That closing it
+  // leaves the program running is tested with a real event loop in
+  // trigo_test.)
+  void opensFromTheViewMenu() {
+    QCOMPARE(w->Graph(), nullptr);
+    auto* menu = QAccessible::queryAccessibleInterface(w->mView);
+    QVERIFY(menu && menu->childCount() == 1);
+    QCOMPARE(menu->child(0)->text(QAccessible::Name), QStringLiteral("Solution graph"));
+    GraphWindow* g = OpenGraph();
+    QVERIFY(g && g->isVisible() && g->isWindow());
+    QCOMPARE(g->windowTitle(), QStringLiteral("Solution graph"));
+    QCOMPARE(g->size(), QSize(900, 640));
+    QTest::keyClick(g, Qt::Key_Escape);
+    QVERIFY(!g->isVisible());
+    QCOMPARE(OpenGraph(), g);  // the same window again
+    QVERIFY(g->isVisible());
+  }
+
+  // The curve drawn is a·f(nθ+k) of the request the window read: function
+  // from the radio buttons, unit from the Options menu.
+  void curveIsTheEquation_data() {
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("radians");
+    QTest::newRow("sin, degrees") << "rbSin" << QStringList{"2", "1", "3", "30", "0", "360"}
+                                  << false;
+    QTest::newRow("sec, degrees") << "rbSec" << QStringList{"-1", "2", "2", "45", "0", "360"}
+                                  << false;
+    QTest::newRow("cotan, radians")
+        << "rbCotan" << QStringList{"1.5", "1", "1", "0.5", "-π", "π"} << true;
+  }
+  void curveIsTheEquation() {
+    QFETCH(QString, function);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, radians);
+    w->findChild<QRadioButton*>(function)->click();
+    if (radians) w->mOptionsRad->trigger();
+    SolveWith(texts);
+    GraphWindow* g = OpenGraph();
+    const double a = texts[0].toDouble(), n = texts[2].toDouble();
+    const double k = radians ? texts[3].toDouble() : texts[3].toDouble() * quelmar::kDegree;
+    const quelmar::GraphFrame& f = g->Frame();
+    QVERIFY(!f.branches.empty());
+    for (const auto& branch : f.branches)
+      for (const quelmar::GraphPoint& p : branch) {
+        const double x = n * (radians ? p.theta : p.theta * quelmar::kDegree) + k;
+        const double expected = function == "rbSin"   ? a * std::sin(x)
+                                : function == "rbSec" ? a * (1 / std::cos(x))
+                                                      : a * (std::cos(x) / std::sin(x));
+        QVERIFY2(std::fabs(p.y - expected) <= 1e-12 * std::max(1.0, std::fabs(expected)),
+                 qPrintable(QString::number(p.theta)));
+      }
+  }
+
+  // The markers are the interval solutions, with the result field's texts as
+  // tooltips; the principal solution has a marker of its own.
+  void markersAreTheIntervalSolutions() {
+    w->rbTan->click();
+    SolveWith({"1", "1", "1", "0", "0", "360"});
+    GraphWindow* g = OpenGraph();
+    QCOMPARE(Tooltips(g->Frame()).join(QStringLiteral(" ; ")), w->edISolutions->text());
+    const QList<QPointF> points = g->solutionSeries->points();
+    QCOMPARE(points.size(), 2);
+    QCOMPARE(points[0], QPointF(45, 1));
+    QCOMPARE(points[1], QPointF(225, 1));
+    QCOMPARE(g->principalSeries->points(), QList<QPointF>{QPointF(45, 1)});
+    emit g->solutionSeries->hovered(QPointF(224.9, 1), true);
+    QCOMPARE(QToolTip::text(), QStringLiteral("225°"));
+    // For tan the poles lie at 90° and 270°, and no branch crosses one.
+    QCOMPARE(g->Frame().poles, (std::vector<double>{90, 270}));
+    for (const auto& branch : g->Frame().branches)
+      for (double pole : g->Frame().poles)
+        QVERIFY(!(branch.front().theta < pole && pole < branch.back().theta));
+  }
+
+  void radianTicksReadInPi() {
+    w->mOptionsRad->trigger();
+    SolveWith({"1", "0.5", "1", "0", "0", "2π"});
+    GraphWindow* g = OpenGraph();
+    const QStringList labels = g->axisX->categoriesLabels();
+    for (const char* label : {"0", "π/6", "π/2", "π", "3π/2", "2π"})
+      QVERIFY2(labels.contains(QString::fromUtf8(label)), label);
+    QCOMPARE(g->axisX->endValue(QStringLiteral("π")), quelmar::kPi);
+  }
+
+  void savesPngAndSvg() {
+    SolveWith({"1", "0.5", "1", "0", "0", "360"});
+    GraphWindow* g = OpenGraph();
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("graph.png"));
+    const QString svg = dir.filePath(QStringLiteral("graph.SVG"));
+    QVERIFY(g->SaveImage(png));
+    QVERIFY(g->SaveImage(svg));
+    const QImage image(png);
+    QCOMPARE(image.size(), g->chartView->size());
+    QSvgRenderer renderer(svg);
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.viewBox().size(), g->chartView->size());
+    QVERIFY(!g->SaveImage(dir.filePath(QStringLiteral("missing/graph.png"))));
+  }
+
+  // Each request redraws the open window; an input error or a fault keeps
+  // the drawing and says it is out of date; no solution draws the curve and
+  // the line and says so.
+  void followsEachRequest() {
+    SolveWith({"1", "0.5", "1", "0", "0", "360"});
+    GraphWindow* g = OpenGraph();
+    QCOMPARE(g->solutionSeries->points().size(), 2);
+    QCOMPARE(g->laEquation->text(), QStringLiteral("sin(θ) = 0.5"));
+    SolveWith({"2", "1", "3", "30", "0", "360"});
+    QCOMPARE(g->laEquation->text(), QStringLiteral("2·sin(3θ + 30°) = 1"));
+    QCOMPARE(g->solutionSeries->points().size(), 7);
+    QVERIFY(!g->OutOfDate());
+
+    SolveWith({"2", "", "3", "30", "0", "360"});  // Missing parameter b
+    QVERIFY(g->OutOfDate());
+    QVERIFY(g->laStatus->text().startsWith(QStringLiteral("Out of date")));
+    QCOMPARE(g->solutionSeries->points().size(), 7);
+    SolveWith({"1", "0.5", "00", "0", "0", "360"});  // n = 0: a fault
+    QVERIFY(dialogs->boxes.last().fault);
+    QCOMPARE(g->laEquation->text(), QStringLiteral("2·sin(3θ + 30°) = 1"));
+    QVERIFY(g->OutOfDate());
+
+    SolveWith({"1", "2", "1", "0", "0", "360"});
+    QVERIFY(!g->OutOfDate());
+    QCOMPARE(g->laStatus->text(), QStringLiteral("This equation has no solution!"));
+    QVERIFY(!g->Frame().branches.empty());
+    QCOMPARE(g->Frame().b, 2.0);
+    QVERIFY(!g->solutionSeries->isVisible());
+  }
+
+  // A request that went wrong before the window was first opened shows the
+  // last good one, marked out of date.
+  void opensOnTheLastGoodRequest() {
+    SolveWith({"1", "0.5", "1", "0", "0", "360"});
+    SolveWith({"", "0.5", "1", "0", "0", "360"});
+    GraphWindow* g = OpenGraph();
+    QCOMPARE(g->laEquation->text(), QStringLiteral("sin(θ) = 0.5"));
+    QVERIFY(g->OutOfDate());
+  }
+
+  void zoomAndPan() {
+    SolveWith({"1", "0.5", "1", "0", "0", "360"});
+    GraphWindow* g = OpenGraph();
+    QWidget* viewport = g->chartView->viewport();
+    const QRectF area = g->chart->plotArea();
+    const QPoint at = g->chartView->mapFromScene(area.left() + area.width() / 4, area.center().y());
+    const double anchor = 90;  // a quarter of [0; 360]
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    quelmar::GraphView v = g->View();
+    QVERIFY(v.hi - v.lo < 360);
+    QVERIFY(std::fabs((anchor - v.lo) / (v.hi - v.lo) - 0.25) < 0.01);  // the pointer stays
+
+    QTest::keyClick(g, Qt::Key_0);
+    QCOMPARE(g->View().lo, 0.0);
+    QCOMPARE(g->View().hi, 360.0);
+    QTest::keyClick(g, Qt::Key_Plus);
+    QCOMPARE(g->View().hi - g->View().lo, 360 * 0.8);
+    QTest::keyClick(g, Qt::Key_Minus);
+    QTest::keyClick(g, Qt::Key_Minus);
+    QVERIFY(g->View().hi - g->View().lo > 360);
+
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(g->View().hi, 360.0);
+    // Dragging to the right by a quarter of the plot moves the view 90° left.
+    const QPoint to = at + QPoint(int(area.width() / 4), 0);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+    QVERIFY(std::fabs(g->View().lo + 90) < 2);
+  }
+};
+
+QTEST_MAIN(GraphWindowTest)
+#include "graph_window_test.moc"
