@@ -7,22 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "fakes.h"
+#include "input/text_fields.h"
 #include "present/graph_data.h"
+#include "present/recording_view.h"
 #include "solver/constants.h"
 
 namespace quelmar {
 namespace {
-
-using testing::FakeFields;
-using testing::RecordingView;
 
 RequestRecord Solve(const char* function, std::array<std::string, 6> texts, bool radians = false,
                     int precision = 3) {
   EquationState s;
   s.sFunction = function;
   s.iPrecision = precision;
-  FakeFields fields(std::move(texts), radians);
+  TextFields fields(std::move(texts), radians);
   RecordingView view;
   RequestRecord r;
   RunSolveRequest(s, fields, view, NumberFormat{}, &r);
@@ -47,6 +45,10 @@ struct CurveCase {
   double k;       // k in radians, as the test computes it
   double period;  // in the display unit
 };
+
+void PrintTo(const CurveCase& c, std::ostream* os) {
+  *os << c.function << (c.radians ? " rad" : " deg") << " n=" << c.texts[2];
+}
 
 class GraphCurve : public ::testing::TestWithParam<CurveCase> {};
 
@@ -137,6 +139,10 @@ struct YCase {
   const char* b;
   double limit;
 };
+
+void PrintTo(const YCase& c, std::ostream* os) {
+  *os << c.function << " a=" << c.a << " b=" << c.b;
+}
 
 class GraphYRange : public ::testing::TestWithParam<YCase> {};
 
