@@ -1,33 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "present/graph_caption.h"
 
-#include "present/messages.h"
-#include "solver/constants.h"
+#include "present/explain.h"
+#include "solver/arith.h"
 
 namespace quelmar {
 
-std::string EquationText(const RequestRecord& r) {
-  std::string text;
-  if (r.sA == "-1")
-    text = "-";
-  else if (r.sA != "1")
-    text = r.sA + "\u00B7";
-  text += FunctionNames[static_cast<std::size_t>(r.function)];
-  text += "(";
-  if (r.sN == "-1")
-    text += "-";
-  else if (r.sN != "1")
-    text += r.sN;
-  text += "\u03B8";
-  if (!r.sK.empty() && r.sK != "0") {
-    const bool negative = r.sK.front() == '-';
-    text += negative ? " \u2212 " + r.sK.substr(1) : " + " + r.sK;
-    if (!r.radians) text += kDegreeMark;
+GraphExplanation ExplainForGraph(const RequestRecord& r, const NumberFormat& format) {
+  GraphExplanation out;
+  try {
+    Explanation e = Explain(r.state, r.radians, r.precision, format, r.intervalText);
+    out.equation = std::move(e.equation);
+    out.general = std::move(e.generalLine);
+    out.exact = std::move(e.exactLine);
+    out.steps = std::move(e.steps);
+    out.reason = std::move(e.reason);
+  } catch (const ArithmeticFault&) {
+    try {
+      out.equation = EquationText(r.state, r.radians, r.precision, format);
+    } catch (const ArithmeticFault&) {
+      out.equation.clear();
+    }
   }
-  text += ") = " + r.sB;
-  return text;
+  return out;
 }
-
-GraphExplanation ExplainForGraph(const RequestRecord&, const NumberFormat&) { return {}; }
 
 }  // namespace quelmar

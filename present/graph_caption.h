@@ -11,19 +11,17 @@
 
 namespace quelmar {
 
-// "2·sin(3θ + 30°) = 1" from the parameter texts as they were read: a of 1
-// and n of 1 are left out, k of 0 too, and a negative k is subtracted.
-std::string EquationText(const RequestRecord& r);
-
 struct GraphExplanation {
+  std::string equation;            // "2·sin(3θ + 30°) = 1"
   std::string general;             // "θ = 30° + 360°·m or …", empty when none
   std::string exact;               // the same in exact values, empty when none
   std::vector<std::string> steps;  // how the solutions are found
   std::string reason;              // why there is no solution, empty when solved
 };
 
-// The explanation of a solved or unsolvable request; empty for a fault or
-// an input error.
+// The explanation of a solved or unsolvable request. A request whose
+// explanation faults (a period that overflows, say) keeps its equation line
+// when that can be written, and gets no other text.
 GraphExplanation ExplainForGraph(const RequestRecord& r, const NumberFormat& format);
 
 }  // namespace quelmar

@@ -38,7 +38,8 @@ RequestOutcome RunSolveRequest(EquationState& s, FieldSource& fields, ResultView
   RequestRecord scratch;
   RequestRecord& r = record ? *record : scratch;
   r = RequestRecord{};
-  auto done = [&r](RequestOutcome outcome) {
+  auto done = [&r, &s](RequestOutcome outcome) {
+    r.state = s;
     r.outcome = outcome;
     r.complete = true;
     return outcome;
@@ -79,16 +80,15 @@ RequestOutcome RunSolveRequest(EquationState& s, FieldSource& fields, ResultView
   const IntervalSolutions& list = r.interval;
   switch (list.status) {
     case IntervalSolutions::Status::TooMany:
-      view.SetInterval(std::string(kTooManyText));
+      r.intervalText = kTooManyText;
       break;
     case IntervalSolutions::Status::TooFar:
-      view.SetInterval(std::string(kTooFarText));
+      r.intervalText = kTooFarText;
       break;
     case IntervalSolutions::Status::Listed: {
       std::string partial;
       try {
-        view.SetInterval(
-            IntervalText(list.values, s.iPrecision, fields.Radians(), format, partial));
+        r.intervalText = IntervalText(list.values, s.iPrecision, fields.Radians(), format, partial);
       } catch (...) {
         view.SetInterval(partial);
         throw;
@@ -96,6 +96,7 @@ RequestOutcome RunSolveRequest(EquationState& s, FieldSource& fields, ResultView
       break;
     }
   }
+  view.SetInterval(r.intervalText);
   return done(RequestOutcome::Solved);
 }
 

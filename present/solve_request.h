@@ -42,6 +42,8 @@ struct RequestRecord {
   double s1 = 0, s2 = 0;       // the base solutions in x, radians (Solved)
   double principal = 0;        // theta0 in the display unit (Solved)
   IntervalSolutions interval;  // the listed solutions (Solved)
+  std::string intervalText;    // what the interval field shows (Solved)
+  EquationState state;         // as the request left it
 };
 
 // Clears both results, reads the parameters, solves, shows the principal

@@ -259,14 +259,15 @@ void GraphWindow::ShowRequest(const quelmar::RequestRecord* record,
     return;
   }
   record_ = *record;
-  laEquation->setText(Q(quelmar::EquationText(*record_)));
   const quelmar::GraphExplanation text = quelmar::ExplainForGraph(*record_, format_);
+  laEquation->setText(Q(text.equation));
   QString general = Q(text.general);
   if (!text.exact.empty()) general += QStringLiteral("\n") + Q(text.exact);
   laGeneral->setText(general);
   laGeneral->setVisible(!general.isEmpty());
   QStringList steps;
-  for (const std::string& s : text.steps) steps << Q(s);
+  for (std::size_t i = 0; i < text.steps.size(); ++i)
+    steps << QString::number(i + 1) + QStringLiteral(". ") + Q(text.steps[i]);
   laSteps->setText(steps.join(u'\n'));
   btSteps->setEnabled(!steps.isEmpty());
   if (record_->outcome == quelmar::RequestOutcome::NoSolution) {

@@ -189,7 +189,8 @@ class GraphWindowTest : public QObject {
 
     SolveWith({"1", "2", "1", "0", "0", "360"});
     QVERIFY(!g->OutOfDate());
-    QCOMPARE(g->laStatus->text(), QStringLiteral("This equation has no solution!"));
+    QCOMPARE(g->laStatus->text(), QStringLiteral(u"This equation has no solution! |b/a| = 2 > 1, "
+                                                 u"but |sin(x)| \u2264 1 for every x."));
     QVERIFY(!g->Frame().branches.empty());
     QCOMPARE(g->Frame().b, 2.0);
     QVERIFY(!g->solutionSeries->isVisible());
@@ -238,6 +239,23 @@ class GraphWindowTest : public QObject {
     QApplication::sendEvent(viewport, &move);
     QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
     QVERIFY(std::fabs(g->View().lo + 90) < 2);
+  }
+
+  // Above the chart: the equation, the general solution with its exact line,
+  // and the steps, folded until one click opens them.
+  void explanationAboveTheChart() {
+    w->mOptionsRad->trigger();
+    SolveWith({"2", "1", "1", "0", "0", "2π"});
+    GraphWindow* g = OpenGraph();
+    QCOMPARE(g->laEquation->text(), QStringLiteral("2·sin(θ) = 1"));
+    QCOMPARE(g->laGeneral->text(),
+             QStringLiteral(u"θ = 0.524 + 6.283·m or θ = 2.618 + 6.283·m, m ∈ ℤ\n"
+                            u"θ = π/6 + 2π·m or θ = 5π/6 + 2π·m, m ∈ ℤ"));
+    QVERIFY(!g->laSteps->isVisible());
+    QTest::mouseClick(g->btSteps, Qt::LeftButton);
+    QVERIFY(g->laSteps->isVisible());
+    QVERIFY(g->laSteps->text().startsWith(QStringLiteral("1. Divide by a")));
+    QVERIFY(g->laSteps->text().contains(QStringLiteral("\n2. ")));
   }
 };
 
