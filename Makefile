@@ -6,7 +6,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench bench-build bench-cli bench-startup fuzz fuzz-smoke test-sanitize coverage package clean
+.PHONY: all deps configure build run test bench bench-build bench-cli bench-startup fuzz fuzz-smoke fuzz-long test-sanitize coverage package clean
 
 all: build
 
@@ -67,7 +67,7 @@ package: build
 
 # libFuzzer targets, built with clang and ASan/UBSan into build-fuzz/.
 FUZZ_BUILD ?= build-fuzz
-FUZZ_TARGETS = fuzz_parse_parameter fuzz_format_result fuzz_solve_request
+FUZZ_TARGETS = fuzz_parse_parameter fuzz_format_result fuzz_solve_request fuzz_batch_line
 FUZZ_SECONDS ?= 60
 
 fuzz:
@@ -85,6 +85,23 @@ fuzz-smoke: fuzz
 			$(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t > $(FUZZ_BUILD)/$$t.log 2>&1; \
 		status=$$?; tail -8 $(FUZZ_BUILD)/$$t.log; [ $$status -eq 0 ] || exit $$status; \
 	done
+
+# Every target at once, for FUZZ_SECONDS each (600 unless given), each with
+# its own log in $(FUZZ_BUILD)/; fails when any target fails. Not run in CI.
+fuzz-long: FUZZ_SECONDS = 600
+fuzz-long: fuzz
+	@pids=""; for t in $(FUZZ_TARGETS); do \
+		mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
+		$(FUZZ_BUILD)/bin/$$t -timeout=1 -artifact_prefix=$(FUZZ_BUILD)/$$t- -max_total_time=$(FUZZ_SECONDS) \
+			-print_final_stats=1 $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t > $(FUZZ_BUILD)/$$t.long.log 2>&1 & \
+		pids="$$pids $$!"; \
+	done; \
+	status=0; set -- $(FUZZ_TARGETS); for p in $$pids; do \
+		if wait $$p; then result=clean; else result="FAILED, see $(FUZZ_BUILD)/$$1.long.log"; status=1; fi; \
+		echo "== $$1: $$result, $$(grep -h stat::number_of_executed_units $(FUZZ_BUILD)/$$1.long.log | tr -s ' ' | cut -d' ' -f2) executions"; \
+		shift; \
+	done; \
+	exit $$status
 
 # The whole test suite under AddressSanitizer (leaks included) and UBSan.
 SAN_BUILD ?= build-sanitize
