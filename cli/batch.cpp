@@ -4,7 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "stream_error.h"
+
 #include "explain_output.h"
+#include "fast_request.h"
 #include "json_text.h"
 #include "present/messages.h"
 #include "solver/solve_core.h"
@@ -69,64 +72,143 @@ std::variant<Request, std::string> ParseRequestLine(const std::string& line,
 
 namespace {
 
-std::string PlainOutcomeJson(const Outcome& o) {
+void AppendPlainOutcome(std::string& out, const Outcome& o) {
   switch (o.kind) {
     case Outcome::Kind::Solved:
-      return JsonObject({{"principal", o.principal}, {"interval", o.interval}});
+      AppendJsonObject(out, {{"principal", o.principal}, {"interval", o.interval}});
+      return;
     case Outcome::Kind::InputError:
-      return JsonObject({{"error", o.message}, {"field", FieldKey(o.field)}});
+      AppendJsonObject(out, {{"error", o.message}, {"field", FieldKey(o.field)}});
+      return;
     case Outcome::Kind::NoSolution:
-      return JsonObject({{"noSolution", kNoSolutionText}});
+      AppendJsonObject(out, {{"noSolution", kNoSolutionText}});
+      return;
     case Outcome::Kind::Fault:
-      return JsonObject(
-          {{"fault", o.message}, {"principal", o.principal}, {"interval", o.interval}});
+      AppendJsonObject(
+          out, {{"fault", o.message}, {"principal", o.principal}, {"interval", o.interval}});
+      return;
   }
-  return "{}";
+  out += "{}";
 }
 
 }  // namespace
 
+// The object of an outcome, with its explanation when one was asked for.
+void AppendOutcomeJson(std::string& out, const Outcome& o) {
+  AppendPlainOutcome(out, o);
+  if (o.explanation) AppendExplanationJson(out, *o.explanation);
+}
+
 std::string OutcomeJson(const Outcome& o) {
-  std::string object = PlainOutcomeJson(o);
-  if (o.explanation) AppendExplanationJson(object, *o.explanation);
-  return object;
+  std::string out;
+  AppendOutcomeJson(out, o);
+  return out;
 }
 
 std::string InvalidRequestJson(long long number, const std::string& problem) {
   return JsonObject({{"invalidRequest", "line " + std::to_string(number) + ": " + problem}});
 }
 
+bool AppendAnswer(std::string& out, const std::string& line, long long number,
+                  const Request& defaults, const NumberFormat& format, Request& scratch) {
+  if (line.find_first_not_of(" \t") == std::string::npos) return false;
+  const Request* request = &scratch;
+  std::variant<Request, std::string> parsed;
+  if (!ReadCommonRequest(line, defaults, scratch)) {
+    parsed = ParseRequestLine(line, defaults);
+    if (const auto* problem = std::get_if<std::string>(&parsed)) {
+      out += InvalidRequestJson(number, *problem);
+      out.push_back('\n');
+      return true;
+    }
+    request = &std::get<Request>(parsed);
+  }
+  AppendOutcomeJson(out, Run(*request, format));
+  out.push_back('\n');
+  return false;
+}
+
 std::optional<Answer> AnswerLine(const std::string& line, long long number, const Request& defaults,
                                  const NumberFormat& format) {
   if (line.find_first_not_of(" \t") == std::string::npos) return std::nullopt;
-  const auto parsed = ParseRequestLine(line, defaults);
-  if (const auto* problem = std::get_if<std::string>(&parsed))
-    return Answer{InvalidRequestJson(number, *problem), true};
-  return Answer{OutcomeJson(Run(std::get<Request>(parsed), format)), false};
+  Answer answer;
+  Request scratch;
+  answer.invalidRequest = AppendAnswer(answer.json, line, number, defaults, format, scratch);
+  answer.json.pop_back();  // the "\n"
+  return answer;
 }
+
+namespace {
+
+// Answers collected and written in large blocks: when a block is full, when
+// the reader is about to wait for input, and at the end.
+class BlockWriter {
+ public:
+  static constexpr std::size_t kBlockBytes = 64 * 1024;
+
+  explicit BlockWriter(Output& out) : out_(out) { pending_.reserve(kBlockBytes + 4096); }
+
+  std::string& Pending() { return pending_; }
+  // The block holds whole answers up to here.
+  void Commit() { whole_ = pending_.size(); }
+  // Drops an answer left half written by a failure.
+  void DropPartial() { pending_.resize(whole_); }
+  void FlushIfFull() {
+    if (pending_.size() >= kBlockBytes) Flush();
+  }
+  void Flush() {
+    if (pending_.empty() || failed_) return;
+    failed_ = true;  // until the write is done: a failed write is not retried
+    out_.Write(pending_);
+    failed_ = false;
+    pending_.clear();
+    whole_ = 0;
+  }
+
+ private:
+  Output& out_;
+  std::string pending_;
+  std::size_t whole_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace
 
 int RunBatch(LineReader& in, Output& out, const Request& defaults, const NumberFormat& format) {
   int status = 0;
+  BlockWriter writer(out);
+  // An interactive reader gets each answer as soon as no more input waits.
+  in.SetBeforeWait([&writer] { writer.Flush(); });
   std::string line;
-  for (long long number = 1;; ++number) {
-    std::optional<Answer> answer;
-    switch (in.Next(line)) {
-      case LineReader::Status::End:
-        return status;
-      case LineReader::Status::TooLong:
-        answer = Answer{
-            InvalidRequestJson(number, "longer than " + std::to_string(kMaxLineBytes) + " bytes"),
-            true};
-        break;
-      case LineReader::Status::Line:
-        answer = AnswerLine(line, number, defaults, format);
-        break;
+  Request scratch;
+  try {
+    for (long long number = 1;; ++number) {
+      const LineReader::Status got = in.Next(line);
+      if (got == LineReader::Status::End) break;
+      if (got == LineReader::Status::TooLong) {
+        status = 2;
+        writer.Pending() +=
+            InvalidRequestJson(number, "longer than " + std::to_string(kMaxLineBytes) + " bytes");
+        writer.Pending().push_back('\n');
+      } else if (AppendAnswer(writer.Pending(), line, number, defaults, format, scratch)) {
+        status = 2;
+      }
+      writer.Commit();
+      writer.FlushIfFull();
     }
-    if (!answer) continue;
-    if (answer->invalidRequest) status = 2;
-    answer->json.push_back('\n');
-    out.Write(answer->json);
+  } catch (...) {
+    // The answers given before a failure of reading or of memory stay given.
+    in.SetBeforeWait(nullptr);
+    try {
+      writer.DropPartial();
+      writer.Flush();
+    } catch (const StreamError&) {
+    }
+    throw;
   }
+  in.SetBeforeWait(nullptr);
+  writer.Flush();
+  return status;
 }
 
 }  // namespace quelmar::cli

@@ -19,6 +19,7 @@ std::variant<Request, std::string> ParseRequestLine(const std::string& line,
 
 // The output object for an outcome, on one line.
 std::string OutcomeJson(const Outcome& outcome);
+void AppendOutcomeJson(std::string& out, const Outcome& outcome);
 
 // {"invalidRequest": "line N: problem"}.
 std::string InvalidRequestJson(long long number, const std::string& problem);
@@ -35,8 +36,15 @@ struct Answer {
 std::optional<Answer> AnswerLine(const std::string& line, long long number, const Request& defaults,
                                  const NumberFormat& format);
 
-// Reads every line of `in`, writes one line per non-blank input line, each
-// written as soon as it is answered. Returns 0 when every line was a
+// Appends the answer to input line `number` and its "\n" to out, as
+// AnswerLine gives it; nothing for a blank line. True when the line was not a
+// well-formed request. `scratch` is working space kept between calls.
+bool AppendAnswer(std::string& out, const std::string& line, long long number,
+                  const Request& defaults, const NumberFormat& format, Request& scratch);
+
+// Reads every line of `in`, writes one line per non-blank input line. The
+// answers go out in large blocks, and whenever no further input is waiting,
+// so a reader answering line by line gets each answer at once. Returns 0 when every line was a
 // well-formed request, else 2. A failed read or write throws StreamError;
 // the lines answered before it stay written.
 int RunBatch(LineReader& in, Output& out, const Request& defaults, const NumberFormat& format);

@@ -20,8 +20,15 @@ void AppendJsonString(std::string& out, std::string_view text) {
       out.push_back(kHex[c & 15]);
       ++i;
     } else if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
-      ++i;
+      // A run of plain characters goes on in one piece.
+      std::size_t j = i + 1;
+      while (j < text.size()) {
+        const auto d = static_cast<unsigned char>(text[j]);
+        if (d < 0x20 || d >= 0x80 || d == '"' || d == '\\') break;
+        ++j;
+      }
+      out.append(text.data() + i, j - i);
+      i = j;
     } else if (const std::size_t len = Utf8SequenceAt(text, i)) {
       out.append(text.substr(i, len));
       i += len;
@@ -35,7 +42,14 @@ void AppendJsonString(std::string& out, std::string_view text) {
 
 std::string JsonObject(
     std::initializer_list<std::pair<std::string_view, std::string_view>> fields) {
-  std::string out = "{";
+  std::string out;
+  AppendJsonObject(out, fields);
+  return out;
+}
+
+void AppendJsonObject(std::string& out,
+                      std::initializer_list<std::pair<std::string_view, std::string_view>> fields) {
+  out.push_back('{');
   bool first = true;
   for (const auto& [key, value] : fields) {
     if (!first) out.push_back(',');
@@ -45,7 +59,6 @@ std::string JsonObject(
     AppendJsonString(out, value);
   }
   out.push_back('}');
-  return out;
 }
 
 }  // namespace quelmar::cli

@@ -14,5 +14,8 @@ void AppendJsonString(std::string& out, std::string_view text);
 
 // {"k1":"v1","k2":"v2",...} in the order given.
 std::string JsonObject(std::initializer_list<std::pair<std::string_view, std::string_view>> fields);
+// The same, appended to out.
+void AppendJsonObject(std::string& out,
+                      std::initializer_list<std::pair<std::string_view, std::string_view>> fields);
 
 }  // namespace quelmar::cli

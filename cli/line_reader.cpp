@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "line_reader.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,6 +19,10 @@ LineReader::LineReader(int fd, std::string name)
     : fd_(fd), name_(std::move(name)), buffer_(kChunkBytes) {}
 
 bool LineReader::Fill() {
+  if (beforeWait_) {
+    pollfd ready{fd_, POLLIN, 0};
+    if (poll(&ready, 1, 0) != 1) beforeWait_();
+  }
   for (;;) {
     const ssize_t n = read(fd_, buffer_.data(), buffer_.size());
     if (n > 0) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ class LineReader {
   // Throws StreamError when reading fails.
   Status Next(std::string& line);
 
+  // Called before a read that would wait: no input is ready on the
+  // descriptor (or its readiness cannot be told). Null for none.
+  void SetBeforeWait(std::function<void()> hook) { beforeWait_ = std::move(hook); }
+
  private:
   bool Fill();  // false at the end of the input
 
@@ -33,6 +38,7 @@ class LineReader {
   std::string name_;
   std::vector<char> buffer_;
   std::size_t pos_ = 0, end_ = 0;
+  std::function<void()> beforeWait_;
 };
 
 }  // namespace quelmar::cli

@@ -3,6 +3,7 @@
 // exit codes, on small fixtures.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -341,6 +342,51 @@ const std::string kSolvedAnswer = "{\"principal\":\"30°\",\"interval\":\"30° ;
 // The solved request padded with blanks to `bytes` bytes.
 std::string PaddedLine(std::size_t bytes) {
   return kSolvedLine + std::string(bytes - kSolvedLine.size(), ' ');
+}
+
+// Answers go out in blocks, but never wait for input that has not come: a
+// reader that sends one line and waits for its answer gets it.
+TEST(Batch, EachAnswerComesWhileTheNextLineIsAwaited) {
+  int toSolver[2], fromSolver[2];
+  ASSERT_EQ(pipe(toSolver), 0);
+  ASSERT_EQ(pipe(fromSolver), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(toSolver[0], 0);
+    dup2(fromSolver[1], 1);
+    for (int fd : {toSolver[0], toSolver[1], fromSolver[0], fromSolver[1]}) close(fd);
+    execl(QUELMAR_SOLVE, QUELMAR_SOLVE, "--decimal-separator", ".", "--thousands-separator", ",",
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(toSolver[0]);
+  close(fromSolver[1]);
+  // One line at a time; the answer must arrive within 5 s, the next line
+  // being sent only after it.
+  auto ask = [&](const std::string& line) {
+    const std::string text = line + "\n";
+    EXPECT_EQ(write(toSolver[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    std::string answer;
+    char c;
+    pollfd ready{fromSolver[0], POLLIN, 0};
+    while (answer.empty() || answer.back() != '\n') {
+      if (poll(&ready, 1, 5000) != 1 || read(fromSolver[0], &c, 1) != 1) break;
+      answer.push_back(c);
+    }
+    return answer;
+  };
+  EXPECT_EQ(
+      ask(R"({"function": "sin", "a": "2", "b": "1", "n": "1", "k": "0", "theta1": "0", "theta2": "360"})"),
+      "{\"principal\":\"30°\",\"interval\":\"30° ; 150°\"}\n");
+  EXPECT_EQ(ask(R"({"function": "sin", "a": "1", "b": "2"})"),
+            "{\"error\":\"Missing parameter n\",\"field\":\"n\"}\n");
+  EXPECT_EQ(ask("[1]"), "{\"invalidRequest\":\"line 3: not a JSON object\"}\n");
+  close(toSolver[1]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(fromSolver[0]);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
 }
 
 TEST(Batch, LinesOverTheLimitAreNotParsed) {

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fast_request.h"
+
+#include "input/utf8.h"
+#include "solver/solve_core.h"
+
+namespace quelmar::cli {
+
+namespace {
+
+// The keys of a request, as bits of the set of keys already read.
+enum Key { kA, kB, kN, kK, kTheta1, kTheta2, kFunction, kRadians, kExplain, kPrecision, kNone };
+
+Key KeyOf(std::string_view k) {
+  static constexpr std::string_view kNames[] = {
+      "a", "b", "n", "k", "theta1", "theta2", "function", "radians", "explain", "precision"};
+  for (int i = 0; i < kNone; ++i)
+    if (k == kNames[i]) return static_cast<Key>(i);
+  return kNone;
+}
+
+class Scanner {
+ public:
+  explicit Scanner(std::string_view s) : s_(s) {}
+
+  // JSON allows CR and LF between tokens too; they are left to the full reader.
+  void SkipBlanks() {
+    while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t')) ++i_;
+  }
+  bool Take(char c) {
+    SkipBlanks();
+    if (i_ < s_.size() && s_[i_] == c) {
+      ++i_;
+      return true;
+    }
+    return false;
+  }
+  bool AtEnd() {
+    SkipBlanks();
+    return i_ == s_.size();
+  }
+  bool Word(std::string_view w) {
+    SkipBlanks();
+    if (s_.substr(i_, w.size()) != w) return false;
+    i_ += w.size();
+    return true;
+  }
+
+  // A string without escapes and control characters, of valid UTF-8.
+  bool String(std::string_view& out) {
+    if (!Take('"')) return false;
+    const std::size_t start = i_;
+    while (i_ < s_.size()) {
+      const auto c = static_cast<unsigned char>(s_[i_]);
+      if (c == '"') {
+        out = s_.substr(start, i_ - start);
+        ++i_;
+        return true;
+      }
+      if (c == '\\' || c < 0x20) return false;
+      if (c < 0x80) {
+        ++i_;
+      } else {
+        const std::size_t len = Utf8SequenceAt(s_, i_);
+        if (len == 0) return false;
+        i_ += len;
+      }
+    }
+    return false;
+  }
+
+  // One digit 0 to 3 not followed by more of a number.
+  bool Precision(int& out) {
+    SkipBlanks();
+    if (i_ >= s_.size() || s_[i_] < '0' || s_[i_] > '3') return false;
+    out = s_[i_] - '0';
+    ++i_;
+    if (i_ < s_.size()) {
+      const char c = s_[i_];
+      if ((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E') return false;
+    }
+    return true;
+  }
+
+ private:
+  std::string_view s_;
+  std::size_t i_ = 0;
+};
+
+}  // namespace
+
+bool ReadCommonRequest(std::string_view line, const Request& defaults, Request& out) {
+  Scanner in(line);
+  if (!in.Take('{')) return false;
+  out.radians = defaults.radians;
+  out.precision = defaults.precision;
+  out.explain = defaults.explain;
+  for (std::string& t : out.texts) t.clear();
+  unsigned seen = 0;
+  bool first = true;
+  while (!in.Take('}')) {
+    if (!first && !in.Take(',')) return false;
+    first = false;
+    std::string_view name;
+    if (!in.String(name) || !in.Take(':')) return false;
+    const Key key = KeyOf(name);
+    if (key == kNone || (seen & (1u << key))) return false;
+    seen |= 1u << key;
+    if (key == kRadians || key == kExplain) {
+      bool& flag = key == kRadians ? out.radians : out.explain;
+      if (in.Word("true"))
+        flag = true;
+      else if (in.Word("false"))
+        flag = false;
+      else
+        return false;
+    } else if (key == kPrecision) {
+      if (!in.Precision(out.precision)) return false;
+    } else {
+      std::string_view value;
+      if (!in.String(value)) return false;
+      if (key == kFunction)
+        out.function.assign(value);
+      else
+        out.texts[key].assign(value);
+    }
+  }
+  if (!in.AtEnd() || !(seen & (1u << kFunction))) return false;
+  return FunctionIndex(out.function) >= 0;
+}
+
+}  // namespace quelmar::cli
