@@ -41,6 +41,7 @@ bench-build: deps
 
 bench: bench-build
 	$(BENCH_BUILD)/bin/interval_bench
+	$(BENCH_BUILD)/bin/explain_bench
 
 # Throughput of quelmar-solve on a generated batch of 1,000,000 equations.
 bench-cli: bench-build

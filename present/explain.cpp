@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 #include "input/parse_parameter.h"
@@ -18,30 +19,51 @@ namespace quelmar {
 namespace {
 
 constexpr std::string_view kIntegers = ", m ∈ ℤ";
-constexpr const char* kDirectNames[3] = {"sin", "cos", "tan"};
-constexpr const char* kInverseNames[3] = {"arcsin", "arccos", "arctan"};
+constexpr std::string_view kDirectNames[3] = {"sin", "cos", "tan"};
+constexpr std::string_view kInverseNames[3] = {"arcsin", "arccos", "arctan"};
+
+// The pieces one after the other, in one allocation: an explanation is a few
+// dozen short texts, and building each through temporaries cost more than
+// all its arithmetic.
+std::string Join(std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (std::string_view p : parts) size += p.size();
+  std::string out;
+  out.reserve(size);
+  for (std::string_view p : parts) out.append(p);
+  return out;
+}
+
+void Append(std::string& out, std::initializer_list<std::string_view> parts) {
+  std::size_t size = out.size();
+  for (std::string_view p : parts) size += p.size();
+  out.reserve(size);
+  for (std::string_view p : parts) out.append(p);
+}
 
 bool IsSymbolic(std::string_view text) {
   return text.find("π") != std::string_view::npos || text.find("√") != std::string_view::npos;
 }
 
+// "p/r" of a fraction, or "p" for a whole number.
+std::string FractionText(std::int64_t num, std::int64_t den) {
+  std::string out = std::to_string(num);
+  if (den != 1) Append(out, {"/", std::to_string(den)});
+  return out;
+}
+
 // "π/6", "-5π/6", "2π", "0": a value in units of pi.
 std::string PiText(Rational v) {
   if (v.num == 0) return "0";
-  std::string out = v.num < 0 ? "-" : "";
   const std::int64_t p = v.num < 0 ? -v.num : v.num;
-  if (p != 1) out += std::to_string(p);
-  out += "π";
-  if (v.den != 1) out += "/" + std::to_string(v.den);
-  return out;
+  return Join({v.num < 0 ? "-" : "", p != 1 ? std::to_string(p) : "", "π",
+               v.den != 1 ? "/" + std::to_string(v.den) : ""});
 }
 
 // "30°", "100/3°": a value in units of pi as degrees.
 std::string DegreeText(Rational v) {
   const Rational d = Times(v, Rational{180, 1}).value_or(Rational{0, 1});
-  std::string out = std::to_string(d.num);
-  if (d.den != 1) out += "/" + std::to_string(d.den);
-  return out + std::string(kDegreeMark);
+  return FractionText(d.num, d.den) + std::string(kDegreeMark);
 }
 
 bool WholeDegrees(Rational v) {
@@ -49,28 +71,42 @@ bool WholeDegrees(Rational v) {
   return d && d->den == 1;
 }
 
-// "√3/2", "-1/2", "1", "0".
+// "√3/2", "-1/2", "1", "0", and "∞" for cotan's infinite quotient.
 std::string SurdText(Surd s) {
   if (s.num == 0) return "0";
   if (s.den == 0) return s.num < 0 ? "-∞" : "∞";
-  std::string out = s.num < 0 ? "-" : "";
   const int p = s.num < 0 ? -s.num : s.num;
-  if (s.root == 1)
-    out += std::to_string(p);
-  else
-    out += (p != 1 ? std::to_string(p) : "") + "√" + std::to_string(s.root);
-  if (s.den != 1) out += "/" + std::to_string(s.den);
-  return out;
+  const std::string factor = s.root == 1 || p != 1 ? std::to_string(p) : "";
+  return Join({s.num < 0 ? "-" : "", factor, s.root != 1 ? "√" + std::to_string(s.root) : "",
+               s.den != 1 ? "/" + std::to_string(s.den) : ""});
 }
 
-// Formats the numbers of one explanation.
+// The numbers of one explanation, and the texts of the equation that
+// several lines repeat, each formatted once.
 class Writer {
  public:
   Writer(const EquationState& state, bool radians, std::int32_t precision,
          const NumberFormat& format)
-      : s_(state), radians_(radians), precision_(precision), format_(format) {}
+      : s_(state), radians_(radians), precision_(precision), format_(format) {
+    unit_ = radians_ ? "" : std::string(kDegreeMark);
+    a_ = Param(s_.rA, s_.sA);
+    b_ = Param(s_.rB, s_.sB);
+    n_ = Param(s_.rN, s_.sN);
+    if (s_.rK != 0) {
+      kMagnitude_ = IsSymbolic(s_.sK) ? s_.sK : Num(std::fabs(Div(s_.rK, AngleFactor(radians_))));
+      if (kMagnitude_.front() == '-') kMagnitude_.erase(0, 1);
+      kMagnitude_ += unit_;
+    }
+    argument_ = s_.rN == 1 ? "θ" : s_.rN == -1 ? "-θ" : n_ + "θ";
+    if (s_.rK != 0) Append(argument_, {s_.rK < 0 ? " - " : " + ", kMagnitude_});
+  }
 
   bool radians() const { return radians_; }
+  const std::string& unit() const { return unit_; }
+  const std::string& a() const { return a_; }
+  const std::string& b() const { return b_; }
+  const std::string& argument() const { return argument_; }  // "3θ + 30°"
+
   // At the precision; a value beyond what a result field can show (1E300,
   // an infinite quotient of tan) in 15 significant digits or as ∞ instead
   // of a fault, since the request itself went through.
@@ -83,51 +119,30 @@ class Writer {
       return detail::GeneralForm(v, format_.decimalSeparator);
     }
   }
-  std::string Unit() const { return radians_ ? "" : std::string(kDegreeMark); }
   // A value in the display unit.
-  std::string Angle(double v) const { return Num(v) + Unit(); }
+  std::string Angle(double v) const { return Num(v) + unit_; }
   // A value of x, in radians, in the display unit.
   std::string AngleOfX(double x) const { return Angle(Div(x, AngleFactor(radians_))); }
   std::string Exact(Rational piUnits) const {
     return radians_ ? PiText(piUnits) : DegreeText(piUnits);
   }
+
   // A parameter as typed when symbolic, else formatted: "√3", "2π/3", "0.5".
   std::string Param(double value, const std::string& text) const {
     return IsSymbolic(text) ? text : Num(value);
   }
-  // The same in a denominator: "(-2)" for a negative one.
-  std::string Denominator(double value, const std::string& text) const {
-    const std::string t = Param(value, text);
-    return t.front() == '-' ? "(" + t + ")" : t;
-  }
-  // |k| in the display unit, as typed when symbolic.
-  std::string KMagnitude() const {
-    std::string t = IsSymbolic(s_.sK) ? s_.sK : Num(std::fabs(KDisplay()));
-    if (!t.empty() && t.front() == '-') t.erase(0, 1);
-    return t + Unit();
-  }
-  double KDisplay() const { return Div(s_.rK, AngleFactor(radians_)); }
-
-  // "3θ + 30°"
-  std::string Argument() const {
-    std::string out;
-    if (s_.rN == 1)
-      out = "θ";
-    else if (s_.rN == -1)
-      out = "-θ";
-    else
-      out = Param(s_.rN, s_.sN) + "θ";
-    if (s_.rK != 0) out += (s_.rK < 0 ? " - " : " + ") + KMagnitude();
-    return out;
+  // A parameter text in a denominator: "(-2)" for a negative one.
+  static std::string Denominator(const std::string& text) {
+    return text.front() == '-' ? Join({"(", text, ")"}) : text;
   }
 
   // "(x - 30°)/3" for the way back from x to theta.
-  std::string Back(const std::string& x) const {
-    std::string out = x;
-    if (s_.rK != 0) out += (s_.rK < 0 ? " + " : " - ") + KMagnitude();
+  std::string Back(std::string_view x) const {
+    std::string out(x);
+    if (s_.rK != 0) Append(out, {s_.rK < 0 ? " + " : " - ", kMagnitude_});
     if (s_.rN == 1) return out;
-    if (s_.rK != 0) out = "(" + out + ")";
-    return out + "/" + Denominator(s_.rN, s_.sN);
+    if (s_.rK != 0) out = Join({"(", out, ")"});
+    return Join({out, "/", Denominator(n_)});
   }
 
  private:
@@ -135,14 +150,18 @@ class Writer {
   bool radians_;
   std::int32_t precision_;
   const NumberFormat& format_;
+  std::string unit_, a_, b_, n_, kMagnitude_, argument_;
 };
 
-std::string FamiliesText(std::string_view var,
-                         const std::vector<std::pair<std::string, std::string>>& families) {
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+// "x = 30° + 360°·m or x = 150° + 360°·m".
+std::string FamiliesText(std::string_view var, const Pairs& families) {
   std::string out;
+  out.reserve(64);
   for (const auto& [base, period] : families) {
     if (!out.empty()) out += " or ";
-    out += std::string(var) + " = " + base + " + " + period + "·m";
+    Append(out, {var, " = ", base, " + ", period, "·m"});
   }
   return out;
 }
@@ -187,111 +206,124 @@ std::string ReasonText(const EquationState& s, const Writer& w) {
   }
   if (direct == 1)
     return "cos(x) = " + quotient +
-           " is so close to 0 (below about 5.6E-309) that arccos of it "
-           "cannot be computed.";
+           " is so close to 0 (below about 5.6E-309) that arccos of it cannot be computed.";
   return "No solution could be computed for " + quotient + ".";
+}
+
+// 1. The division by a, and the swap of cotan, sec and cosec.
+std::string DivideStep(const EquationState& s, const GeneralSolution& g, const Writer& w,
+                       const std::string& q) {
+  const std::string_view name = FunctionNames[g.function];
+  const std::string_view dname = kDirectNames[DirectFunction(g.function)];
+  const std::string exactQ = g.standardQ ? SurdText(g.exactQ) : q;
+  std::string step = "Divide by a: ";
+  step.reserve(96);
+  if (g.cotanRoots) {
+    Append(step, {name, "(x) = 0/", Writer::Denominator(w.a()), " = 0"});
+  } else if (g.function >= 3) {
+    const std::string ab = Join({w.a(), "/", Writer::Denominator(w.b())});
+    Append(step, {name, "(x) = ", w.b(), "/", Writer::Denominator(w.a()), ", so ", dname,
+                  "(x) = ", ab, " = ", q, exactQ != ab ? Beside(q, exactQ) : ""});
+  } else if (s.rA == 1) {
+    Append(step, {dname, "(x) = ", q, Beside(q, exactQ)});
+  } else {
+    const std::string ba = Join({w.b(), "/", Writer::Denominator(w.a())});
+    Append(step, {dname, "(x) = ", ba, " = ", q, exactQ != ba ? Beside(q, exactQ) : ""});
+  }
+  Append(step, {", with x = ", w.argument(), "."});
+  return step;
+}
+
+// 3. The solutions in one turn and the families in x.
+std::string TurnStep(const GeneralSolution& g, const Writer& w, const std::string& q) {
+  const int direct = DirectFunction(g.function);
+  const bool radians = w.radians();
+  const std::string_view half = radians ? "π" : "180°", full = radians ? "2π" : "360°";
+  Pairs xFamilies, xExact;
+  for (int i = 0; i < g.count; ++i) {
+    xFamilies.emplace_back(w.AngleOfX(g.x[i].base), w.AngleOfX(g.x[i].period));
+    if (g.standardQ) xExact.emplace_back(w.Exact(g.exactX[i].base), w.Exact(g.exactX[i].period));
+  }
+  const std::string& s1 = xFamilies[0].first;
+  std::string step;
+  step.reserve(200);
+  if (g.cotanRoots)
+    Append(step, {"In one turn cotan(x) = 0 holds "});
+  else
+    Append(step, {"In one turn ", kDirectNames[direct], "(x) = ", q, " holds "});
+  const bool positive = g.q > 0;
+  if (g.count == 1 && g.x[0].period == kTwoPi) {
+    Append(step, {"only at x = ", s1});
+  } else if (g.count == 1 && direct != 2) {
+    Append(step,
+           {"at x = ", s1, " and x = ", w.AngleOfX(Add(g.x[0].base, kPi)), ", half a turn apart"});
+  } else if (direct == 2) {
+    const std::string c = w.AngleOfX(g.c);
+    if (g.q == 0)
+      Append(step, {"at x = ", s1, " and x = ", w.AngleOfX(Add(g.x[0].base, kPi))});
+    else if (positive)
+      Append(step, {"at x = ", c, " and x = ", half, " + ", c, " = ", w.AngleOfX(Add(kPi, g.c))});
+    else
+      Append(step, {"at x = ", half, " - ", c, " = ", s1, " and x = ", full, " - ", c, " = ",
+                    w.AngleOfX(Sub(kTwoPi, g.c))});
+    step += ", half a turn apart";
+  } else {
+    const std::string c = w.AngleOfX(g.c);
+    const std::string& s2 = xFamilies[1].first;
+    if (positive)
+      Append(step, {"at x = ", c, " and x = ", direct == 0 ? half : full, " - ", c, " = ", s2});
+    else
+      Append(step, {"at x = ", half, direct == 0 ? " + " : " - ", c, " = ", s1, " and x = ",
+                    direct == 0 ? full : half, direct == 0 ? " - " : " + ", c, " = ", s2});
+  }
+  Append(step, {", so ", FamiliesText("x", xFamilies)});
+  if (g.standardQ && xExact != xFamilies)
+    Append(step, {" (exactly ", FamiliesText("x", xExact), ")"});
+  step += ".";
+  return step;
 }
 
 void AddSteps(const EquationState& s, const GeneralSolution& g, const Writer& w,
               std::string_view intervalText, const std::string& generalFamilies,
-              const NumberFormat& format, std::int32_t precision, Explanation& e) {
+              const NumberFormat& format, Explanation& e) {
   const int direct = DirectFunction(g.function);
-  const std::string name(FunctionNames[g.function]);
-  const std::string dname = kDirectNames[direct];
-  const bool radians = w.radians();
   const std::string q = w.Num(g.q);
-  const std::string exactQ = g.standardQ ? SurdText(g.exactQ) : q;
-
-  // 1. The division by a, and the swap of the reduced functions.
-  std::string step = "Divide by a: ";
-  if (g.cotanRoots) {
-    step += name + "(x) = 0/" + w.Denominator(s.rA, s.sA) + " = 0";
-  } else if (g.function >= 3) {
-    const std::string ba = w.Param(s.rB, s.sB) + "/" + w.Denominator(s.rA, s.sA);
-    const std::string ab = w.Param(s.rA, s.sA) + "/" + w.Denominator(s.rB, s.sB);
-    step += name + "(x) = " + ba + ", so " + dname + "(x) = " + ab + " = " + q;
-    if (exactQ != ab) step += Beside(q, exactQ);
-  } else if (s.rA == 1) {
-    step += dname + "(x) = " + q + Beside(q, exactQ);
-  } else {
-    const std::string ba = w.Param(s.rB, s.sB) + "/" + w.Denominator(s.rA, s.sA);
-    step += dname + "(x) = " + ba + " = " + q;
-    if (exactQ != ba) step += Beside(q, exactQ);
-  }
-  e.steps.push_back(step + ", with x = " + w.Argument() + ".");
+  e.steps.reserve(6);
+  e.steps.push_back(DivideStep(s, g, w, q));
 
   // 2. The principal value.
   const std::string x0 = w.AngleOfX(g.x0);
   const std::string x0Exact = g.standardQ ? Beside(x0, w.Exact(g.exactX0)) : "";
   if (g.cotanRoots)
-    e.steps.push_back("Principal value: cotan(x) = 0 where cos(x) = 0, first at x₀ = " + x0 +
-                      x0Exact + ".");
+    e.steps.push_back(
+        Join({"Principal value: cotan(x) = 0 where cos(x) = 0, first at x₀ = ", x0, x0Exact, "."}));
   else
-    e.steps.push_back("Principal value: x₀ = " + std::string(kInverseNames[direct]) + "(" + q +
-                      ") = " + x0 + x0Exact + ".");
+    e.steps.push_back(
+        Join({"Principal value: x₀ = ", kInverseNames[direct], "(", q, ") = ", x0, x0Exact, "."}));
 
-  // 3. The solutions in one turn.
-  const std::string half = radians ? "π" : "180°", full = radians ? "2π" : "360°";
-  const std::string c = w.AngleOfX(g.c);
-  std::vector<std::pair<std::string, std::string>> xFamilies, xExact;
-  for (int i = 0; i < g.count; ++i) {
-    xFamilies.emplace_back(w.AngleOfX(g.x[i].base), w.AngleOfX(g.x[i].period));
-    if (g.standardQ) xExact.emplace_back(w.Exact(g.exactX[i].base), w.Exact(g.exactX[i].period));
-  }
-  const std::string s1 = w.AngleOfX(g.x[0].base);
-  step = "In one turn " + (g.cotanRoots ? name + "(x) = 0" : dname + "(x) = " + q) + " holds ";
-  const bool positive = g.q > 0;
-  if (g.count == 1 && g.x[0].period == kTwoPi) {
-    step += "only at x = " + s1;
-  } else if (g.count == 1 && direct != 2) {
-    step +=
-        "at x = " + s1 + " and x = " + w.AngleOfX(Add(g.x[0].base, kPi)) + ", half a turn apart";
-  } else if (direct == 2) {
-    const std::string s2 = w.AngleOfX(Add(g.x[0].base, kPi));
-    if (g.q == 0)
-      step += "at x = " + s1 + " and x = " + s2;
-    else if (positive)
-      step += "at x = " + c + " and x = " + half + " + " + c + " = " + s2;
-    else
-      step += "at x = " + half + " - " + c + " = " + s1 + " and x = " + full + " - " + c + " = " +
-              w.AngleOfX(Sub(kTwoPi, g.c));
-    step += ", half a turn apart";
-  } else {
-    const std::string s2 = w.AngleOfX(g.x[1].base);
-    if (direct == 0)
-      step += positive ? "at x = " + c + " and x = " + half + " - " + c + " = " + s2
-                       : "at x = " + half + " + " + c + " = " + s1 + " and x = " + full + " - " +
-                             c + " = " + s2;
-    else
-      step += positive ? "at x = " + c + " and x = " + full + " - " + c + " = " + s2
-                       : "at x = " + half + " - " + c + " = " + s1 + " and x = " + half + " + " +
-                             c + " = " + s2;
-  }
-  step += ", so " + FamiliesText("x", xFamilies);
-  if (g.standardQ && xExact != xFamilies) step += " (exactly " + FamiliesText("x", xExact) + ")";
-  e.steps.push_back(step + ".");
+  e.steps.push_back(TurnStep(g, w, q));
 
-  // 4. Back to theta.
-  step = "Back to θ = " + w.Back("x") + ": " + generalFamilies + std::string(kIntegers);
-  e.steps.push_back(step + ".");
+  // 4. Back to theta, and 5. the principal solution.
+  e.steps.push_back(
+      Join({"Back to θ = ", w.Back("x"), ": ", generalFamilies, std::string(kIntegers), "."}));
+  e.steps.push_back(
+      Join({"Principal solution: θ₀ = ", w.Back("x₀"), " = ", w.Angle(s.rPSolution), "."}));
 
-  // 5. The principal solution.
-  e.steps.push_back("Principal solution: θ₀ = " + w.Back("x₀") + " = " + w.Angle(s.rPSolution) +
-                    ".");
-
-  // 6. The interval.
+  // 6. The interval, with its bounds as they were typed or formatted.
   if (!intervalText.empty()) {
     std::string bounds[2];
     const std::string* texts[2] = {&s.sThetaMin, &s.sThetaMax};
     for (int i = 0; i < 2; ++i) {
-      double v = 0;
-      std::string error;
-      ParseParameter(*texts[i], v, error, format);
-      bounds[i] = IsSymbolic(*texts[i]) ? *texts[i] + w.Unit() : w.Angle(v);
+      if (IsSymbolic(*texts[i])) {
+        bounds[i] = *texts[i] + w.unit();
+      } else {
+        double v = 0;
+        std::string error;
+        ParseParameter(*texts[i], v, error, format);
+        bounds[i] = w.Angle(v);
+      }
     }
-    (void)precision;
-    step = "In [" + bounds[0] + "; " + bounds[1] + "]: " + std::string(intervalText);
-    e.steps.push_back(step + ".");
+    e.steps.push_back(Join({"In [", bounds[0], "; ", bounds[1], "]: ", intervalText, "."}));
   }
 }
 
@@ -302,20 +334,24 @@ std::string EquationText(const EquationState& s, bool radians, std::int32_t prec
   const int f = FunctionIndex(s.sFunction);
   if (f < 0) return "";
   const Writer w(s, radians, precision, format);
-  std::string out;
-  if (s.rA == -1)
-    out = "-";
-  else if (s.rA != 1)
-    out = w.Param(s.rA, s.sA) + "·";
-  out += std::string(FunctionNames[f]) + "(" + w.Argument() + ") = " + w.Param(s.rB, s.sB);
-  return out;
+  return Join({s.rA == -1  ? "-"
+               : s.rA == 1 ? ""
+                           : w.a(),
+               s.rA == -1 || s.rA == 1 ? "" : "·", FunctionNames[f], "(", w.argument(),
+               ") = ", w.b()});
 }
 
 Explanation Explain(const EquationState& s, bool radians, std::int32_t precision,
                     const NumberFormat& format, std::string_view intervalText) {
   Explanation e;
-  e.equation = EquationText(s, radians, precision, format);
+  const int f = FunctionIndex(s.sFunction);
+  if (f < 0) return e;
   const Writer w(s, radians, precision, format);
+  e.equation = Join({s.rA == -1  ? "-"
+                     : s.rA == 1 ? ""
+                                 : w.a(),
+                     s.rA == -1 || s.rA == 1 ? "" : "·", FunctionNames[f], "(", w.argument(),
+                     ") = ", w.b()});
   const GeneralSolution g = SolveGeneral(s, radians);
   if (!g.solvable) {
     e.reason = ReasonText(s, w);
@@ -328,44 +364,40 @@ Explanation Explain(const EquationState& s, bool radians, std::int32_t precision
     SolutionFamily family;
     ExactFamily exact;
   };
-  std::vector<Row> rows;
+  Row rows[2];
   for (int i = 0; i < g.count; ++i) {
-    Row r;
+    Row& r = rows[i];
     r.family.base = g.theta[i].base;
     r.family.period = g.theta[i].period;
     r.family.periodText = w.Angle(r.family.period);
     r.family.baseText = w.Angle(r.family.base);
-    if (r.family.baseText == r.family.periodText ||
-        RoundToInt64(Mul(std::pow(10.0, precision), r.family.base)) == 0) {
+    if (r.family.baseText == r.family.periodText) {
       r.family.base = 0;
-      r.family.baseText = "0" + w.Unit();
+      r.family.baseText = "0" + w.unit();
     }
     if (g.exact) r.exact = {w.Exact(g.exactTheta[i].base), w.Exact(g.exactTheta[i].period)};
-    rows.push_back(std::move(r));
   }
-  std::stable_sort(rows.begin(), rows.end(),
-                   [](const Row& a, const Row& b) { return a.family.base < b.family.base; });
+  if (g.count == 2 && rows[1].family.base < rows[0].family.base) std::swap(rows[0], rows[1]);
 
-  std::vector<std::pair<std::string, std::string>> shown, exact;
+  Pairs shown, exact;
   bool fractional = false;
-  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-    e.general.push_back(rows[i].family);
+  e.general.reserve(g.count);
+  if (g.exact) e.exact.reserve(g.count);
+  for (int i = 0; i < g.count; ++i) {
     shown.emplace_back(rows[i].family.baseText, rows[i].family.periodText);
+    e.general.push_back(std::move(rows[i].family));
     if (g.exact) {
-      e.exact.push_back(rows[i].exact);
       exact.emplace_back(rows[i].exact.base, rows[i].exact.period);
-    }
-  }
-  if (g.exact)
-    for (int i = 0; i < g.count; ++i)
+      e.exact.push_back(std::move(rows[i].exact));
       fractional = fractional || !WholeDegrees(g.exactTheta[i].base) ||
                    !WholeDegrees(g.exactTheta[i].period);
+    }
+  }
   const std::string families = FamiliesText("θ", shown);
-  e.generalLine = families + std::string(kIntegers);
-  if (g.exact && (radians || fractional))
-    e.exactLine = FamiliesText("θ", exact) + std::string(kIntegers);
+  e.generalLine = Join({families, kIntegers});
+  if (g.exact && (radians || fractional)) e.exactLine = Join({FamiliesText("θ", exact), kIntegers});
 
-  AddSteps(s, g, w, intervalText, families, format, precision, e);
+  AddSteps(s, g, w, intervalText, families, format, e);
   return e;
 }
 

@@ -21,8 +21,7 @@ namespace quelmar {
 
 // One family of solutions theta = base + period * m, m an integer, in the
 // display unit (degrees or radians). base lies in [0, period); a base that
-// would be written like the period, or that rounds to 0 at the precision,
-// is 0.
+// would be written like the period is 0.
 struct SolutionFamily {
   double base = 0;
   double period = 0;       // > 0

@@ -24,16 +24,20 @@ std::optional<Rational> Reduce(Wide num, Wide den) {
     num = -num;
     den = -den;
   }
+  if (num <= kMax && num >= -kMax && den <= kMax) {
+    // The usual case: both parts fit, and 64-bit division is much cheaper.
+    const auto n = static_cast<std::int64_t>(num), d = static_cast<std::int64_t>(den);
+    const std::int64_t g = std::gcd(n, d);
+    return Rational{n / g, d / g};
+  }
   Wide a = num < 0 ? -num : num, b = den;
   while (b != 0) {
     const Wide t = a % b;
     a = b;
     b = t;
   }
-  if (a > 1) {
-    num /= a;
-    den /= a;
-  }
+  num /= a;
+  den /= a;
   if (num > kMax || num < -kMax || den > kMax) return std::nullopt;
   return Rational{static_cast<std::int64_t>(num), static_cast<std::int64_t>(den)};
 }

@@ -68,6 +68,11 @@ INSTANTIATE_TEST_SUITE_P(Table, Families, ::testing::Values(
     FamilyCase{"NegativeNWholeDegrees", "sin", "2", "√3", "-1", "0", false, "θ = 240° + 360°·m or θ = 300° + 360°·m, m ∈ ℤ", ""},
     FamilyCase{"FractionalDegrees", "cos", "2", "√2", "3", "10", false, "θ = 11.667° + 120°·m or θ = 101.667° + 120°·m, m ∈ ℤ", "θ = 35/3° + 120°·m or θ = 305/3° + 120°·m, m ∈ ℤ"},
     FamilyCase{"HalfDegreeK", "sin", "1", "0.5", "1", "0.5", false, "θ = 29.5° + 360°·m or θ = 149.5° + 360°·m, m ∈ ℤ", "θ = 59/2° + 360°·m or θ = 299/2° + 360°·m, m ∈ ℤ"},
+    FamilyCase{"QOneUlpFromTheStandard", "sin", "1", "1/√2", "1", "0", true, "θ = 0.785 + 6.283·m or θ = 2.356 + 6.283·m, m ∈ ℤ", "θ = π/4 + 2π·m or θ = 3π/4 + 2π·m, m ∈ ℤ"},
+    FamilyCase{"TanOneOverRootThree", "tan", "1", "1/√3", "1", "0", true, "θ = 0.524 + 3.142·m, m ∈ ℤ", "θ = π/6 + π·m, m ∈ ℤ"},
+    FamilyCase{"SinOneUpToRoundingIsOneFamily", "sin", "√2/2", "1/√2", "1", "0", true, "θ = 1.571 + 6.283·m, m ∈ ℤ", "θ = π/2 + 2π·m, m ∈ ℤ"},
+    FamilyCase{"BaseWrittenLikeThePeriodIsZero", "sin", "1", "0", "1", "0.0004", false, "θ = 0° + 180°·m, m ∈ ℤ", ""},
+    FamilyCase{"SmallBaseKept", "sin", "1", "0", "1", "-0.0004", false, "θ = 4.00E-4° + 180°·m, m ∈ ℤ", ""},
     FamilyCase{"QNotStandard", "cos", "1", "0.3", "1", "0", false, "θ = 72.542° + 360°·m or θ = 287.458° + 360°·m, m ∈ ℤ", ""},
     FamilyCase{"KNotMultipleOfPi", "sin", "1", "0.5", "1", "1", true, "θ = 1.618 + 6.283·m or θ = 5.807 + 6.283·m, m ∈ ℤ", ""},
     FamilyCase{"NIrrational", "sin", "1", "0.5", "π", "0", true, "θ = 0.167 + 2·m or θ = 0.833 + 2·m, m ∈ ℤ", ""}
@@ -87,6 +92,50 @@ TEST(Explain, WorkedExampleSteps) {
       "In [0°; 360°]: 2.12E-15° ; 40° ; 120° ; 160° ; 240° ; 280° ; 360°."};
   EXPECT_EQ(e.steps, steps);
   EXPECT_TRUE(e.reason.empty());
+}
+
+struct StepCase {
+  const char* name;
+  const char* function;
+  const char *a, *b;
+  int step;  // from 0
+  const char* text;
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+class Steps : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(Steps, Text) {
+  const StepCase& c = GetParam();
+  const Explanation e = ExplainRequest(c.function, {c.a, c.b, "1", "0", "0", "360"}, false);
+  ASSERT_GT(e.steps.size(), static_cast<std::size_t>(c.step));
+  EXPECT_EQ(e.steps[c.step], c.text);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, Steps, ::testing::Values(
+    StepCase{"SecSwap", "sec", "-1", "2", 0, "Divide by a: sec(x) = 2/(-1), so cos(x) = -1/2 = -0.5, with x = θ."},
+    StepCase{"SymbolicQuotient", "cos", "2", "-√3", 0, "Divide by a: cos(x) = -√3/2 = -0.866, with x = θ."},
+    StepCase{"ExactBesideTheQuotient", "sin", "1", "0.5", 0, "Divide by a: sin(x) = 0.5 = 1/2, with x = θ."},
+    StepCase{"SinNegative", "sin", "2", "-1", 2, "In one turn sin(x) = -0.5 holds at x = 180° + 30° = 210° and x = 360° - 30° = 330°, so x = 210° + 360°·m or x = 330° + 360°·m."},
+    StepCase{"CosPositive", "cos", "2", "1", 2, "In one turn cos(x) = 0.5 holds at x = 60° and x = 360° - 60° = 300°, so x = 60° + 360°·m or x = 300° + 360°·m."},
+    StepCase{"CosNegative", "cos", "2", "-1", 2, "In one turn cos(x) = -0.5 holds at x = 180° - 60° = 120° and x = 180° + 60° = 240°, so x = 120° + 360°·m or x = 240° + 360°·m."},
+    StepCase{"TanPositive", "tan", "1", "1", 2, "In one turn tan(x) = 1 holds at x = 45° and x = 180° + 45° = 225°, half a turn apart, so x = 45° + 180°·m."},
+    StepCase{"TanNegative", "tan", "1", "-1", 2, "In one turn tan(x) = -1 holds at x = 180° - 45° = 135° and x = 360° - 45° = 315°, half a turn apart, so x = 135° + 180°·m."},
+    StepCase{"CosZero", "cos", "1", "0", 2, "In one turn cos(x) = 0 holds at x = 90° and x = 270°, half a turn apart, so x = 90° + 180°·m."},
+    StepCase{"SinMinusOne", "sin", "1", "-1", 2, "In one turn sin(x) = -1 holds only at x = 270°, so x = 270° + 360°·m."},
+    StepCase{"CotanRoots", "cotan", "2", "0", 1, "Principal value: cotan(x) = 0 where cos(x) = 0, first at x₀ = 90°."}
+));
+// clang-format on
+
+// b/a = 0.9999999999999999 of two forms of sqrt(2)/2 is 1: one family, at
+// pi/2 itself rather than at the arcsine of the rounded quotient.
+TEST(Explain, QuotientOneUpToRoundingStartsAtTheExactArc) {
+  const Explanation e = ExplainRequest("sin", {"√2/2", "1/√2", "1", "0", "0", "2π"}, true);
+  ASSERT_EQ(e.general.size(), 1u);
+  EXPECT_EQ(e.general[0].base, 1.5707963267948966);
+  EXPECT_EQ(e.general[0].period, 6.283185307179586);
 }
 
 struct ReasonCase {

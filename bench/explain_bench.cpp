@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Cost of explaining one solved request: families, exact values and steps.
+#include <benchmark/benchmark.h>
+
+#include "input/text_fields.h"
+#include "present/explain.h"
+#include "present/recording_view.h"
+#include "present/solve_request.h"
+
+namespace {
+
+using namespace quelmar;
+
+struct Solved {
+  EquationState state;
+  std::string interval;
+};
+
+Solved Prepare(const char* function, std::array<std::string, 6> texts, bool radians) {
+  Solved s;
+  s.state.sFunction = function;
+  s.state.iPrecision = 3;
+  TextFields fields(std::move(texts), radians);
+  RecordingView view;
+  RunSolveRequest(s.state, fields, view, NumberFormat{});
+  s.interval = view.interval;
+  return s;
+}
+
+void Run(benchmark::State& st, const Solved& s, bool radians) {
+  for (auto _ : st) {
+    Explanation e = Explain(s.state, radians, 3, NumberFormat{}, s.interval);
+    benchmark::DoNotOptimize(e);
+  }
+}
+
+// 2*sin(3*theta + 30 deg) = 1 on [0; 360]: two families, seven listed values.
+void BM_ExplainDegrees(benchmark::State& st) {
+  static const Solved s = Prepare("sin", {"2", "1", "3", "30", "0", "360"}, false);
+  Run(st, s, false);
+}
+BENCHMARK(BM_ExplainDegrees);
+
+// 2*sin(theta) = 1 in radians: exact values pi/6 and 5pi/6 as well.
+void BM_ExplainRadiansExact(benchmark::State& st) {
+  static const Solved s = Prepare("sin", {"2", "1", "1", "0", "0", "2π"}, true);
+  Run(st, s, true);
+}
+BENCHMARK(BM_ExplainRadiansExact);
+
+// sec with a fractional n and k: no exact values, the swap step.
+void BM_ExplainNotStandard(benchmark::State& st) {
+  static const Solved s = Prepare("sec", {"1.5", "-2.25", "0.7", "12.5", "-90", "90"}, false);
+  Run(st, s, false);
+}
+BENCHMARK(BM_ExplainNotStandard);
+
+// No solution: the reason alone.
+void BM_ExplainNoSolution(benchmark::State& st) {
+  static const Solved s = Prepare("sin", {"1", "2", "1", "0", "0", "360"}, false);
+  Run(st, s, false);
+}
+BENCHMARK(BM_ExplainNoSolution);
+
+}  // namespace
+
+BENCHMARK_MAIN();

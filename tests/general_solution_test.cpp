@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The general solution against the equation itself and against the interval
+// list: random equations of every function, both units, both signs of n.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "solver/constants.h"
+#include "solver/exact_rational.h"
+#include "solver/general_solution.h"
+#include "solver/interval_solutions.h"
+#include "solver/solve_core.h"
+
+namespace quelmar {
+namespace {
+
+double F(int function, double x) {
+  switch (function) {
+    case 0:
+      return std::sin(x);
+    case 1:
+      return std::cos(x);
+    case 2:
+      return std::tan(x);
+    case 3:
+      return 1 / std::tan(x);
+    case 4:
+      return 1 / std::cos(x);
+    default:
+      return 1 / std::sin(x);
+  }
+}
+
+struct Random {
+  std::mt19937_64 engine{20261222};
+  double Uniform(double lo, double hi) { return std::uniform_real_distribution<>(lo, hi)(engine); }
+  int Index(int count) { return std::uniform_int_distribution<>(0, count - 1)(engine); }
+  template <typename T, std::size_t N>
+  T Pick(const T (&values)[N]) {
+    return values[Index(N)];
+  }
+};
+
+// An equation whose values are often the standard ones (b/a from the
+// parser's pi/sqrt forms, k a multiple of pi/12 or of 15 degrees, n a small
+// fraction), otherwise anything in range.
+EquationState RandomEquation(Random& r, bool radians) {
+  static const double kStandardB[] = {0,
+                                      0.5,
+                                      -0.5,
+                                      std::sqrt(2.0) / 2,
+                                      -std::sqrt(2.0) / 2,
+                                      std::sqrt(3.0) / 2,
+                                      -std::sqrt(3.0) / 2,
+                                      1,
+                                      -1,
+                                      std::sqrt(3.0),
+                                      -std::sqrt(3.0) / 3,
+                                      2,
+                                      -2};
+  static const double kN[] = {1, 2, 3, -1, -2, 0.5, 1.5, -0.75, 1.0 / 3, -2.5, 4};
+  EquationState s;
+  s.sFunction = std::string(FunctionNames[r.Index(6)]);
+  s.rA = r.Pick<double>({1, 2, -3, 0.5});
+  s.rB = r.Index(3) == 0 ? r.Uniform(-3, 3) * s.rA : r.Pick(kStandardB) * s.rA;
+  s.rN = r.Index(4) == 0 ? r.Uniform(-5, 5) : r.Pick(kN);
+  const double step = radians ? kPi / 12 : 15;
+  const double k = r.Index(3) == 0 ? r.Uniform(-400, 400) * step / 15 : (r.Index(49) - 24) * step;
+  s.rK = k * AngleFactor(radians);  // as the parameter read converts it
+  return s;
+}
+
+// |a*f(n*theta + k) - b| against what the roundings of theta and x allow:
+// an error e in x moves a*f(x) by about |a*f'(x)|*e, and |f'| <= 1 + f^2
+// for all six functions.
+void ExpectSolves(const EquationState& s, int function, double theta, bool radians) {
+  const double x = s.rN * (theta * AngleFactor(radians)) + s.rK;
+  const double fx = F(function, x);
+  const double slack = 1e-12 * (1 + std::fabs(x)) * (1 + std::fabs(s.rN)) *
+                       (std::fabs(s.rA) * (1 + fx * fx) + std::fabs(s.rB) + 1);
+  EXPECT_LE(std::fabs(s.rA * fx - s.rB), slack)
+      << s.sFunction << " a=" << s.rA << " b=" << s.rB << " n=" << s.rN << " k=" << s.rK
+      << " theta=" << theta;
+}
+
+TEST(GeneralSolution, EveryFamilyValueSolvesTheEquation) {
+  Random r;
+  int solved = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const bool radians = i % 2 == 0;
+    EquationState s = RandomEquation(r, radians);
+    const GeneralSolution g = SolveGeneral(s, radians);
+    if (!g.solvable) continue;
+    ++solved;
+    ASSERT_TRUE(g.count == 1 || g.count == 2);
+    for (int f = 0; f < g.count; ++f) {
+      ASSERT_GT(g.theta[f].period, 0);
+      ASSERT_GE(g.theta[f].base, 0);
+      ASSERT_LT(g.theta[f].base, g.theta[f].period);
+      for (int m = -3; m <= 3; ++m)
+        ExpectSolves(s, g.function, g.theta[f].base + g.theta[f].period * m, radians);
+    }
+  }
+  EXPECT_GT(solved, 2000);
+}
+
+// The exact families, turned back into doubles, are the double families.
+TEST(GeneralSolution, ExactFamiliesAgreeWithTheDoubles) {
+  Random r;
+  int exact = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const bool radians = i % 2 == 0;
+    const EquationState s = RandomEquation(r, radians);
+    const GeneralSolution g = SolveGeneral(s, radians);
+    if (!g.exact) continue;
+    ++exact;
+    const double unit = radians ? kPi : 180;  // the display value of pi
+    for (int f = 0; f < g.count; ++f) {
+      const double period = double(g.exactTheta[f].period.num) / g.exactTheta[f].period.den * unit;
+      const double base = double(g.exactTheta[f].base.num) / g.exactTheta[f].base.den * unit;
+      EXPECT_NEAR(period, g.theta[f].period, 1e-9 * period);
+      // The double base may sit at the other end of the period.
+      const double gap = std::fabs(base - g.theta[f].base);
+      EXPECT_LT(std::min(gap, period - gap), 1e-9 * period)
+          << s.sFunction << " a=" << s.rA << " b=" << s.rB << " n=" << s.rN << " k=" << s.rK;
+    }
+  }
+  EXPECT_GT(exact, 500);
+}
+
+// For intervals whose mapped bounds stay within |x| < 65536, the families
+// give exactly the listed solutions.
+TEST(GeneralSolution, FamiliesGiveTheIntervalList) {
+  Random r;
+  int compared = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const bool radians = i % 2 == 0;
+    EquationState s = RandomEquation(r, radians);
+    const GeneralSolution g = SolveGeneral(s, radians);
+    if (!g.solvable) continue;
+    // An interval of up to 12 turns of x, placed anywhere in |x| < 65536.
+    const double x1 = r.Uniform(-65000, 65000), x2 = x1 + r.Uniform(0, 12 * kTwoPi);
+    const double factor = AngleFactor(radians);
+    double t1 = (x1 - s.rK) / s.rN / factor, t2 = (x2 - s.rK) / s.rN / factor;
+    if (t1 > t2) std::swap(t1, t2);
+
+    std::vector<double> expected;
+    bool ambiguous = false;
+    for (int f = 0; f < g.count; ++f) {
+      const Family& fam = g.theta[f];
+      const double tolerance = 1e-9 * (1 + std::fabs(t1) + std::fabs(t2));
+      for (double m = std::floor((t1 - fam.base) / fam.period) - 1;
+           fam.base + m * fam.period <= t2 + fam.period; m += 1) {
+        const double v = fam.base + m * fam.period;
+        // A solution on a bound may be listed or not, by a last bit.
+        if (std::fabs(v - t1) < tolerance || std::fabs(v - t2) < tolerance) ambiguous = true;
+        if (v >= t1 && v <= t2) expected.push_back(v);
+      }
+    }
+    if (ambiguous) continue;
+    std::sort(expected.begin(), expected.end());
+
+    EquationState listing = s;
+    ASSERT_TRUE(SolveCore(listing, radians));
+    listing.rThetaMin = t1 * factor;
+    listing.rThetaMax = t2 * factor;
+    const IntervalSolutions listed = FindIntervalSolutions(listing, radians);
+    ASSERT_EQ(listed.status, IntervalSolutions::Status::Listed);
+    ASSERT_EQ(listed.values.size(), expected.size())
+        << s.sFunction << " a=" << s.rA << " b=" << s.rB << " n=" << s.rN << " k=" << s.rK << " ["
+        << t1 << "; " << t2 << "]";
+    for (std::size_t j = 0; j < expected.size(); ++j)
+      EXPECT_NEAR(listed.values[j], expected[j], 1e-9 * (1 + std::fabs(expected[j])));
+    ++compared;
+  }
+  EXPECT_GT(compared, 1500);
+}
+
+struct NearCase {
+  const char* name;
+  double t;
+  std::int64_t num, den;  // den 0: no fraction
+};
+
+void PrintTo(const NearCase& c, std::ostream* os) { *os << c.name; }
+
+class Near : public ::testing::TestWithParam<NearCase> {};
+
+TEST_P(Near, FindsTheFractionOrNone) {
+  const NearCase& c = GetParam();
+  const auto r = RationalNear(c.t, 360, 4);
+  if (c.den == 0) {
+    EXPECT_FALSE(r.has_value()) << r->num << "/" << r->den;
+  } else {
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(*r, (Rational{c.num, c.den}));
+  }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, Near, ::testing::Values(
+    NearCase{"Zero", 0.0, 0, 1},
+    NearCase{"SixthOfPi", 0.5235987755982988 / kPi, 1, 6},
+    NearCase{"NegativeFiveSixths", -5.0 / 6, -5, 6},
+    NearCase{"DegreesAfterTheRoundTrip", 30.000000000000004, 30, 1},
+    NearCase{"ThirdAsTyped", 0.3333333333333333, 1, 3},
+    NearCase{"LargestDenominator", 1.0 / 360, 1, 360},
+    NearCase{"DenominatorTooLarge", 1.0 / 361, 0, 0},
+    NearCase{"FourUlpsAway", 0.5 + 4 * 1.1102230246251565e-16, 1, 2},
+    NearCase{"FiveUlpsAway", 0.5 + 5 * 1.1102230246251565e-16, 0, 0},
+    NearCase{"NotAFraction", 0.15915494309189535, 0, 0},
+    NearCase{"BeyondTheRange", 1099511627776.0, 0, 0},
+    NearCase{"NotANumber", std::nan(""), 0, 0}
+));
+// clang-format on
+
+TEST(Rational, ModuloIntoThePeriod) {
+  EXPECT_EQ(Modulo({-1, 6}, {2, 1}), (Rational{11, 6}));
+  EXPECT_EQ(Modulo({13, 3}, {2, 1}), (Rational{1, 3}));
+  EXPECT_EQ(Modulo({-2, 1}, {2, 3}), (Rational{0, 1}));
+  EXPECT_FALSE(Modulo({1, 2}, {-1, 1}).has_value());
+  // Parts that would not fit in 64 bits give no value, not a wrong one.
+  EXPECT_FALSE(Times({INT64_MAX, 1}, {2, 1}).has_value());
+}
+
+}  // namespace
+}  // namespace quelmar
