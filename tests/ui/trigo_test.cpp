@@ -574,11 +574,19 @@ class TrigoTest : public QObject {
     QFocusEvent fromPopup(QEvent::FocusIn, Qt::PopupFocusReason);
     QApplication::sendEvent(w->edThetaMax, &fromPopup);
     QVERIFY(w->edThetaMax->selectedText().isEmpty());
-    // The repeats of a held Enter select nothing ...
-    QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QString(), true);
-    QApplication::sendEvent(w->edThetaMax, &repeat);
+    // A held Enter sends repeated releases and presses: they select nothing ...
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QKeyEvent repeatPress(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(w->edThetaMax, &press);
+    QApplication::sendEvent(w->edThetaMax, &repeatRelease);
+    QApplication::sendEvent(w->edThetaMax, &repeatPress);
     QVERIFY(w->edThetaMax->selectedText().isEmpty());
-    // ... Enter released in a field selects its text again.
+    // ... the release of Enter in a field selects its text again.
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w->edThetaMax, &release);
+    QCOMPARE(w->edThetaMax->selectedText(), QStringLiteral("360"));
+    w->edThetaMax->deselect();
     QTest::keyClick(w->edThetaMax, Qt::Key_Return);
     QCOMPARE(w->edThetaMax->selectedText(), QStringLiteral("360"));
     // Result fields too, though Tab never reaches them.
