@@ -38,46 +38,45 @@ TEST_P(BaseSolutions, ExactValues) {
   bool solvable = !c.solvable;
   c.routine(c.a, c.b, x0, s1, s2, solvable);
   ASSERT_EQ(solvable, c.solvable);
-  if (!c.solvable && !(std::isfinite(c.a) && std::isfinite(c.b))) return;
-  EXPECT_EQ(x0, c.x0);
-  EXPECT_EQ(s1, c.s1);
-  EXPECT_EQ(s2, c.s2);
+  // Every output, also of a routine that found nothing: what it wrote before
+  // the fault stays written, the rest stays untouched. NaN matches NaN.
+  const double got[] = {x0, s1, s2}, want[] = {c.x0, c.s1, c.s2};
+  for (int i = 0; i < 3; ++i) {
+    if (std::isnan(want[i]))
+      EXPECT_TRUE(std::isnan(got[i])) << "output " << i;
+    else
+      EXPECT_EQ(got[i], want[i]) << "output " << i;
+  }
 }
 
 constexpr double P = 3.141592653589793, P2 = 6.283185307179586, H = 1.5707963267948966;
 constexpr double H3 = 4.71238898038469, S = kSentinel;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, BaseSolutions,
     ::testing::Values(
-        SolveCase{"Sin_2_1", SolveSin, 2, 1, true, 0.5235987755982989, 0.5235987755982989,
-                  2.617993877991494},
+        SolveCase{"Sin_2_1", SolveSin, 2, 1, true, 0.5235987755982989, 0.5235987755982989, 2.617993877991494},
         // Both base solutions coincide at the top of the sine.
         SolveCase{"Sin_1_1", SolveSin, 1, 1, true, H, H, H},
         SolveCase{"Sin_1_m1", SolveSin, 1, -1, true, -H, H3, H3},
-        // A zero quotient takes the q <= 0 column: pi and 2*pi, not 0 and pi.
+        // A zero quotient counts as not positive: pi and 2*pi, not 0 and pi.
         SolveCase{"Sin_3_0", SolveSin, 3, 0, true, 0, P, P2},
         SolveCase{"Sin_m3_0", SolveSin, -3, 0, true, -0.0, P, P2},
-        SolveCase{"Sin_2_m1", SolveSin, 2, -1, true, -0.5235987755982989, 3.6651914291880923,
-                  5.759586531581287},
+        SolveCase{"Sin_2_m1", SolveSin, 2, -1, true, -0.5235987755982989, 3.6651914291880923, 5.759586531581287},
         SolveCase{"Sin_1_2_OutOfRange", SolveSin, 1, 2, false, S, S, S},
         SolveCase{"Sin_0_1_DivByZero", SolveSin, 0, 1, false, S, S, S},
         SolveCase{"Sin_0_0_ZeroOverZero", SolveSin, 0, 0, false, S, S, S},
         SolveCase{"Cos_1_1", SolveCos, 1, 1, true, 0, 0, P2},
         SolveCase{"Cos_1_m1", SolveCos, 1, -1, true, P, P, P},
         SolveCase{"Cos_5_0", SolveCos, 5, 0, true, H, H, H3},
-        SolveCase{"Cos_2_1", SolveCos, 2, 1, true, 1.0471975511965976, 1.0471975511965976,
-                  5.235987755982989},
-        SolveCase{"Cos_2_m1", SolveCos, 2, -1, true, 2.0943951023931957, 2.0943951023931957,
-                  4.1887902047863905},
-        SolveCase{"Tan_1_1", SolveTan, 1, 1, true, 0.7853981633974483, 0.7853981633974483,
-                  3.9269908169872414},
-        SolveCase{"Tan_1_m1", SolveTan, 1, -1, true, -0.7853981633974483, 2.356194490192345,
-                  5.497787143782138},
+        SolveCase{"Cos_2_1", SolveCos, 2, 1, true, 1.0471975511965976, 1.0471975511965976, 5.235987755982989},
+        SolveCase{"Cos_2_m1", SolveCos, 2, -1, true, 2.0943951023931957, 2.0943951023931957, 4.1887902047863905},
+        SolveCase{"Tan_1_1", SolveTan, 1, 1, true, 0.7853981633974483, 0.7853981633974483, 3.9269908169872414},
+        SolveCase{"Tan_1_m1", SolveTan, 1, -1, true, -0.7853981633974483, 2.356194490192345, 5.497787143782138},
         SolveCase{"Tan_7_0", SolveTan, 7, 0, true, 0, P, P2},
         // The principal value of cotan is arctan(a/b), not an arccotangent in (0, pi).
-        SolveCase{"Cotan_1_m1", SolveCotan, 1, -1, true, -0.7853981633974483, 2.356194490192345,
-                  5.497787143782138},
+        SolveCase{"Cotan_1_m1", SolveCotan, 1, -1, true, -0.7853981633974483, 2.356194490192345, 5.497787143782138},
         // a * cot x = 0 at the roots of cot x, whatever the sign of a or of the zero b;
         // a zero, infinite or NaN a leaves it without solution.
         SolveCase{"Cotan_1_0", SolveCotan, 1, 0, true, H, H, H3},
@@ -89,13 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"Cotan_NaN_0", SolveCotan, kNaN, 0, false, S, S, S},
         SolveCase{"Cotan_0_1", SolveCotan, 0, 1, true, 0, P, P2},
         SolveCase{"Sec_1_0", SolveSec, 1, 0, false, S, S, S},
-        SolveCase{"Sec_1_2", SolveSec, 1, 2, true, 1.0471975511965976, 1.0471975511965976,
-                  5.235987755982989},
+        SolveCase{"Sec_1_2", SolveSec, 1, 2, true, 1.0471975511965976, 1.0471975511965976, 5.235987755982989},
         SolveCase{"Sec_2_1", SolveSec, 2, 1, false, S, S, S},
         SolveCase{"Sec_1_m0", SolveSec, 1, -0.0, false, S, S, S},
         SolveCase{"Cosec_1_0", SolveCosec, 1, 0, false, S, S, S},
-        SolveCase{"Cosec_1_m2", SolveCosec, 1, -2, true, -0.5235987755982989, 3.6651914291880923,
-                  5.759586531581287},
+        SolveCase{"Cosec_1_m2", SolveCosec, 1, -2, true, -0.5235987755982989, 3.6651914291880923, 5.759586531581287},
         SolveCase{"Cosec_1_half", SolveCosec, 1, 0.5, false, S, S, S},
         SolveCase{"Tan_QuotientOverflow", SolveTan, 1e-10, 1e300, false, S, S, S},
         // q about 1e-310 is subnormal: the division inside arctan2 overflows.
@@ -108,9 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"Sin_Inf_1", SolveSin, kInf, 1, true, 0, P, P2},
         SolveCase{"Sin_Inf_Inf", SolveSin, kInf, kInf, false, S, S, S},
         SolveCase{"Cos_1_NaN", SolveCos, 1, kNaN, false, S, S, S},
-        SolveCase{"Tan_NaN_1", SolveTan, kNaN, 1, false, S, S, S},
+        // arctan(NaN) is NaN without a fault: x0 is written before the sign
+        // test of the quotient faults.
+        SolveCase{"Tan_NaN_1", SolveTan, kNaN, 1, false, kNaN, S, S},
         SolveCase{"Sec_NaN_1", SolveSec, kNaN, 1, false, S, S, S}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // The test of b = 0 of the reduced routines lies outside the guard.
 TEST(BaseSolutions, ReducedRoutinesFaultOnNaNb) {
