@@ -66,6 +66,7 @@ TEST_P(IntervalExamples, DegreesAtThreeDecimals) {
   EXPECT_EQ(Rounded(r.values), e.degrees);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, IntervalExamples,
     ::testing::Values(
@@ -83,30 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
         Example{"TanOne", "tan", 1, 1, 0, 360, {45, 225}},
         // A negative n maps theta2 below theta1; the list still ascends in theta.
         Example{"SinHalfNegativeN", "sin", 0.5, -1, 0, 360, {210, 330}},
-        Example{"SinHalfNegativeN2",
-                "sin",
-                0.5,
-                -2.5,
-                -100,
-                1000,
-                {-60, -12, 84, 132, 228, 276, 372, 420, 516, 564, 660, 708, 804, 852, 948, 996}},
+        Example{"SinHalfNegativeN2", "sin", 0.5, -2.5, -100, 1000, {-60, -12, 84, 132, 228, 276, 372, 420, 516, 564, 660, 708, 804, 852, 948, 996}},
         // Far out, with a single rounding per value, for a negative n too.
-        Example{"SinHalfNegativeNFar",
-                "sin",
-                0.5,
-                -1,
-                36000000000,
-                36000000360,
-                {36000000210, 36000000330}},
-        Example{
-            "SinHalfNegativeNFarBelow",
-            "sin",
-            0.5,
-            -3,
-            -36000000360,
-            -36000000000,
-            {-36000000290, -36000000250, -36000000170, -36000000130, -36000000050, -36000000010}}),
+        Example{"SinHalfNegativeNFar", "sin", 0.5, -1, 36000000000, 36000000360, {36000000210, 36000000330}},
+        Example{"SinHalfNegativeNFarBelow", "sin", 0.5, -3, -36000000360, -36000000000, {-36000000290, -36000000250, -36000000170, -36000000130, -36000000050, -36000000010}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Exact doubles, near 0 where every value comes from rounded steps of 2*pi:
 // both signs of n, each function, a degenerate interval and bounds that are
