@@ -32,12 +32,6 @@ TEST(Constants, AreTheNearestDoubles) {
   EXPECT_EQ(AngleFactor(true), 1.0);
 }
 
-TEST(Constants, FunctionNamesInRoutineOrder) {
-  const char* expected[] = {"sin", "cos", "tan", "cotan", "sec", "cosec"};
-  ASSERT_EQ(FunctionNames.size(), 6u);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(FunctionNames[i], expected[i]);
-}
-
 TEST(ArithmeticFault, MessagesAreExact) {
   EXPECT_STREQ(ArithmeticFault(Kind::InvalidOperation).what(), "Invalid floating point operation");
   EXPECT_STREQ(ArithmeticFault(Kind::DivisionByZero).what(), "Floating point division by zero");
@@ -113,7 +107,7 @@ TEST(CheckedOps, QuietResultsAreTheIeeeOnes) {
   EXPECT_EQ(Div(kInf, 0), kInf);
   EXPECT_EQ(Div(1, kInf), 0);
   EXPECT_TRUE(std::isnan(Add(kNaN, 1)));
-  EXPECT_EQ(Sqrt(2), std::sqrt(2.0));
+  EXPECT_EQ(Bits(Sqrt(2)), 0x3FF6A09E667F3BCDu);  // 1.4142135623730951, correctly rounded
   EXPECT_TRUE(std::signbit(Sqrt(-0.0)));
 }
 

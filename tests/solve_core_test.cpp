@@ -44,15 +44,26 @@ TEST(SolveCore, PrincipalSolutionInDegrees) {
   }
 }
 
+// Each name selects its own routine: with these a and b, any two names
+// exchanged give another x0 or no solution.
 TEST(SolveCore, EverySolutionNameSelectsItsRoutine) {
-  // tan(x) = 1 and cotan(x) = 1 share x0; sec(x) = 2 is cos(x) = 1/2.
-  const char* names[] = {"sin", "cos", "tan", "cotan", "sec", "cosec"};
-  const double expected[] = {1.5707963267948966, 0, 0.7853981633974483,
-                             0.7853981633974483, 0, 1.5707963267948966};
-  for (int i = 0; i < 6; ++i) {
-    EquationState s = State(names[i], 1, 1, 1, 0);
-    ASSERT_TRUE(SolveCore(s, true)) << names[i];
-    EXPECT_EQ(s.rPSolution, expected[i]) << names[i];
+  struct {
+    const char* f;
+    double a, b, x0;
+  } cases[] = {
+      // clang-format off
+      {"sin", 2, 1, 0.5235987755982989},    // sin x = 1/2
+      {"cos", 2, 1, 1.0471975511965976},    // cos x = 1/2
+      {"tan", 2, 1, 0.4636476090008061},    // tan x = 1/2
+      {"cotan", 2, 1, 1.1071487177940904},  // tan x = 2
+      {"sec", 1, 2, 1.0471975511965976},    // cos x = 1/2
+      {"cosec", 1, 2, 0.5235987755982989},  // sin x = 1/2
+      // clang-format on
+  };
+  for (auto& c : cases) {
+    EquationState s = State(c.f, c.a, c.b, 1, 0);
+    ASSERT_TRUE(SolveCore(s, true)) << c.f;
+    EXPECT_EQ(s.rPSolution, c.x0) << c.f;
   }
 }
 
