@@ -6,7 +6,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench bench-build bench-cli bench-startup fuzz fuzz-smoke fuzz-long test-sanitize coverage package clean
+.PHONY: all deps configure build run test screenshots bench bench-build bench-cli bench-startup fuzz fuzz-smoke fuzz-long test-sanitize coverage package clean
 
 all: build
 
@@ -30,6 +30,11 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Pictures of the windows, offscreen, into build/screenshots/; copy
+# main-window.png to docs/ when the window changes.
+screenshots: build
+	QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 $(BUILD)/bin/quelmar-screenshots $(BUILD)/screenshots
 
 # Benchmarks in a folder of their own, without the window and the tests, so
 # that build/ keeps its configuration.

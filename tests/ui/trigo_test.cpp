@@ -134,6 +134,10 @@ class TrigoTest : public QObject {
     QCOMPARE(w->edA->geometry(), QRect(35, 260, 106, 33));
   }
 
+  // A golden copy of the window's layout, written out in full on purpose:
+  // every position, size, caption and typeface, so that any change to the
+  // layout shows here and is made knowingly. Captions are the window's fixed
+  // texts, verbatim.
   void layout_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
@@ -145,10 +149,9 @@ class TrigoTest : public QObject {
                   bool b = false, bool u = false) {
       QTest::newRow(n) << QString::fromLatin1(n) << QRect(x, y, wd, h) << t << px << b << u;
     };
+    // clang-format off
     row("StaticText1", 159, 16, 422, 30, "Basic trigonometric equations.", 22, true);
-    row("Label1", 8, 67, 364, 23,
-        QStringLiteral(u"Solving equations of the form a\u00B7f(n\u00B7\u03B8+k) = b."), 17, true,
-        true);
+    row("Label1", 8, 67, 364, 23, QStringLiteral(u"Solving equations of the form a\u00B7f(n\u00B7\u03B8+k) = b."), 17, true, true);
     row("Label2", 8, 112, 174, 23, "Trigonometric function", 17);
     row("rbSin", 10, 144, 66, 29, " sin(x)");
     row("rbCos", 218, 144, 71, 29, " cos(x)");
@@ -166,8 +169,7 @@ class TrigoTest : public QObject {
     row("edN", 435, 260, 106, 33, "1");
     row("laK", 602, 264, 9, 25, "k");
     row("edK", 627, 260, 106, 33, "0");
-    row("laInterval", 10, 312, 186, 23,
-        QStringLiteral(u"Solution interval [\u03B8\u2081; \u03B8\u2082]"), 17);
+    row("laInterval", 10, 312, 186, 23, QStringLiteral(u"Solution interval [\u03B8\u2081; \u03B8\u2082]"), 17);
     row("laThetaMin", 10, 352, 21, 25, QStringLiteral(u"\u03B8\u2081"));
     row("edThetaMin", 35, 348, 106, 33, "0");
     row("laUThetaMin", 147, 352, 7, 25, QStringLiteral(u"\u00B0"));
@@ -182,6 +184,7 @@ class TrigoTest : public QObject {
     row("edPSolution", 10, 468, 131, 33, "");
     row("edISolutions", 218, 468, 515, 33, "");
     row("btSolve", 639, 520, 94, 33, "Solve");
+    // clang-format on
   }
 
   void layout() {
@@ -740,6 +743,9 @@ class TrigoTest : public QObject {
     QCOMPARE(help->edHelp->verticalScrollBar()->maximum(), 0);
   }
 
+  // A golden copy of the help text, line by line and on purpose: the text is
+  // fixed, odd spellings included ("principle solution", "in in"), and must
+  // not change unnoticed.
   void helpText() {
     const QStringList expected = {
         u"\"Quelmar\" is a math program that solves equations of the form a\u00B7f(n\u00B7\u03B8+k) = b for a given interval [\u03B8\u2081 ; \u03B8\u2082], with f being one of sin, cos, tan, cotan, sec, cosec."_qs,
@@ -805,8 +811,6 @@ class TrigoTest : public QObject {
   // The real fault report: OK is the default, Escape counts as OK, Abort is there.
   void realFaultReportButtons() {
     QtDialogs real;
-    const QString dir = QStringLiteral(QUELMAR_SCREENSHOT_DIR);
-    QDir().mkpath(dir);
     QString seenText;
     bool hadAbort = false, okDefault = false;
     QTimer::singleShot(0, [&] {
@@ -815,7 +819,6 @@ class TrigoTest : public QObject {
       seenText = box->Text();
       hadAbort = box->AbortButton() && box->AbortButton()->isVisible();
       okDefault = box->OkButton()->isDefault();
-      box->grab().save(dir + "/fault-report.png");
       QTest::keyClick(box, Qt::Key_Escape);
     });
     const auto choice = real.ShowFaultReport(
@@ -867,9 +870,6 @@ class TrigoTest : public QObject {
       // The text's widest line fits the text area: it wraps there.
       wraps = b->TextArea()->document()->size().width() <= b->TextArea()->viewport()->width();
       scrolled = b->TextArea()->verticalScrollBar()->maximum() > 0;
-      const QString dir = QStringLiteral(QUELMAR_SCREENSHOT_DIR);
-      QDir().mkpath(dir);
-      b->grab().save(dir + "/fault-report-" + QTest::currentDataTag() + ".png");
       b->OkButton()->click();
     });
     QCOMPARE(real.ShowFaultReport(w.get(), "quelmar", text), Dialogs::FaultChoice::Ok);
@@ -883,18 +883,6 @@ class TrigoTest : public QObject {
     QVERIFY(area.width() <= 520);
     QVERIFY(wraps);
     QCOMPARE(scrolled, scrolls);
-  }
-
-  void screenshots() {
-    w->mOptionsPrecision3->trigger();
-    Type(w->edB, "1");
-    Type(w->edA, "2");
-    Solve();
-    help->show();
-    const QString dir = QStringLiteral(QUELMAR_SCREENSHOT_DIR);
-    QDir().mkpath(dir);
-    QVERIFY(w->grab().save(dir + "/main-window.png"));
-    QVERIFY(help->grab().save(dir + "/help-window.png"));
   }
 };
 
