@@ -150,10 +150,7 @@ TEST(ParseParameter, NotNumbersRaiseConversionError) {
       {"1?5", NumberFormat{'~', '?'}},
       {"1.5", NumberFormat{'~', '?'}},
       // A NUL inside the text must not cut the message short.
-      {std::string("1\0"
-                   "2",
-                   3),
-       kPoint},
+      {std::string("1\0002", 3), kPoint},  // 1, NUL, 2
   };
   for (auto& c : cases) {
     double v = 42;

@@ -19,10 +19,15 @@ struct Outputs {
   std::string error = "old";
 };
 
-Outputs Read(TextFields& f, const NumberFormat& format = {}) {
-  Outputs o;
+// Into o, so that a test can look at the outputs after an exception too.
+void ReadInto(TextFields& f, Outputs& o, const NumberFormat& format = {}) {
   ReadParameters(f, format, o.sA, o.sB, o.sN, o.sK, o.sT1, o.sT2, o.rA, o.rB, o.rN, o.rK, o.rT1,
                  o.rT2, o.error);
+}
+
+Outputs Read(TextFields& f, const NumberFormat& format = {}) {
+  Outputs o;
+  ReadInto(f, o, format);
   return o;
 }
 
@@ -98,8 +103,7 @@ TEST(ReadParameters, ConversionErrorEscapesWithFocusUnmoved) {
   TextFields f({"abc", "2π3", "1", "0", "0", "1"});
   Outputs o;
   try {
-    ReadParameters(f, {}, o.sA, o.sB, o.sN, o.sK, o.sT1, o.sT2, o.rA, o.rB, o.rN, o.rK, o.rT1,
-                   o.rT2, o.error);
+    ReadInto(f, o);
     FAIL() << "no conversion error";
   } catch (const ConversionError& e) {
     EXPECT_STREQ(e.what(), "\"abc\" is an invalid float");
