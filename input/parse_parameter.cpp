@@ -22,6 +22,8 @@ class SymbolicReader {
  public:
   explicit SymbolicReader(const std::u32string& cps) : cps_(cps) {}
 
+  // Plain operators throughout: i, j and m are digits 1 to 9, so every
+  // product, square root and quotient below is finite and no divisor is 0.
   std::optional<double> Read() {
     const bool negative = Accept(U'-');
     const std::optional<int> i = Digit();

@@ -53,6 +53,7 @@ double TextToReal(std::string_view original, const NumberFormat& format) {
   const std::string_view t = std::string_view(text).substr(begin, end - begin);
   if (t.size() > kMaxNumberBytes) throw ConversionError(original);
 
+  // The sign multiplies only finite values, infinities and zeros: no fault.
   std::size_t i = 0;
   bool negative = false;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';

@@ -113,6 +113,7 @@ std::string FormatResult(double value, std::int32_t precision, const NumberForma
   if (Eq(value, 0)) return "0";
   const double scaled = Mul(kPowersOfTen[precision], value);
   const std::int64_t q = RoundToInt64(scaled);
+  // |q| < 2^63 and a divisor of 1 to 1000: no fault.
   const double r = static_cast<double>(q) / kPowersOfTen[precision];
   // 10^-d as (1/10)^d by repeated multiplication: 1, 0.1, 0.010000000000000002, ...
   double threshold = 1;
