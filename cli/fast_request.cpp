@@ -12,10 +12,32 @@ namespace {
 enum Key { kA, kB, kN, kK, kTheta1, kTheta2, kFunction, kRadians, kExplain, kPrecision, kNone };
 
 Key KeyOf(std::string_view k) {
-  static constexpr std::string_view kNames[] = {
-      "a", "b", "n", "k", "theta1", "theta2", "function", "radians", "explain", "precision"};
-  for (int i = 0; i < kNone; ++i)
-    if (k == kNames[i]) return static_cast<Key>(i);
+  switch (k.size()) {
+    case 1:
+      switch (k[0]) {
+        case 'a':
+          return kA;
+        case 'b':
+          return kB;
+        case 'n':
+          return kN;
+        case 'k':
+          return kK;
+      }
+      return kNone;
+    case 6:
+      if (k == "theta1") return kTheta1;
+      if (k == "theta2") return kTheta2;
+      return kNone;
+    case 7:
+      if (k == "radians") return kRadians;
+      if (k == "explain") return kExplain;
+      return kNone;
+    case 8:
+      return k == "function" ? kFunction : kNone;
+    case 9:
+      return k == "precision" ? kPrecision : kNone;
+  }
   return kNone;
 }
 

@@ -24,6 +24,11 @@ void AppendJsonString(std::string& out, std::string_view text) {
       std::size_t j = i + 1;
       while (j < text.size()) {
         const auto d = static_cast<unsigned char>(text[j]);
+        if (d >= 0xC2 && d <= 0xDF && j + 1 < text.size() &&
+            (static_cast<unsigned char>(text[j + 1]) & 0xC0) == 0x80) {
+          j += 2;  // a two-byte sequence, always valid with these bytes ("°")
+          continue;
+        }
         if (d < 0x20 || d >= 0x80 || d == '"' || d == '\\') break;
         ++j;
       }

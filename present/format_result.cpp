@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
@@ -88,12 +89,30 @@ namespace {
 // digits of q. Writing q with the separator d places from the right is the
 // same text, without the exact expansion.
 std::string GeneralFormOfScaled(std::int64_t q, int d, char sep) {
-  std::string digits = std::to_string(q < 0 ? -q : q);
-  if (static_cast<int>(digits.size()) <= d) digits.insert(0, d + 1 - digits.size(), '0');
-  std::string out = q < 0 ? "-" : "";
-  out.append(digits, 0, digits.size() - d);
-  AppendFraction(out, std::string_view(digits).substr(digits.size() - d), sep);
-  return out;
+  // |q| < 10^15 and d <= 3: at most 15 digits, a sign and a separator.
+  char digits[20];
+  const std::uint64_t magnitude =
+      q < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(q) : static_cast<std::uint64_t>(q);
+  const int n =
+      static_cast<int>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+  char out[24];
+  int o = 0;
+  if (q < 0) out[o++] = '-';
+  if (n <= d) {
+    out[o++] = '0';
+  } else {
+    for (int i = 0; i < n - d; ++i) out[o++] = digits[i];
+  }
+  // The last d digits, zeros in front when q has fewer, without trailing zeros.
+  char fraction[3];
+  int f = 0;
+  for (int i = n - d; i < n; ++i) fraction[f++] = i >= 0 ? digits[i] : '0';
+  while (f > 0 && fraction[f - 1] == '0') --f;
+  if (f > 0) {
+    out[o++] = sep;
+    for (int i = 0; i < f; ++i) out[o++] = fraction[i];
+  }
+  return std::string(out, static_cast<std::size_t>(o));
 }
 
 std::string ExponentForm(double v, int n, char sep) {

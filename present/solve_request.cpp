@@ -26,22 +26,25 @@ std::string IntervalText(const std::vector<double>& values, std::int32_t precisi
   if (values.empty()) return std::string(kEmptyListText);
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (i > 0) partial += kListSeparator;
-    partial += WithUnit(FormatResult(values[i], precision, format), radians);
+    partial += FormatResult(values[i], precision, format);
+    if (!radians) partial += kDegreeMark;
   }
-  return partial;
+  return std::move(partial);  // partial is read only after a fault
 }
 
 }  // namespace
 
 RequestOutcome RunSolveRequest(EquationState& s, FieldSource& fields, ResultView& view,
                                const NumberFormat& format, RequestRecord* record) {
-  RequestRecord scratch;
-  RequestRecord& r = record ? *record : scratch;
-  r = RequestRecord{};
-  auto done = [&r, &s](RequestOutcome outcome) {
-    r.state = s;
-    r.outcome = outcome;
-    r.complete = true;
+  // Without a record to fill, nothing is copied into one: the batch solver
+  // runs a request per line.
+  if (record) *record = RequestRecord{};
+  auto done = [record, &s](RequestOutcome outcome) {
+    if (record) {
+      record->state = s;
+      record->outcome = outcome;
+      record->complete = true;
+    }
     return outcome;
   };
   view.SetPrincipal("");
@@ -52,43 +55,51 @@ RequestOutcome RunSolveRequest(EquationState& s, FieldSource& fields, ResultView
     view.ShowInputError(error);
     return done(RequestOutcome::InputError);
   }
-  r.function = FunctionIndex(s.sFunction);
-  r.sA = s.sA;
-  r.sB = s.sB;
-  r.sN = s.sN;
-  r.sK = s.sK;
-  r.sThetaMin = s.sThetaMin;
-  r.sThetaMax = s.sThetaMax;
-  r.a = s.rA;
-  r.b = s.rB;
-  r.n = s.rN;
-  r.k = s.rK;
-  r.thetaMin = s.rThetaMin;
-  r.thetaMax = s.rThetaMax;
-  r.radians = fields.Radians();
-  r.precision = s.iPrecision;
+  if (record) {
+    RequestRecord& r = *record;
+    r.function = FunctionIndex(s.sFunction);
+    r.sA = s.sA;
+    r.sB = s.sB;
+    r.sN = s.sN;
+    r.sK = s.sK;
+    r.sThetaMin = s.sThetaMin;
+    r.sThetaMax = s.sThetaMax;
+    r.a = s.rA;
+    r.b = s.rB;
+    r.n = s.rN;
+    r.k = s.rK;
+    r.thetaMin = s.rThetaMin;
+    r.thetaMax = s.rThetaMax;
+    r.radians = fields.Radians();
+    r.precision = s.iPrecision;
+  }
   if (!SolveCore(s, fields.Radians())) {
     view.ShowNoSolution();
     return done(RequestOutcome::NoSolution);
   }
-  r.s1 = s.rSolution1;
-  r.s2 = s.rSolution2;
-  r.principal = s.rPSolution;
+  if (record) {
+    record->s1 = s.rSolution1;
+    record->s2 = s.rSolution2;
+    record->principal = s.rPSolution;
+  }
   view.SetPrincipal(WithUnit(FormatResult(s.rPSolution, s.iPrecision, format), fields.Radians()));
 
-  r.interval = FindIntervalSolutions(s, fields.Radians());
-  const IntervalSolutions& list = r.interval;
+  IntervalSolutions ownList;
+  std::string ownText;
+  IntervalSolutions& list = record ? record->interval : ownList;
+  std::string& text = record ? record->intervalText : ownText;
+  list = FindIntervalSolutions(s, fields.Radians());
   switch (list.status) {
     case IntervalSolutions::Status::TooMany:
-      r.intervalText = kTooManyText;
+      text = kTooManyText;
       break;
     case IntervalSolutions::Status::TooFar:
-      r.intervalText = kTooFarText;
+      text = kTooFarText;
       break;
     case IntervalSolutions::Status::Listed: {
       std::string partial;
       try {
-        r.intervalText = IntervalText(list.values, s.iPrecision, fields.Radians(), format, partial);
+        text = IntervalText(list.values, s.iPrecision, fields.Radians(), format, partial);
       } catch (...) {
         view.SetInterval(partial);
         throw;
@@ -96,7 +107,7 @@ RequestOutcome RunSolveRequest(EquationState& s, FieldSource& fields, ResultView
       break;
     }
   }
-  view.SetInterval(r.intervalText);
+  view.SetInterval(text);
   return done(RequestOutcome::Solved);
 }
 
