@@ -48,12 +48,16 @@ bench: bench-build
 	$(BENCH_BUILD)/bin/interval_bench
 	$(BENCH_BUILD)/bin/explain_bench
 
-# Throughput of quelmar-solve on a generated batch of 1,000,000 equations.
+# Throughput of quelmar-solve on a generated batch of 1,000,000 equations,
+# its output read through a pipe; equations a second by the elapsed time and
+# by the program's own CPU time (one core).
 bench-cli: bench-build
 	$(BENCH_BUILD)/bin/gen_batch 1000000 > $(BENCH_BUILD)/batch.jsonl
-	@echo "quelmar-solve on 1,000,000 equations:"
-	@/usr/bin/env time -f "%e s elapsed, %M KB peak" $(BENCH_BUILD)/bin/quelmar-solve \
-		--decimal-separator . --thousands-separator , < $(BENCH_BUILD)/batch.jsonl > /dev/null
+	@echo "quelmar-solve on 1,000,000 equations, output to a pipe:"
+	@/usr/bin/env time -o $(BENCH_BUILD)/batch.time -f "%e %U %S %M" $(BENCH_BUILD)/bin/quelmar-solve \
+		--decimal-separator . --thousands-separator , < $(BENCH_BUILD)/batch.jsonl | cat > /dev/null
+	@awk '{ printf "%.2f s elapsed, %.2f s CPU, %d KB peak: %.0f equations a second, %.0f per CPU second\n", \
+		$$1, $$2 + $$3, $$4, 1e6 / $$1, 1e6 / ($$2 + $$3) }' $(BENCH_BUILD)/batch.time
 
 # Start-up to the first frame, offscreen: the window against an empty Qt window
 # built with the same flags, 20 runs of each, alternately; medians and ratios.

@@ -101,12 +101,13 @@ std::vector<double> MergeDistinct(const std::vector<double>& a, const std::vecto
     if (!(v == last)) *o++ = v;
     last = v;
   };
+  // The two series interleave in a steady pattern, so the branch is well
+  // predicted and the loop does not wait on its own comparisons.
   while (i < ei && j < ej) {
-    const bool fromB = *j < *i;
-    const double v = fromB ? *j : *i;
-    j += fromB;
-    i += !fromB;
-    put(v);
+    if (*j < *i)
+      put(*j++);
+    else
+      put(*i++);
   }
   while (i < ei) put(*i++);
   while (j < ej) put(*j++);
