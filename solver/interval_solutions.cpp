@@ -142,15 +142,20 @@ IntervalSolutions FindIntervalSolutions(EquationState& state, bool radians) {
   const double turns = (upper - lower) / kTwoPi + 3;
   const std::size_t expected =
       turns < double(kMaxListedSolutions) ? std::size_t(turns) : kMaxListedSolutions + 2;
-  std::vector<double> series1, series2;
-  series1.reserve(expected);
-  series2.reserve(expected);
-  SeriesCollector collect(lower, upper);
-  if (!collect.Collect(state.rSolution1, series1) || !collect.Collect(state.rSolution2, series2)) {
-    result.status = IntervalSolutions::Status::TooMany;
-    return result;
+  std::vector<double> candidates;
+  {
+    // The two series are freed before the list of values takes their memory.
+    std::vector<double> series1, series2;
+    series1.reserve(expected);
+    series2.reserve(expected);
+    SeriesCollector collect(lower, upper);
+    if (!collect.Collect(state.rSolution1, series1) ||
+        !collect.Collect(state.rSolution2, series2)) {
+      result.status = IntervalSolutions::Status::TooMany;
+      return result;
+    }
+    candidates = MergeDistinct(series1, series2);
   }
-  std::vector<double> candidates = MergeDistinct(series1, series2);
   if (candidates.size() > kMaxListedSolutions) {
     result.status = IntervalSolutions::Status::TooMany;
     return result;
