@@ -89,6 +89,6 @@ void FaultReportBox::FitToScreen() {
   const int rest = layout()->sizeHint().height() - 1;
   const int roomForText = std::max(avail.height() - kFrameAllowance - rest, 40);
   text_->setFixedSize(width + scrollBar, std::min(textHeight, roomForText));
-  setMaximumSize(avail.size());
-  adjustSize();
+  // A fixed size, as a message box has: nothing in it would use more room.
+  setFixedSize(layout()->sizeHint().boundedTo(avail.size()));
 }
