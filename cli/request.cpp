@@ -41,7 +41,6 @@ Outcome Run(const Request& request, const NumberFormat& format) {
     throw;  // not the request's fault: the program cannot go on
   } catch (const std::exception& e) {
     out.kind = Outcome::Kind::Fault;
-    out.explanation.reset();
     out.message = FailureMessage(e);
   }
   out.principal = std::move(view.principal);

@@ -536,6 +536,13 @@ TEST(Explain, OneEquationPrintsTheFamiliesAndSteps) {
             "6. In [0; 2π]: 0.524 ; 2.618.\n");
   EXPECT_EQ(r.code, 0);
 
+  // An infinite n solves (the interval is too far to list) but has no
+  // period to explain: a fault, reported like one of the request.
+  const Result fault = RunSolver({"--explain", "sin", "2", "1", "inf", "0", "1", "2"});
+  EXPECT_EQ(fault.out, "Principal solution: 0°\nInterval solutions: Interval too far from 0\n");
+  EXPECT_EQ(fault.err, "Invalid floating point operation\n");
+  EXPECT_EQ(fault.code, 1);
+
   const Result none = RunSolver({"--explain", "sin", "1", "2", "1", "0", "0", "360"});
   EXPECT_EQ(none.out,
             "This equation has no solution!\nReason: |b/a| = 2 > 1, but |sin(x)| ≤ 1 for every "
