@@ -239,10 +239,14 @@ std::string TurnStep(const GeneralSolution& g, const Writer& w, const std::strin
   const int direct = DirectFunction(g.function);
   const bool radians = w.radians();
   const std::string_view half = radians ? "π" : "180°", full = radians ? "2π" : "360°";
+  // In degrees the values of x of a standard quotient are whole degrees,
+  // written alike exactly and at any precision: no exact form beside them.
+  const bool exactBeside = g.standardQ && radians;
   Pairs xFamilies, xExact;
+  xFamilies.reserve(g.count);
   for (int i = 0; i < g.count; ++i) {
     xFamilies.emplace_back(w.AngleOfX(g.x[i].base), w.AngleOfX(g.x[i].period));
-    if (g.standardQ) xExact.emplace_back(w.Exact(g.exactX[i].base), w.Exact(g.exactX[i].period));
+    if (exactBeside) xExact.emplace_back(PiText(g.exactX[i].base), PiText(g.exactX[i].period));
   }
   const std::string& s1 = xFamilies[0].first;
   std::string step;
@@ -277,7 +281,7 @@ std::string TurnStep(const GeneralSolution& g, const Writer& w, const std::strin
                     direct == 0 ? full : half, direct == 0 ? " - " : " + ", c, " = ", s2});
   }
   Append(step, {", so ", FamiliesText("x", xFamilies)});
-  if (g.standardQ && xExact != xFamilies)
+  if (exactBeside && xExact != xFamilies)
     Append(step, {" (exactly ", FamiliesText("x", xExact), ")"});
   step += ".";
   return step;
@@ -293,7 +297,7 @@ void AddSteps(const EquationState& s, const GeneralSolution& g, const Writer& w,
 
   // 2. The principal value.
   const std::string x0 = w.AngleOfX(g.x0);
-  const std::string x0Exact = g.standardQ ? Beside(x0, w.Exact(g.exactX0)) : "";
+  const std::string x0Exact = g.standardQ && w.radians() ? Beside(x0, PiText(g.exactX0)) : "";
   if (g.cotanRoots)
     e.steps.push_back(
         Join({"Principal value: cotan(x) = 0 where cos(x) = 0, first at x₀ = ", x0, x0Exact, "."}));
@@ -380,6 +384,8 @@ Explanation Explain(const EquationState& s, bool radians, std::int32_t precision
   if (g.count == 2 && rows[1].family.base < rows[0].family.base) std::swap(rows[0], rows[1]);
 
   Pairs shown, exact;
+  shown.reserve(g.count);
+  exact.reserve(g.count);
   bool fractional = false;
   e.general.reserve(g.count);
   if (g.exact) e.exact.reserve(g.count);
