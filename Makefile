@@ -6,7 +6,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test screenshots bench bench-build bench-cli bench-startup fuzz fuzz-smoke fuzz-long test-sanitize coverage package clean
+.PHONY: all deps configure build run test screenshots bench bench-build bench-cli bench-graph bench-startup fuzz fuzz-smoke fuzz-long test-sanitize coverage package clean
 
 all: build
 
@@ -69,6 +69,13 @@ bench-startup: deps
 		quelmar_first_paint
 	$(STARTUP_BUILD)/bin/startup_bench $(STARTUP_BUILD)/bin/empty_window_first_paint \
 		$(STARTUP_BUILD)/bin/quelmar_first_paint 20
+
+# The solution graph, offscreen: its first open, and a redraw with 500
+# solutions in view. Built with the window, in the start-up benchmark's folder.
+bench-graph: deps
+	cmake -S . -B $(STARTUP_BUILD) -DQUELMAR_BUILD_BENCH=ON -DQUELMAR_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(STARTUP_BUILD) -j $(JOBS) --target graph_bench
+	QT_QPA_PLATFORM=offscreen $(STARTUP_BUILD)/bin/graph_bench
 
 # A Debian package, build/quelmar_VERSION_amd64.deb, with computed dependencies.
 package: build

@@ -16,7 +16,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSvgGenerator>
@@ -25,6 +25,8 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "present/fault_report.h"
 #include "present/graph_caption.h"
@@ -55,24 +57,70 @@ class CurveItem : public QGraphicsItem {
     Rebuild();
   }
 
-  // The paths in the chart's coordinates, again after the view or the plot
-  // area changed.
+  // The polylines in the chart's coordinates, again after the view or the
+  // plot area changed. A view holds up to 64 samples a period over thousands
+  // of periods, far more than there are pixels: in each pixel column only
+  // the first, lowest, highest and last point are kept, which draws the same
+  // pixels.
   void Rebuild() {
     prepareGeometryChange();
-    curve_ = QPainterPath();
-    poles_ = QPainterPath();
+    curve_.clear();
+    poles_.clear();
     area_ = chart_->plotArea();
     if (!frame_) return;
+    std::size_t points = 0;
     for (const auto& branch : frame_->branches) {
-      curve_.moveTo(chart_->mapToPosition(QPointF(branch[0].theta, branch[0].y), mapping_));
-      for (std::size_t i = 1; i < branch.size(); ++i)
-        curve_.lineTo(chart_->mapToPosition(QPointF(branch[i].theta, branch[i].y), mapping_));
+      QPolygonF line;
+      line.reserve(qsizetype(std::min<std::size_t>(branch.size(), 4 * std::size_t(area_.width()) + 8)));
+      int column = 0;
+      QPointF first, low, high, last;
+      bool open = false;
+      auto close = [&] {
+        if (!open) return;
+        line << first;
+        if (low != first && low != last && high != first && high != last) {
+          // In the order they came.
+          if (lowIndex_ < highIndex_)
+            line << low << high;
+          else
+            line << high << low;
+        } else if (low != first && low != last) {
+          line << low;
+        } else if (high != first && high != last) {
+          line << high;
+        }
+        if (last != first) line << last;
+      };
+      for (std::size_t i = 0; i < branch.size(); ++i) {
+        const QPointF q = chart_->mapToPosition(QPointF(branch[i].theta, branch[i].y), mapping_);
+        const int c = int(std::floor(q.x()));
+        if (!open || c != column) {
+          close();
+          column = c;
+          first = low = high = last = q;
+          lowIndex_ = highIndex_ = i;
+          open = true;
+          continue;
+        }
+        last = q;
+        if (q.y() < low.y()) {
+          low = q;
+          lowIndex_ = i;
+        }
+        if (q.y() > high.y()) {
+          high = q;
+          highIndex_ = i;
+        }
+      }
+      close();
+      points += std::size_t(line.size());
+      curve_.push_back(std::move(line));
     }
+    dense_ = double(points) > area_.width();
     if (frame_->drawPoles)
       for (double pole : frame_->poles) {
         const double x = chart_->mapToPosition(QPointF(pole, 0), mapping_).x();
-        poles_.moveTo(x, area_.top());
-        poles_.lineTo(x, area_.bottom());
+        poles_.push_back(QLineF(x, area_.top(), x, area_.bottom()));
       }
     update();
   }
@@ -84,9 +132,14 @@ class CurveItem : public QGraphicsItem {
     p->setClipRect(area_);
     p->setRenderHint(QPainter::Antialiasing);
     p->setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DashLine));
-    p->drawPath(poles_);
-    p->setPen(QPen(kCurveColor, 2));
-    p->drawPath(curve_);
+    p->drawLines(poles_.data(), int(poles_.size()));
+    // A wide antialiased polyline that crosses itself at every pixel is
+    // stroked very slowly; a dense curve is drawn one pixel wide instead,
+    // which the painter draws directly.
+    QPen pen(kCurveColor, dense_ ? 1 : 2);
+    pen.setCosmetic(true);
+    p->setPen(pen);
+    for (const QPolygonF& line : curve_) p->drawPolyline(line);
     p->restore();
   }
 
@@ -96,9 +149,11 @@ class CurveItem : public QGraphicsItem {
   QChart* chart_;
   QAbstractSeries* mapping_;
   const quelmar::GraphFrame* frame_ = nullptr;
-  QPainterPath curve_;
-  QPainterPath poles_;
+  std::vector<QPolygonF> curve_;
+  std::vector<QLineF> poles_;
   QRectF area_;
+  std::size_t lowIndex_ = 0, highIndex_ = 0;
+  bool dense_ = false;  // more points than pixel columns
 };
 
 // The chart's view: the wheel zooms around the pointer, a drag pans, a
@@ -108,6 +163,9 @@ class GraphChartView : public QChartView {
   GraphChartView(QChart* chart, GraphWindow* window) : QChartView(chart), window_(window) {
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::StrongFocus);
+    // One repaint of the whole plot: hundreds of markers would otherwise
+    // split it into as many small regions, each clipping the curve anew.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
   }
 
  protected:
