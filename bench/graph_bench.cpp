@@ -39,13 +39,14 @@ quelmar::RequestRecord FiveHundred() {
   return r;
 }
 
-void Paint(GraphWindow* g) {
+void Paint(QWidget* g) {
   QApplication::processEvents();
   g->repaint();
 }
 
 // The first open of the window in a fresh main window: View › Solution
-// graph after one solve, to the end of its first paint.
+// graph after one solve, to the end of its first paint. The first run in the
+// process includes loading the module and the chart libraries.
 void BM_GraphFirstOpen(benchmark::State& state) {
   SilentDialogs dialogs;
   for (auto _ : state) {
@@ -57,16 +58,17 @@ void BM_GraphFirstOpen(benchmark::State& state) {
     QApplication::processEvents();
     state.ResumeTiming();
     w->mViewGraph->trigger();
-    Paint(w->Graph());
+    Paint(w->Graph()->Widget());
     state.PauseTiming();
     w.reset();
     QApplication::processEvents();
     state.ResumeTiming();
   }
 }
-// The very first open in the process also loads the chart's resources.
-BENCHMARK(BM_GraphFirstOpen)->Name("GraphFirstOpen/FirstInProcess")->Iterations(1)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_GraphFirstOpen)
+    ->Name("GraphFirstOpen/FirstInProcess")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphFirstOpen)->Unit(benchmark::kMillisecond);
 
 // What a solve request costs the open window: the frame, the explanation
@@ -89,8 +91,8 @@ BENCHMARK(BM_GraphRedraw500)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                   : qgetenv("QT_QPA_PLATFORM"));
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -71,7 +71,8 @@ class CurveItem : public QGraphicsItem {
     std::size_t points = 0;
     for (const auto& branch : frame_->branches) {
       QPolygonF line;
-      line.reserve(qsizetype(std::min<std::size_t>(branch.size(), 4 * std::size_t(area_.width()) + 8)));
+      line.reserve(
+          qsizetype(std::min<std::size_t>(branch.size(), 4 * std::size_t(area_.width()) + 8)));
       int column = 0;
       QPointF first, low, high, last;
       bool open = false;

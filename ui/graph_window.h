@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "graph_panel.h"
 #include "input/number_format.h"
 #include "present/graph_data.h"
 #include "present/solve_request.h"
@@ -24,17 +25,17 @@ class QCategoryAxis;
 class CurveItem;
 class GraphChartView;
 
-class GraphWindow : public QWidget {
+class GraphWindow : public QWidget, public GraphPanel {
   Q_OBJECT
  public:
   explicit GraphWindow(QWidget* parent = nullptr);
   ~GraphWindow() override;
 
-  // Draws a request that was solved or found without solution, in its home
-  // view. Null: nothing has been solved yet.
-  void ShowRequest(const quelmar::RequestRecord* record, const quelmar::NumberFormat& format);
-  // The request after the drawn one ended with an input error or a fault.
-  void MarkOutOfDate();
+  QWidget* Widget() override { return this; }
+  // Draws the request in its home view.
+  void ShowRequest(const quelmar::RequestRecord* record,
+                   const quelmar::NumberFormat& format) override;
+  void MarkOutOfDate() override;
   bool OutOfDate() const { return outOfDate_; }
 
   const quelmar::GraphFrame& Frame() const { return frame_; }

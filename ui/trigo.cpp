@@ -9,7 +9,6 @@
 #include <cstdlib>
 
 #include "field_edit.h"
-#include "graph_window.h"
 #include "present/fault_report.h"
 #include "present/field_hints.h"
 #include "present/messages.h"
@@ -194,14 +193,22 @@ void TfTrigo::InsertSymbol(const QString& symbol) {
 
 void TfTrigo::mViewGraphClick() {
   if (!fGraph) {
-    fGraph = std::make_unique<GraphWindow>();
-    fGraph->setWindowIcon(windowIcon());
+    QString error;
+    fGraph = graphFactory_(error);
+    if (!fGraph) {
+      dialogs_->ShowMessage(this, QStringLiteral("Solution graph"),
+                            QStringLiteral("The solution graph cannot be shown: ") + error,
+                            Dialogs::Icon::Error);
+      return;
+    }
+    fGraph->Widget()->setWindowIcon(windowIcon());
     fGraph->ShowRequest(lastRequest_.get(), numberFormat);
     if (lastRequestStale_) fGraph->MarkOutOfDate();
   }
-  fGraph->show();
-  fGraph->raise();
-  fGraph->activateWindow();
+  QWidget* g = fGraph->Widget();
+  g->show();
+  g->raise();
+  g->activateWindow();
 }
 
 void TfTrigo::mHelpHelpClick() {

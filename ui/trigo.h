@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "dialogs.h"
+#include "graph_panel.h"
 #include "input/number_format.h"
 #include "input/read_parameters.h"
 #include "present/solve_request.h"
@@ -19,7 +20,6 @@ class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class FieldEdit;
-class GraphWindow;
 class TfHelp;
 
 class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelmar::ResultView {
@@ -43,7 +43,9 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   const quelmar::NumberFormat& Format() const { return numberFormat; }
   FieldEdit* CurrentField() const { return edCurrent; }
   // The solution graph, once View › Solution graph has opened it.
-  GraphWindow* Graph() const { return fGraph.get(); }
+  GraphPanel* Graph() const { return fGraph.get(); }
+  // Where the graph comes from; by default the module is loaded.
+  void SetGraphFactory(GraphPanelFactory factory) { graphFactory_ = std::move(factory); }
 
   // Controls, named as in the layout.
   QMenuBar* mMenu;
@@ -159,7 +161,8 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   TfHelp* fHelp = nullptr;
   bool activated_ = false;  // the window has been active once
   // Created on first use, so that start-up does not pay for it.
-  std::unique_ptr<GraphWindow> fGraph;
+  std::unique_ptr<GraphPanel> fGraph;
+  GraphPanelFactory graphFactory_ = LoadGraphPanel;
   // The last request that was solved or found without solution, and whether
   // a later one ended with an input error or a fault.
   std::unique_ptr<quelmar::RequestRecord> lastRequest_;

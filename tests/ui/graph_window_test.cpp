@@ -42,7 +42,7 @@ class GraphWindowTest : public QObject {
   }
   GraphWindow* OpenGraph() {
     w->mViewGraph->trigger();
-    GraphWindow* g = w->Graph();
+    GraphWindow* g = static_cast<GraphWindow*>(w->Graph());
     if (g) (void)QTest::qWaitForWindowExposed(g);
     return g;
   }
@@ -56,12 +56,22 @@ class GraphWindowTest : public QObject {
   void init() {
     dialogs = std::make_unique<RecordingDialogs>();
     w = std::make_unique<TfTrigo>(dialogs.get());
+    // The window linked in, not the module: the tests reach into it.
+    w->SetGraphFactory([](QString&) { return std::make_unique<GraphWindow>(); });
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
   }
   void cleanup() {
     w.reset();
     dialogs.reset();
+  }
+
+  // The program loads the graph from its module, found next to it here.
+  void loadsTheModule() {
+    QString error;
+    std::unique_ptr<GraphPanel> panel = LoadGraphPanel(error);
+    QVERIFY2(panel, qPrintable(error));
+    QCOMPARE(panel->Widget()->windowTitle(), QStringLiteral("Solution graph"));
   }
 
   // Created on first use at 900 x 640; Escape closes it. (That closing it

@@ -24,7 +24,6 @@
 
 #include "application.h"
 #include "field_edit.h"
-#include "graph_window.h"
 #include "trigo.h"
 #include "trigo_help.h"
 
@@ -71,7 +70,7 @@ int main(int argc, char** argv) {
     // while the graph is shown ends it.
     QTimer::singleShot(0, &window, [&] {
       window.mViewGraph->trigger();
-      window.Graph()->close();
+      window.Graph()->Widget()->close();
     });
     QTimer::singleShot(300, &window, [&] {
       std::puts("still running");
@@ -80,7 +79,7 @@ int main(int argc, char** argv) {
     });
     QTimer::singleShot(10000, &app, [] { std::_Exit(4); });  // the loop did not end
     QApplication::exec();
-    std::puts(window.Graph()->isVisible() ? "loop ended, graph visible" : "loop ended");
+    std::puts(window.Graph()->Widget()->isVisible() ? "loop ended, graph visible" : "loop ended");
     return 0;
   }
   if (std::strcmp(mode, "separators") == 0) {
