@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the pictures of the program's windows, as a user sees them after
 // solving 2·sin θ = 1 in [0°; 360°]: the main window, the help window and the
-// fault report. docs/main-window.png is the first of them.
+// fault report; then the solution graph of 2·sin(3θ + 30°) = 1.
+// docs/main-window.png and docs/solution-graph.png are copies of two of them.
 // Usage: quelmar-screenshots DIR   (run offscreen: make screenshots)
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -48,6 +50,20 @@ int main(int argc, char** argv) {
 
   bool ok = Save(&window, dir + "/main-window.png");
   ok = Save(&help, dir + "/help-window.png") && ok;
+
+  // View › Solution graph after 2·sin(3θ + 30°) = 1, from the graph module.
+  window.edN->setText(QStringLiteral("3"));
+  window.edK->setText(QStringLiteral("30"));
+  window.btSolve->click();
+  window.mViewGraph->trigger();
+  if (GraphPanel* graph = window.Graph()) {
+    QApplication::processEvents();
+    ok = Save(graph->Widget(), dir + "/solution-graph.png") && ok;
+    graph->Widget()->close();
+  } else {
+    std::printf("could not open the solution graph\n");
+    ok = false;
+  }
 
   // The real fault report, grabbed once it is shown, then answered with OK.
   QtDialogs dialogs;
