@@ -177,7 +177,7 @@ void ReportFailure(const char* message) {
   for (std::string_view p : parts) {
     while (!p.empty()) {
       const ssize_t n = write(STDERR_FILENO, p.data(), p.size());
-      if (n <= 0 && errno == EINTR) continue;
+      if (n < 0 && errno == EINTR) continue;
       if (n <= 0) return;  // nowhere left to report to
       p.remove_prefix(static_cast<std::size_t>(n));
     }
