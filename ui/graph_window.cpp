@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGraphicsItem>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -123,6 +124,9 @@ class CurveItem : public QGraphicsItem {
         const double x = chart_->mapToPosition(QPointF(pole, 0), mapping_).x();
         poles_.push_back(QLineF(x, area_.top(), x, area_.bottom()));
       }
+    // The line's label at its right end, above it (below it near the top).
+    label_ = QString::fromStdString(frame_->bLabel);
+    labelAt_ = chart_->mapToPosition(QPointF(frame_->view.hi, frame_->b), mapping_);
     update();
   }
 
@@ -141,10 +145,19 @@ class CurveItem : public QGraphicsItem {
     pen.setCosmetic(true);
     p->setPen(pen);
     for (const QPolygonF& line : curve_) p->drawPolyline(line);
+    if (!label_.isEmpty()) {
+      const QFontMetricsF metrics(p->font());
+      const double width = metrics.horizontalAdvance(label_);
+      double y = labelAt_.y() - 4;
+      if (y - metrics.ascent() < area_.top()) y = labelAt_.y() + 4 + metrics.ascent();
+      p->setPen(kLineColor);
+      p->drawText(QPointF(area_.right() - width - 6, y), label_);
+    }
     p->restore();
   }
 
   static inline const QColor kCurveColor{0x20, 0x4a, 0x87};
+  static inline const QColor kLineColor{0xc0, 0x40, 0x20};
 
  private:
   QChart* chart_;
@@ -155,6 +168,8 @@ class CurveItem : public QGraphicsItem {
   QRectF area_;
   std::size_t lowIndex_ = 0, highIndex_ = 0;
   bool dense_ = false;  // more points than pixel columns
+  QString label_;       // "y = 1"
+  QPointF labelAt_;     // the line's right end
 };
 
 // The chart's view: the wheel zooms around the pointer, a drag pans, a
@@ -251,7 +266,7 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   curveLegend = new QLineSeries(chart);
   curveLegend->setPen(QPen(CurveItem::kCurveColor, 2));
   bLineSeries = new QLineSeries(chart);
-  bLineSeries->setPen(QPen(QColor(0xc0, 0x40, 0x20), 1.5));
+  bLineSeries->setPen(QPen(CurveItem::kLineColor, 1.5));
   solutionSeries = new QScatterSeries(chart);
   solutionSeries->setName(QStringLiteral("Interval solutions"));
   solutionSeries->setMarkerSize(9);
