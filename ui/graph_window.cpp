@@ -351,7 +351,16 @@ void GraphWindow::ShowRequest(const quelmar::RequestRecord* record,
   } else {
     laStatus->clear();
   }
-  view_ = quelmar::HomeView(*record_);
+  drawable_ = true;
+  failure_.clear();
+  try {
+    view_ = quelmar::HomeView(*record_);
+  } catch (const std::exception& e) {
+    // The period itself is out of range (n near 0 with k = x0): the text
+    // above stays, the chart cannot show the equation.
+    drawable_ = false;
+    failure_ = Q(quelmar::FailureMessage(e));
+  }
   Redraw();
 }
 
@@ -369,7 +378,7 @@ void GraphWindow::SetView(quelmar::GraphView v) {
 }
 
 void GraphWindow::ZoomAt(double anchor, double factor) {
-  if (!record_) return;
+  if (!record_ || !drawable_) return;
   try {
     SetView(quelmar::ZoomView(*record_, view_, anchor, factor));
   } catch (const std::exception&) {
@@ -378,7 +387,7 @@ void GraphWindow::ZoomAt(double anchor, double factor) {
 }
 
 void GraphWindow::PanBy(double from, double to) {
-  if (!record_) return;
+  if (!record_ || !drawable_) return;
   try {
     SetView(quelmar::PanView(view_, from, to));
   } catch (const std::exception&) {
@@ -386,21 +395,26 @@ void GraphWindow::PanBy(double from, double to) {
 }
 
 void GraphWindow::GoHome() {
-  if (!record_) return;
-  SetView(quelmar::HomeView(*record_));
+  if (!record_ || !drawable_) return;
+  try {
+    SetView(quelmar::HomeView(*record_));
+  } catch (const std::exception&) {
+  }
 }
 
 void GraphWindow::Redraw() {
   frame_ = quelmar::GraphFrame{};
-  if (record_) {
+  QString failure = failure_;
+  if (record_ && drawable_) {
     try {
       frame_ = quelmar::BuildGraphFrame(*record_, view_, format_);
     } catch (const std::exception& e) {
       frame_ = quelmar::GraphFrame{};
-      laStatus->setText(QStringLiteral("This equation cannot be drawn: ") +
-                        Q(quelmar::FailureMessage(e)));
+      failure = Q(quelmar::FailureMessage(e));
     }
   }
+  if (record_ && !failure.isEmpty())
+    laStatus->setText(QStringLiteral("This equation cannot be drawn: ") + failure);
   const bool empty = frame_.ticks.empty();
   const double lo = empty ? 0 : frame_.view.lo;
   const double hi = empty ? 1 : frame_.view.hi;

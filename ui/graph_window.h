@@ -79,6 +79,8 @@ class GraphWindow : public QWidget, public GraphPanel {
   quelmar::GraphView view_;
   quelmar::GraphFrame frame_;
   bool outOfDate_ = false;
+  bool drawable_ = false;  // the request's values can be drawn at all
+  QString failure_;        // why not
   CurveItem* curve_;
   QString lastFolder_;  // of Save image, for this run
 };

@@ -206,6 +206,22 @@ class GraphWindowTest : public QObject {
     QVERIFY(!g->solutionSeries->isVisible());
   }
 
+  // n = 1e-307 with k = x0 solves (θ₀ = 0) but its period, 360°/n, is beyond
+  // any double: the window says so, and no fault reaches the main window.
+  void anEquationTooWideToDraw() {
+    const QString tiny = QStringLiteral("1E-307");
+    SolveWith({"1", "0", tiny, "0", "0", "360"});
+    QCOMPARE(w->edPSolution->text(), QStringLiteral("0°"));
+    GraphWindow* g = OpenGraph();
+    QCOMPARE(g->laStatus->text(),
+             QStringLiteral("This equation cannot be drawn: Floating point overflow"));
+    QVERIFY(g->Frame().branches.empty());
+    SolveWith({"1", "0", tiny, "0", "0", "360"});  // again, with the window open
+    QVERIFY(dialogs->boxes.isEmpty());
+    QTest::keyClick(g, Qt::Key_0);
+    QTest::keyClick(g, Qt::Key_Plus);
+  }
+
   // A request that went wrong before the window was first opened shows the
   // last good one, marked out of date.
   void opensOnTheLastGoodRequest() {
