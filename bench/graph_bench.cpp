@@ -58,6 +58,10 @@ void BM_GraphFirstOpen(benchmark::State& state) {
     QApplication::processEvents();
     state.ResumeTiming();
     w->mViewGraph->trigger();
+    if (!w->Graph()) {
+      state.SkipWithError("the graph module did not load");
+      break;
+    }
     Paint(w->Graph()->Widget());
     state.PauseTiming();
     w.reset();
