@@ -9,6 +9,7 @@
 
 #include "after_first_frame.h"
 #include "app_icon.h"
+#include "deferred_style_icons.h"
 #include "trigo_help.h"
 
 namespace {
@@ -76,6 +77,25 @@ class StartUpTest : public QObject {
     shown.edHelp->setPlainText(QStringLiteral("scrolled"));  // completed once only
     shown.CompleteText();
     QCOMPARE(shown.edHelp->toPlainText(), QStringLiteral("scrolled"));
+  }
+
+  // The deferred icons draw what the style's own would; the other standard
+  // icons come straight from the style.
+  void deferredStyleIcons() {
+    QStyle* base = QApplication::style();
+    DeferredStyleIcons deferred;
+    using SP = QStyle::StandardPixmap;
+    for (SP sp :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
+          QStyle::SP_MessageBoxInformation, QStyle::SP_DialogOkButton}) {
+      const QIcon mine = deferred.standardIcon(sp, nullptr, nullptr);
+      const QIcon theirs = base->standardIcon(sp);
+      QCOMPARE(mine.isNull(), theirs.isNull());
+      for (int size : {16, 32}) {
+        QCOMPARE(mine.actualSize(QSize(size, size)), theirs.actualSize(QSize(size, size)));
+        QCOMPARE(mine.pixmap(size).toImage(), theirs.pixmap(size).toImage());
+      }
+    }
   }
 
   void workAfterFirstPaint() {
