@@ -35,8 +35,12 @@ void ReadParameters(FieldSource& fields, const NumberFormat& format, std::string
   for (const Slot& s : slots) s.text->clear();
   error.clear();
 
-  for (const Slot& s : slots) {
-    const std::string text = fields.Text(s.field);
+  // Each text is read once; the state takes it only when every field is
+  // present, so after a missing one the state's texts stay empty.
+  std::string texts[6];
+  for (std::size_t f = 0; f < 6; ++f) {
+    const Slot& s = slots[f];
+    std::string& text = texts[f] = fields.Text(s.field);
     if (text.empty())
       error = s.missing;
     else if (s.zero && text == "0")
@@ -47,8 +51,9 @@ void ReadParameters(FieldSource& fields, const NumberFormat& format, std::string
     }
   }
 
-  for (const Slot& s : slots) {
-    *s.text = fields.Text(s.field);
+  for (std::size_t f = 0; f < 6; ++f) {
+    const Slot& s = slots[f];
+    *s.text = std::move(texts[f]);
     error.clear();
     ParseParameter(*s.text, *s.value, error, format);
     if (!error.empty()) {  // the value was left as it was

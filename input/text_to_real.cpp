@@ -3,7 +3,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace quelmar {
 
@@ -37,7 +39,55 @@ ConversionError::ConversionError(std::string_view text) : ConversionError(Conver
 ConversionError::ConversionError(std::string message)
     : std::runtime_error(message), message_(std::move(message)) {}
 
+namespace {
+
+// The common short form [+|-] digits [dec digits], at most 15 digits in all
+// and no blanks, read as the integer of its digits divided by a power of ten:
+// both are exact doubles (below 2^53 and at most 10^15), so the one division
+// rounds the exact quotient correctly, as from_chars does. Nothing when the
+// text has another form.
+std::optional<double> ShortDecimal(std::string_view t, char dec, char sep) {
+  // Separators that are digits, signs or blanks, and a thousands separator in
+  // the text, are the general reading's to judge.
+  if (IsDigit(dec) || dec == '+' || dec == '-' || IsTrimmed(dec)) return std::nullopt;
+  if (sep != dec && t.find(sep) != std::string_view::npos) return std::nullopt;
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+  std::int64_t digits = 0;
+  int count = 0, fraction = 0;
+  bool seenPoint = false, digitBeforePoint = false;
+  for (; i < t.size(); ++i) {
+    const char c = t[i];
+    if (IsDigit(c)) {
+      if (++count > 15) return std::nullopt;
+      digits = digits * 10 + (c - '0');
+      if (seenPoint)
+        ++fraction;
+      else
+        digitBeforePoint = true;
+    } else if (c == dec && !seenPoint && digitBeforePoint) {
+      seenPoint = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (count == 0 || (seenPoint && fraction == 0)) return std::nullopt;
+  static constexpr double kTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const double value = static_cast<double>(digits) / kTen[fraction];
+  return negative ? -value : value;
+}
+
+}  // namespace
+
 double TextToReal(std::string_view original, const NumberFormat& format) {
+  if (const auto v = ShortDecimal(original, format.decimalSeparator, format.thousandsSeparator))
+    return *v;
+  return detail::TextToRealGeneral(original, format);
+}
+
+double detail::TextToRealGeneral(std::string_view original, const NumberFormat& format) {
   const char dec = format.decimalSeparator;
   const char sep = format.thousandsSeparator;
   // Separators are judged on the untrimmed text.

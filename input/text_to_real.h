@@ -34,6 +34,12 @@ class ConversionError : public std::runtime_error {
 // where every digit run may be empty (a mantissa without digits is 0, an
 // exponent sign without digits is exponent 0) but "E" must be followed by
 // something. Too large gives +-inf, too small +-0; neither is an error.
+// Short plain decimals ("360", "-1.5") take a quicker road to the same value.
 double TextToReal(std::string_view text, const NumberFormat& format);
+
+namespace detail {
+// The general reading alone, for the tests that compare the two roads.
+double TextToRealGeneral(std::string_view text, const NumberFormat& format);
+}  // namespace detail
 
 }  // namespace quelmar

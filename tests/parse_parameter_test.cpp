@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "input/number_format.h"
@@ -171,6 +174,42 @@ TEST(ParseParameter, LengthLimitIsAfterTrimming) {
   double v;
   std::string e;
   EXPECT_THROW(ParseParameter(digits255 + "7", v, e, kPoint), ConversionError);
+}
+
+// Short plain decimals take a quicker road; on every text both roads give
+// the same double, bit for bit, or the same conversion error.
+TEST(TextToReal, ShortDecimalsAsTheGeneralReading) {
+  struct Outcome {
+    bool error;
+    std::uint64_t bits;
+    std::string message;
+  };
+  auto outcome = [](auto read, const std::string& text, const NumberFormat& f) {
+    try {
+      const double v = read(text, f);
+      std::uint64_t bits;
+      std::memcpy(&bits, &v, sizeof bits);
+      return Outcome{false, bits, ""};
+    } catch (const ConversionError& e) {
+      return Outcome{true, 0, e.message()};
+    }
+  };
+  const NumberFormat formats[] = {{'.', ','}, {',', '.'}, {',', ' '}, {'.', '.'},
+                                  {'5', '-'}, {'.', '-'}, {',', '0'}};
+  std::mt19937 rng(14);
+  const char alphabet[] = "0123456789012345678901234567890123456789.,-+ e";
+  for (int round = 0; round < 50000; ++round) {
+    std::string text;
+    const int length = 1 + static_cast<int>(rng() % 19);
+    for (int k = 0; k < length; ++k) text.push_back(alphabet[rng() % (sizeof alphabet - 1)]);
+    for (const NumberFormat& f : formats) {
+      const Outcome quick = outcome(TextToReal, text, f);
+      const Outcome general = outcome(detail::TextToRealGeneral, text, f);
+      ASSERT_EQ(quick.error, general.error) << '"' << text << '"';
+      ASSERT_EQ(quick.bits, general.bits) << '"' << text << '"';
+      ASSERT_EQ(quick.message, general.message) << '"' << text << '"';
+    }
+  }
 }
 
 TEST(DeriveSeparator, LocaleTexts) {
