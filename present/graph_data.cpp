@@ -358,10 +358,39 @@ std::vector<GraphTick> ThetaTicks(GraphView v, bool radians, const NumberFormat&
   return ticks;
 }
 
+std::vector<GraphTick> YTicks(double limit, const NumberFormat& format) {
+  // The decade at or just below limit / kMaxYHalfSteps; of 1, 2, 5 and 10
+  // times it the first that fits is the step f * 10^e. A step below one is
+  // written as f / 10^-e so that 0.5 and 1.5 come out exact.
+  const double e = std::floor(std::log10(Div(limit, double(kMaxYHalfSteps))));
+  const bool fine = Lt(e, 0.0) && Lt(-e, 300.0);  // 10^-e is a finite double
+  auto scaled = [&](double f) {
+    return fine ? Div(f, std::pow(10.0, -e)) : Mul(f, std::pow(10.0, e));
+  };
+  double f = 1;
+  for (double candidate : {1.0, 2.0, 5.0, 10.0}) {
+    f = candidate;
+    if (Le(Div(limit, scaled(f)), double(kMaxYHalfSteps))) break;
+  }
+  const double step = scaled(f);
+  double first = 0;
+  std::uint64_t count = 0;
+  StepsWithin(0.0, step, Sub(0.0, limit), limit, first, count);
+  std::vector<GraphTick> ticks;
+  ticks.reserve(count);
+  for (std::uint64_t m = 0; m < count; ++m) {
+    // Adding 0 turns -0 into 0.
+    const double value = Add(scaled(Mul(Add(first, double(m)), f)), 0.0);
+    ticks.push_back({value, detail::GeneralForm(value, format.decimalSeparator)});
+  }
+  return ticks;
+}
+
 GraphFrame BuildGraphFrame(const RequestRecord& r, GraphView v, const NumberFormat& format) {
   GraphFrame out;
   out.view = v;
   out.yLimit = YLimit(r);
+  out.yTicks = YTicks(out.yLimit, format);
   out.b = r.b;
   out.bLabel = "y = " + r.sB;
   FindPoles(r, v, out);

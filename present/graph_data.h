@@ -34,6 +34,8 @@ inline constexpr std::size_t kMaxDrawnMarkers = 10000;
 // they would cover the plot.
 inline constexpr std::size_t kMaxDrawnPoles = 400;
 inline constexpr int kMaxTicks = 13;
+// The y axis has at most this many tick steps from 0 to either end.
+inline constexpr int kMaxYHalfSteps = 4;
 
 struct GraphView {
   double lo = 0;
@@ -59,6 +61,7 @@ struct GraphTick {
 struct GraphFrame {
   GraphView view;
   double yLimit = 1;  // the y axis spans [-yLimit, yLimit]
+  std::vector<GraphTick> yTicks;
   // One polyline per branch piece: no piece crosses a pole or leaves the y range.
   std::vector<std::vector<GraphPoint>> branches;
   std::vector<double> poles;  // theta of each pole in view, ascending
@@ -102,5 +105,10 @@ bool CurveValue(const RequestRecord& r, double theta, double& y);
 // 90°, 180°, ... (smaller decimal steps when zoomed in); radians at multiples
 // of pi/12, pi/6, pi/4, pi/2, pi, 2pi, ... labelled "π/6", "π/2", "3π/2".
 std::vector<GraphTick> ThetaTicks(GraphView v, bool radians, const NumberFormat& format);
+
+// Ticks of the y axis over [-limit; limit] (limit > 0): the multiples of the
+// smallest step of 1, 2 or 5 times a power of ten with at most
+// kMaxYHalfSteps steps from 0 to limit, labelled as results are written.
+std::vector<GraphTick> YTicks(double limit, const NumberFormat& format);
 
 }  // namespace quelmar

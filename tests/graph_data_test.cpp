@@ -296,5 +296,38 @@ INSTANTIATE_TEST_SUITE_P(Table, GraphTicks, ::testing::Values(
     TickCase{"FineDegrees", {0.2, 0.71}, false, {"0,2°", "0,25°", "0,3°", "0,35°", "0,4°", "0,45°", "0,5°", "0,55°", "0,6°", "0,65°", "0,7°"}}));
 // clang-format on
 
+struct YTickCase {
+  double limit;
+  std::vector<std::string> labels;
+};
+
+void PrintTo(const YTickCase& c, std::ostream* os) { *os << "limit " << c.limit; }
+
+class GraphYTicks : public ::testing::TestWithParam<YTickCase> {};
+
+// Steps of 1, 2 or 5 times a power of ten, symmetric about 0, never past the
+// range, in the decimal separator of the format.
+TEST_P(GraphYTicks, AreRoundSteps) {
+  const YTickCase& c = GetParam();
+  std::vector<std::string> labels;
+  for (const GraphTick& t : YTicks(c.limit, NumberFormat{',', '.'})) {
+    EXPECT_LE(std::fabs(t.value), c.limit) << t.label;
+    labels.push_back(t.label);
+  }
+  EXPECT_EQ(labels, c.labels);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, GraphYTicks, ::testing::Values(
+    YTickCase{1.25,    {"-1", "-0,5", "0", "0,5", "1"}},                   // sin, a = 1
+    YTickCase{1.875,   {"-1,5", "-1", "-0,5", "0", "0,5", "1", "1,5"}},
+    YTickCase{4,       {"-4", "-3", "-2", "-1", "0", "1", "2", "3", "4"}},  // four steps fit exactly
+    YTickCase{6,       {"-6", "-4", "-2", "0", "2", "4", "6"}},             // tan, a = 2
+    YTickCase{9.99,    {"-5", "0", "5"}},
+    YTickCase{1250,    {"-1000", "-500", "0", "500", "1000"}},
+    YTickCase{1.25e-4, {"-0,0001", "-0,00005", "0", "0,00005", "0,0001"}},
+    YTickCase{1.25e300, {"-1E300", "-5E299", "0", "5E299", "1E300"}}));
+// clang-format on
+
 }  // namespace
 }  // namespace quelmar

@@ -24,7 +24,6 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -217,6 +216,16 @@ class GraphChartView : public QChartView {
     window_->GoHome();
     e->accept();
   }
+  // When the pointer rests, Qt asks the view for a tooltip; the scene would
+  // answer with none, since no chart item carries one, and hide the marker's
+  // value shown on hover. While a marker is hovered its value is the answer.
+  bool viewportEvent(QEvent* e) override {
+    if (e->type() == QEvent::ToolTip && !window_->HoverText().isEmpty()) {
+      QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), window_->HoverText(), this);
+      return true;
+    }
+    return QChartView::viewportEvent(e);
+  }
 
  private:
   GraphWindow* window_;
@@ -259,8 +268,9 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   chart->legend()->setAlignment(Qt::AlignBottom);
   axisX = new QCategoryAxis(chart);
   axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-  axisY = new QValueAxis(chart);
-  axisY->setLabelFormat(QStringLiteral("%g"));
+  // Labelled from the core, so that they read like the results.
+  axisY = new QCategoryAxis(chart);
+  axisY->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   chart->addAxis(axisX, Qt::AlignBottom);
   chart->addAxis(axisY, Qt::AlignLeft);
   curveLegend = new QLineSeries(chart);
@@ -403,6 +413,8 @@ void GraphWindow::GoHome() {
 }
 
 void GraphWindow::Redraw() {
+  // The markers are replaced: none stays under the pointer.
+  hoverText_.clear();
   frame_ = quelmar::GraphFrame{};
   QString failure = failure_;
   if (record_ && drawable_) {
@@ -418,7 +430,10 @@ void GraphWindow::Redraw() {
   const bool empty = frame_.ticks.empty();
   const double lo = empty ? 0 : frame_.view.lo;
   const double hi = empty ? 1 : frame_.view.hi;
+  for (const QString& label : axisY->categoriesLabels()) axisY->remove(label);
+  axisY->setStartValue(-frame_.yLimit);
   axisY->setRange(-frame_.yLimit, frame_.yLimit);
+  for (const quelmar::GraphTick& t : frame_.yTicks) axisY->append(Q(t.label), t.value);
   for (const QString& label : axisX->categoriesLabels()) axisX->remove(label);
   axisX->setStartValue(lo);
   axisX->setRange(lo, hi);
@@ -445,6 +460,7 @@ void GraphWindow::Redraw() {
 }
 
 void GraphWindow::ShowTooltip(const QPointF& point, bool state, bool principal) {
+  hoverText_.clear();
   if (!state) {
     QToolTip::hideText();
     return;
@@ -461,6 +477,7 @@ void GraphWindow::ShowTooltip(const QPointF& point, bool state, bool principal) 
       --it;
     text = Q(it->text);
   }
+  hoverText_ = text;
   if (!text.isEmpty()) QToolTip::showText(QCursor::pos(), text, chartView);
 }
 

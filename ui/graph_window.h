@@ -20,7 +20,6 @@ class QPushButton;
 class QScatterSeries;
 class QLineSeries;
 class QToolButton;
-class QValueAxis;
 class QCategoryAxis;
 class CurveItem;
 class GraphChartView;
@@ -37,6 +36,8 @@ class GraphWindow : public QWidget, public GraphPanel {
                    const quelmar::NumberFormat& format) override;
   void MarkOutOfDate() override;
   bool OutOfDate() const { return outOfDate_; }
+  // The tooltip of the marker under the pointer, or empty.
+  const QString& HoverText() const { return hoverText_; }
 
   const quelmar::GraphFrame& Frame() const { return frame_; }
   quelmar::GraphView View() const { return view_; }
@@ -64,7 +65,7 @@ class GraphWindow : public QWidget, public GraphPanel {
   QLineSeries* bLineSeries;
   QLineSeries* curveLegend;  // no points: names the curve in the legend
   QCategoryAxis* axisX;
-  QValueAxis* axisY;
+  QCategoryAxis* axisY;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -83,4 +84,5 @@ class GraphWindow : public QWidget, public GraphPanel {
   QString failure_;        // why not
   CurveItem* curve_;
   QString lastFolder_;  // of Save image, for this run
+  QString hoverText_;
 };

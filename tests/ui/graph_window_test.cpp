@@ -149,6 +149,40 @@ class GraphWindowTest : public QObject {
         QVERIFY(!(branch.front().theta < pole && pole < branch.back().theta));
   }
 
+  // A pointer resting on a marker shows its value, and keeps showing it
+  // after the tooltip delay has passed; off the markers nothing is shown.
+  void pointerOnAMarkerShowsItsValue_data() {
+    QTest::addColumn<double>("theta");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("interval solution") << 150.0 << QStringLiteral("150°");
+    QTest::newRow("principal solution") << 30.0 << QStringLiteral("Principal solution 30°");
+  }
+  void pointerOnAMarkerShowsItsValue() {
+    QFETCH(double, theta);
+    QFETCH(QString, text);
+    SolveWith({"1", "0.5", "1", "0", "0", "360"});
+    GraphWindow* g = OpenGraph();
+    g->activateWindow();
+    // The offscreen platform moves the pointer over the first window under
+    // it, which would be the main window beneath the graph.
+    w->hide();
+    QWidget* viewport = g->chartView->viewport();
+    const QPoint on =
+        g->chartView->mapFromScene(g->chart->mapToPosition(QPointF(theta, 0.5), g->solutionSeries));
+    // Along the line y = b towards the marker, as a hand would move.
+    for (int dx = -40; dx <= 0; dx += 4) {
+      QTest::mouseMove(viewport, on + QPoint(dx, 0));
+      QTest::qWait(10);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
+    QCOMPARE(QToolTip::text(), text);
+    QTest::qWait(1200);  // past the delay after which Qt asks for a tooltip
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), text);
+    QTest::mouseMove(viewport, on + QPoint(0, 60));
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2000);
+  }
+
   void radianTicksReadInPi() {
     w->mOptionsRad->trigger();
     SolveWith({"1", "0.5", "1", "0", "0", "2π"});
@@ -157,6 +191,20 @@ class GraphWindowTest : public QObject {
     for (const char* label : {"0", "π/6", "π/2", "π", "3π/2", "2π"})
       QVERIFY2(labels.contains(QString::fromUtf8(label)), label);
     QCOMPARE(g->axisX->endValue(QStringLiteral("π")), quelmar::kPi);
+  }
+
+  // The y axis is labelled at round steps, in the decimal separator of the
+  // results, not in Qt's own format.
+  void yTicksReadLikeTheResults() {
+    w->SetNumberFormatSource([] { return quelmar::NumberFormat{',', '.'}; });
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(w.get(), &change);
+    SolveWith({"1", "0,5", "1", "0", "0", "360"});
+    GraphWindow* g = OpenGraph();
+    QCOMPARE(g->axisY->categoriesLabels(), (QStringList{"-1", "-0,5", "0", "0,5", "1"}));
+    QCOMPARE(g->axisY->endValue(QStringLiteral("0,5")), 0.5);
+    QCOMPARE(g->axisY->min(), -1.25);  // the peaks stay in view
+    QCOMPARE(g->axisY->max(), 1.25);
   }
 
   void savesPngAndSvg() {
