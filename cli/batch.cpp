@@ -130,11 +130,11 @@ bool AppendAnswer(std::string& out, const std::string& line, long long number,
 
 std::optional<Answer> AnswerLine(const std::string& line, long long number, const Request& defaults,
                                  const NumberFormat& format) {
-  if (line.find_first_not_of(" \t") == std::string::npos) return std::nullopt;
   Answer answer;
   Request scratch;
   answer.invalidRequest = AppendAnswer(answer.json, line, number, defaults, format, scratch);
-  answer.json.pop_back();  // the "\n"
+  if (answer.json.empty()) return std::nullopt;  // a blank line
+  answer.json.pop_back();                        // the "\n"
   return answer;
 }
 
