@@ -164,8 +164,7 @@ int Main(int argc, char** argv, quelmar::cli::Output& out) {
     return kUsageError;
   }
   if (quelmar::FunctionIndex(positionals[0]) < 0) {
-    std::cerr << "quelmar-solve: unknown function \"" << positionals[0] << "\" ("
-              << quelmar::cli::FunctionList() << ")\n";
+    std::cerr << "quelmar-solve: " << quelmar::cli::UnknownFunctionMessage(positionals[0]) << '\n';
     return kUsageError;
   }
   return SolveOne(positionals, defaults, format, out);

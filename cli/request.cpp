@@ -60,6 +60,10 @@ const std::string& FunctionList() {
   return list;
 }
 
+std::string UnknownFunctionMessage(const std::string& name) {
+  return "unknown function \"" + name + "\" (" + FunctionList() + ")";
+}
+
 const char* FieldKey(Field field) {
   static const char* const kKeys[] = {"a", "b", "n", "k", "theta1", "theta2"};
   return kKeys[static_cast<int>(field)];

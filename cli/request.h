@@ -38,4 +38,7 @@ const char* FieldKey(Field field);
 // "sin, cos, tan, cotan, sec, cosec": FunctionNames for messages and help.
 const std::string& FunctionList();
 
+// unknown function "name" (sin, cos, tan, cotan, sec, cosec)
+std::string UnknownFunctionMessage(const std::string& name);
+
 }  // namespace quelmar::cli
