@@ -43,6 +43,10 @@ TEST(JsonText, StringEscapes) {
     std::string out = "x";
     AppendJsonString(out, c.text);
     EXPECT_EQ(out, "x" + c.json) << c.name;
+    // The same after a plain character, where the text is copied in runs.
+    out.clear();
+    AppendJsonString(out, "a" + c.text);
+    EXPECT_EQ(out, "\"a" + c.json.substr(1)) << c.name << " after a plain character";
   }
 }
 
