@@ -512,6 +512,10 @@ INSTANTIATE_TEST_SUITE_P(
         StreamCase{"InputClosed", {}, "", In(Plumbing::In::Closed), "", kReading + "Bad file descriptor\n"},
         StreamCase{"OutOfMemoryReadingALine", {}, kLongTextLine, FailNewFrom(300000), kSolvedAnswer + kSolvedAnswer, kOutOfMemory},
         StreamCase{"OutOfMemorySolving", {}, kManySolutionsLine, FailNewFrom(100000), kSolvedAnswer + kSolvedAnswer, kOutOfMemory},
+        // Solved (the interval text of about 114,000 bytes is allocated), but
+        // the 64 KiB output block cannot double to take the answer: the part
+        // of it already written into the block is dropped.
+        StreamCase{"OutOfMemoryWritingAnAnswer", {}, kManySolutionsLine, FailNewFrom(130000), kSolvedAnswer + kSolvedAnswer, kOutOfMemory},
         StreamCase{"OutOfMemoryOneEquation", {"sin", std::string(100000, '2'), "1", "1", "0", "0", "360"}, "", FailNewFrom(60000), "", kOutOfMemory}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
