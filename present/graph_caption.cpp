@@ -9,7 +9,7 @@ namespace quelmar {
 GraphExplanation ExplainForGraph(const RequestRecord& r, const NumberFormat& format) {
   GraphExplanation out;
   try {
-    Explanation e = Explain(r.state, r.radians, r.precision, format, r.intervalText);
+    Explanation e = Explain(r.state, r.radians, r.state.iPrecision, format, r.intervalText);
     out.equation = std::move(e.equation);
     out.general = std::move(e.generalLine);
     out.exact = std::move(e.exactLine);
@@ -17,7 +17,7 @@ GraphExplanation ExplainForGraph(const RequestRecord& r, const NumberFormat& for
     out.reason = std::move(e.reason);
   } catch (const ArithmeticFault&) {
     try {
-      out.equation = EquationText(r.state, r.radians, r.precision, format);
+      out.equation = EquationText(r.state, r.radians, r.state.iPrecision, format);
     } catch (const ArithmeticFault&) {
       out.equation.clear();
     }

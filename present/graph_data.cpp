@@ -29,11 +29,11 @@ double BasePeriod(const RequestRecord& r) {
 }
 
 double ToX(const RequestRecord& r, double theta) {
-  return Add(Mul(r.n, Mul(theta, AngleFactor(r.radians))), r.k);
+  return Add(Mul(r.state.rN, Mul(theta, AngleFactor(r.radians))), r.state.rK);
 }
 
 double ToTheta(const RequestRecord& r, double x) {
-  return Div(Div(Sub(x, r.k), r.n), AngleFactor(r.radians));
+  return Div(Div(Sub(x, r.state.rK), r.state.rN), AngleFactor(r.radians));
 }
 
 // The x range of a theta view, lower end first whatever the sign of n.
@@ -57,8 +57,8 @@ void StepsWithin(double base, double step, double lo, double hi, double& first,
 // infinity, so the view is clipped to three amplitudes or twice the line;
 // sin and cos are shown whole with a margin, the line too.
 double YLimit(const RequestRecord& r) {
-  const double a = std::fabs(r.a);
-  const double b = std::fabs(r.b);
+  const double a = std::fabs(r.state.rA);
+  const double b = std::fabs(r.state.rB);
   const double limit = HasPoles(r) ? std::max(Mul(3.0, a), Mul(2.0, b)) : Mul(1.25, std::max(a, b));
   return Gt(limit, 0.0) ? limit : 1.0;
 }
@@ -168,20 +168,22 @@ void FindMarkers(const RequestRecord& r, GraphView v, const NumberFormat& format
       double hi = 0;
       XRange(r, GraphView{tlo, thi}, lo, hi);
       // The second series is the first one again when s2 - s1 is 0 or 2*pi.
-      const double gap = Sub(r.s2, r.s1);
+      const double gap = Sub(r.state.rSolution2, r.state.rSolution1);
       const bool twoSeries = !(Eq(gap, 0.0) || Eq(gap, kTwoPi));
       double first1 = 0;
       double first2 = 0;
       std::uint64_t count1 = 0;
       std::uint64_t count2 = 0;
-      StepsWithin(r.s1, kTwoPi, lo, hi, first1, count1);
-      if (twoSeries) StepsWithin(r.s2, kTwoPi, lo, hi, first2, count2);
+      StepsWithin(r.state.rSolution1, kTwoPi, lo, hi, first1, count1);
+      if (twoSeries) StepsWithin(r.state.rSolution2, kTwoPi, lo, hi, first2, count2);
       out.solutionsInView = count1 + count2;
       if (out.solutionsInView <= kMaxDrawnMarkers) {
         for (std::uint64_t m = 0; m < count1; ++m)
-          values.push_back(ToTheta(r, Add(r.s1, Mul(Add(first1, double(m)), kTwoPi))));
+          values.push_back(
+              ToTheta(r, Add(r.state.rSolution1, Mul(Add(first1, double(m)), kTwoPi))));
         for (std::uint64_t m = 0; m < count2; ++m)
-          values.push_back(ToTheta(r, Add(r.s2, Mul(Add(first2, double(m)), kTwoPi))));
+          values.push_back(
+              ToTheta(r, Add(r.state.rSolution2, Mul(Add(first2, double(m)), kTwoPi))));
         std::sort(values.begin(), values.end());
       }
     }
@@ -194,8 +196,8 @@ void FindMarkers(const RequestRecord& r, GraphView v, const NumberFormat& format
   out.solutions.reserve(values.size());
   for (double t : values) {
     std::string text;
-    if (out.tooltips) text = WithUnit(FormatResult(t, r.precision, format), r.radians);
-    out.solutions.push_back({t, r.b, std::move(text)});
+    if (out.tooltips) text = WithUnit(FormatResult(t, r.state.iPrecision, format), r.radians);
+    out.solutions.push_back({t, r.state.rB, std::move(text)});
   }
 }
 
@@ -231,7 +233,7 @@ std::string PiLabel(std::int64_t p, std::int64_t q) {
 }  // namespace
 
 double GraphPeriod(const RequestRecord& r) {
-  return Div(Div(BasePeriod(r), std::fabs(r.n)), AngleFactor(r.radians));
+  return Div(Div(BasePeriod(r), std::fabs(r.state.rN)), AngleFactor(r.radians));
 }
 
 bool CurveValue(const RequestRecord& r, double theta, double& y) {
@@ -267,7 +269,7 @@ bool CurveValue(const RequestRecord& r, double theta, double& y) {
         break;
       }
     }
-    y = Mul(r.a, f);
+    y = Mul(r.state.rA, f);
     return std::isfinite(y);
   } catch (const ArithmeticFault&) {
     return false;  // the value overflows: off the chart
@@ -282,7 +284,7 @@ GraphView HomeView(const RequestRecord& r) {
   const bool tooFar = r.interval.status == IntervalSolutions::Status::TooFar ||
                       Gt(Div(std::max(std::fabs(lo), std::fabs(hi)), p), kFarViewPeriods);
   if (Lt(lo, hi) && !tooFar && Le(Div(Sub(hi, lo), p), kMaxViewPeriods)) return {lo, hi};
-  const double centre = r.outcome == RequestOutcome::Solved ? r.principal : ToTheta(r, 0.0);
+  const double centre = r.outcome == RequestOutcome::Solved ? r.state.rPSolution : ToTheta(r, 0.0);
   return {Sub(centre, p), Add(centre, p)};
 }
 
@@ -391,16 +393,17 @@ GraphFrame BuildGraphFrame(const RequestRecord& r, GraphView v, const NumberForm
   out.view = v;
   out.yLimit = YLimit(r);
   out.yTicks = YTicks(out.yLimit, format);
-  out.b = r.b;
-  out.bLabel = "y = " + r.sB;
+  out.b = r.state.rB;
+  out.bLabel = "y = " + r.state.sB;
   FindPoles(r, v, out);
   SampleCurve(r, v, out.yLimit, out);
   if (r.outcome == RequestOutcome::Solved) {
     FindMarkers(r, v, format, out);
-    if (Le(v.lo, r.principal) && Le(r.principal, v.hi)) {
+    if (Le(v.lo, r.state.rPSolution) && Le(r.state.rPSolution, v.hi)) {
       out.hasPrincipal = true;
-      out.principal = {r.principal, r.b,
-                       WithUnit(FormatResult(r.principal, r.precision, format), r.radians)};
+      out.principal = {
+          r.state.rPSolution, r.state.rB,
+          WithUnit(FormatResult(r.state.rPSolution, r.state.iPrecision, format), r.radians)};
     }
   }
   out.ticks = ThetaTicks(v, r.radians, format);

@@ -56,31 +56,14 @@ RequestOutcome RunSolveRequest(EquationState& s, FieldSource& fields, ResultView
     return done(RequestOutcome::InputError);
   }
   if (record) {
-    RequestRecord& r = *record;
-    r.function = FunctionIndex(s.sFunction);
-    r.sA = s.sA;
-    r.sB = s.sB;
-    r.sN = s.sN;
-    r.sK = s.sK;
-    r.sThetaMin = s.sThetaMin;
-    r.sThetaMax = s.sThetaMax;
-    r.a = s.rA;
-    r.b = s.rB;
-    r.n = s.rN;
-    r.k = s.rK;
-    r.thetaMin = s.rThetaMin;
-    r.thetaMax = s.rThetaMax;
-    r.radians = fields.Radians();
-    r.precision = s.iPrecision;
+    record->function = FunctionIndex(s.sFunction);
+    record->thetaMin = s.rThetaMin;  // before the bounds are mapped to x
+    record->thetaMax = s.rThetaMax;
+    record->radians = fields.Radians();
   }
   if (!SolveCore(s, fields.Radians())) {
     view.ShowNoSolution();
     return done(RequestOutcome::NoSolution);
-  }
-  if (record) {
-    record->s1 = s.rSolution1;
-    record->s2 = s.rSolution2;
-    record->principal = s.rPSolution;
   }
   view.SetPrincipal(WithUnit(FormatResult(s.rPSolution, s.iPrecision, format), fields.Radians()));
 

@@ -32,18 +32,14 @@ enum class RequestOutcome { InputError, NoSolution, Solved };
 struct RequestRecord {
   bool complete = false;
   RequestOutcome outcome = RequestOutcome::InputError;
-  int function = 0;                                  // index into FunctionNames
-  std::string sA, sB, sN, sK, sThetaMin, sThetaMax;  // the texts as read
-  double a = 0, b = 0, n = 0;
-  double k = 0;                       // radians
+  int function = 0;                   // index into FunctionNames
   double thetaMin = 0, thetaMax = 0;  // the interval as read, radians
   bool radians = false;
-  std::int32_t precision = 3;
-  double s1 = 0, s2 = 0;       // the base solutions in x, radians (Solved)
-  double principal = 0;        // theta0 in the display unit (Solved)
   IntervalSolutions interval;  // the listed solutions (Solved)
   std::string intervalText;    // what the interval field shows (Solved)
-  EquationState state;         // as the request left it
+  // As the request left it: the texts and values read, the base solutions
+  // and the principal solution (Solved), the interval bounds mapped to x.
+  EquationState state;
 };
 
 // Clears both results, reads the parameters, solves, shows the principal
