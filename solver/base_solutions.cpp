@@ -9,11 +9,28 @@
 
 namespace quelmar {
 
+void BaseFromC(int direct, double c, bool positive, double& s1, double& s2) {
+  switch (direct) {
+    case 0:  // sin
+      s1 = positive ? c : Add(kPi, c);
+      s2 = positive ? Sub(kPi, c) : Sub(kTwoPi, c);
+      break;
+    case 1:  // cos
+      s1 = positive ? c : Sub(kPi, c);
+      s2 = positive ? Sub(kTwoPi, c) : Add(kPi, c);
+      break;
+    default:  // tan
+      s1 = positive ? c : Sub(kPi, c);
+      s2 = positive ? Add(kPi, c) : Sub(kTwoPi, c);
+      break;
+  }
+}
+
 namespace {
 
 constexpr double kThreeHalfPi = 4.71238898038469;  // pi + pi/2 rounded, 0x4012D97C7F3321D2
 
-enum class Direct { Sin, Cos, Tan };
+enum class Direct { Sin, Cos, Tan };  // numbered as BaseFromC takes them
 
 double Inverse(Direct f, double q) {
   switch (f) {
@@ -53,21 +70,7 @@ void SolveDirect(Direct f, double a, double b, double& x0, double& s1, double& s
   }
   x0 = Inverse(f, q);
   const double c = Inverse(f, std::fabs(q));
-  const bool positive = Gt(q, 0);
-  switch (f) {
-    case Direct::Sin:
-      s1 = positive ? c : Add(kPi, c);
-      s2 = positive ? Sub(kPi, c) : Sub(kTwoPi, c);
-      break;
-    case Direct::Cos:
-      s1 = positive ? c : Sub(kPi, c);
-      s2 = positive ? Sub(kTwoPi, c) : Add(kPi, c);
-      break;
-    case Direct::Tan:
-      s1 = positive ? c : Sub(kPi, c);
-      s2 = positive ? Add(kPi, c) : Sub(kTwoPi, c);
-      break;
-  }
+  BaseFromC(static_cast<int>(f), c, Gt(q, 0), s1, s2);
   solvable = true;
 }
 

@@ -75,26 +75,7 @@ double Inverse(int direct, double q) {
   return direct == kSin ? Arcsin(q) : direct == kCos ? Arccos(q) : Arctan(q);
 }
 
-// The base solutions from c = g(|q|), by the routines' own table (q > 0 or
-// q <= 0); used where the case fixes c exactly.
-void BaseFromC(int direct, double c, bool positive, double& s1, double& s2) {
-  switch (direct) {
-    case kSin:
-      s1 = positive ? c : Add(kPi, c);
-      s2 = positive ? Sub(kPi, c) : Sub(kTwoPi, c);
-      break;
-    case kCos:
-      s1 = positive ? c : Sub(kPi, c);
-      s2 = positive ? Sub(kTwoPi, c) : Add(kPi, c);
-      break;
-    default:
-      s1 = positive ? c : Sub(kPi, c);
-      s2 = positive ? Add(kPi, c) : Sub(kTwoPi, c);
-      break;
-  }
-}
-
-// The same table in units of pi.
+// The table of BaseFromC in units of pi.
 void ExactBaseFromC(int direct, Rational c, bool positive, Rational& s1, Rational& s2) {
   const Rational one{1, 1}, two{2, 1};
   switch (direct) {
