@@ -187,14 +187,13 @@ std::string ReasonText(const EquationState& s, const Writer& w) {
     if (s.rB == 0) return "a = 0 and b = 0: b/a = 0/0 is not defined.";
     return "a = 0: a·" + name + "(x) is 0 for every x, never " + w.Num(s.rB) + ".";
   }
-  double q = 0;
-  try {
-    q = reduced ? Div(s.rA, s.rB) : Div(s.rB, s.rA);
-  } catch (const ArithmeticFault& fault) {
-    if (fault.kind() == ArithmeticFault::Kind::Overflow)
-      return quotient + " is too large for a double.";
+  // The zero divisors are handled above: an overflow or inf/inf is left.
+  const double top = reduced ? s.rA : s.rB, bottom = reduced ? s.rB : s.rA;
+  if (const auto fault = DivFault(top, bottom)) {
+    if (*fault == ArithmeticFault::Kind::Overflow) return quotient + " is too large for a double.";
     return quotient + " = ∞/∞ is not defined.";
   }
+  const double q = Div(top, bottom);
   if (std::isnan(q)) return "a or b is not a number.";
   if (direct != 2 && std::fabs(q) > 1) {
     if (reduced) {
@@ -331,18 +330,22 @@ void AddSteps(const EquationState& s, const GeneralSolution& g, const Writer& w,
   }
 }
 
+// "2·sin(3θ + 30°) = √3", a of 1 or -1 written as the sign alone.
+std::string EquationOf(const EquationState& s, int f, const Writer& w) {
+  return Join({s.rA == -1  ? "-"
+               : s.rA == 1 ? ""
+                           : w.a(),
+               s.rA == -1 || s.rA == 1 ? "" : "·", FunctionNames[f], "(", w.argument(),
+               ") = ", w.b()});
+}
+
 }  // namespace
 
 std::string EquationText(const EquationState& s, bool radians, std::int32_t precision,
                          const NumberFormat& format) {
   const int f = FunctionIndex(s.sFunction);
   if (f < 0) return "";
-  const Writer w(s, radians, precision, format);
-  return Join({s.rA == -1  ? "-"
-               : s.rA == 1 ? ""
-                           : w.a(),
-               s.rA == -1 || s.rA == 1 ? "" : "·", FunctionNames[f], "(", w.argument(),
-               ") = ", w.b()});
+  return EquationOf(s, f, Writer(s, radians, precision, format));
 }
 
 Explanation Explain(const EquationState& s, bool radians, std::int32_t precision,
@@ -351,11 +354,7 @@ Explanation Explain(const EquationState& s, bool radians, std::int32_t precision
   const int f = FunctionIndex(s.sFunction);
   if (f < 0) return e;
   const Writer w(s, radians, precision, format);
-  e.equation = Join({s.rA == -1  ? "-"
-                     : s.rA == 1 ? ""
-                                 : w.a(),
-                     s.rA == -1 || s.rA == 1 ? "" : "·", FunctionNames[f], "(", w.argument(),
-                     ") = ", w.b()});
+  e.equation = EquationOf(s, f, w);
   const GeneralSolution g = SolveGeneral(s, radians);
   if (!g.solvable) {
     e.reason = ReasonText(s, w);
