@@ -168,6 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Reasons, ::testing::Values(
     ReasonCase{"AZero", "tan", "00", "1", "a = 0: a·tan(x) is 0 for every x, never 1."},
     ReasonCase{"AAndBZero", "sin", "00", "0", "a = 0 and b = 0: b/a = 0/0 is not defined."},
     ReasonCase{"QuotientOverflows", "tan", "1e-300", "1e300", "b/a is too large for a double."},
+    ReasonCase{"BothInfinite", "sin", "inf", "-inf", "b/a = ∞/∞ is not defined."},
     ReasonCase{"ArccosOfSubnormal", "cos", "1e10", "1e-300", "cos(x) = b/a is so close to 0 (below about 5.6E-309) that arccos of it cannot be computed."}
 ));
 // clang-format on
