@@ -40,6 +40,15 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 constexpr double kZoomIn = 0.8;
 constexpr double kZoomOut = 1.25;
 
+// Gives the axis the range [lo; hi] and labels it at the ticks.
+void SetTicks(QCategoryAxis* axis, double lo, double hi,
+              const std::vector<quelmar::GraphTick>& ticks) {
+  for (const QString& label : axis->categoriesLabels()) axis->remove(label);
+  axis->setStartValue(lo);
+  axis->setRange(lo, hi);
+  for (const quelmar::GraphTick& t : ticks) axis->append(Q(t.label), t.value);
+}
+
 }  // namespace
 
 // The curve's branches and the pole lines, painted in one pass each: one
@@ -75,13 +84,14 @@ class CurveItem : public QGraphicsItem {
           qsizetype(std::min<std::size_t>(branch.size(), 4 * std::size_t(area_.width()) + 8)));
       int column = 0;
       QPointF first, low, high, last;
+      std::size_t lowIndex = 0, highIndex = 0;
       bool open = false;
       auto close = [&] {
         if (!open) return;
         line << first;
         if (low != first && low != last && high != first && high != last) {
           // In the order they came.
-          if (lowIndex_ < highIndex_)
+          if (lowIndex < highIndex)
             line << low << high;
           else
             line << high << low;
@@ -99,18 +109,18 @@ class CurveItem : public QGraphicsItem {
           close();
           column = c;
           first = low = high = last = q;
-          lowIndex_ = highIndex_ = i;
+          lowIndex = highIndex = i;
           open = true;
           continue;
         }
         last = q;
         if (q.y() < low.y()) {
           low = q;
-          lowIndex_ = i;
+          lowIndex = i;
         }
         if (q.y() > high.y()) {
           high = q;
-          highIndex_ = i;
+          highIndex = i;
         }
       }
       close();
@@ -165,7 +175,6 @@ class CurveItem : public QGraphicsItem {
   std::vector<QPolygonF> curve_;
   std::vector<QLineF> poles_;
   QRectF area_;
-  std::size_t lowIndex_ = 0, highIndex_ = 0;
   bool dense_ = false;  // more points than pixel columns
   QString label_;       // "y = 1"
   QPointF labelAt_;     // the line's right end
@@ -387,29 +396,25 @@ void GraphWindow::SetView(quelmar::GraphView v) {
   Redraw();
 }
 
-void GraphWindow::ZoomAt(double anchor, double factor) {
+void GraphWindow::ChangeView(const std::function<quelmar::GraphView()>& next) {
   if (!record_ || !drawable_) return;
   try {
-    SetView(quelmar::ZoomView(*record_, view_, anchor, factor));
+    SetView(next());
   } catch (const std::exception&) {
     // A view that cannot be computed keeps the one on show.
   }
 }
 
+void GraphWindow::ZoomAt(double anchor, double factor) {
+  ChangeView([&] { return quelmar::ZoomView(*record_, view_, anchor, factor); });
+}
+
 void GraphWindow::PanBy(double from, double to) {
-  if (!record_ || !drawable_) return;
-  try {
-    SetView(quelmar::PanView(view_, from, to));
-  } catch (const std::exception&) {
-  }
+  ChangeView([&] { return quelmar::PanView(view_, from, to); });
 }
 
 void GraphWindow::GoHome() {
-  if (!record_ || !drawable_) return;
-  try {
-    SetView(quelmar::HomeView(*record_));
-  } catch (const std::exception&) {
-  }
+  ChangeView([&] { return quelmar::HomeView(*record_); });
 }
 
 void GraphWindow::Redraw() {
@@ -430,14 +435,8 @@ void GraphWindow::Redraw() {
   const bool empty = frame_.ticks.empty();
   const double lo = empty ? 0 : frame_.view.lo;
   const double hi = empty ? 1 : frame_.view.hi;
-  for (const QString& label : axisY->categoriesLabels()) axisY->remove(label);
-  axisY->setStartValue(-frame_.yLimit);
-  axisY->setRange(-frame_.yLimit, frame_.yLimit);
-  for (const quelmar::GraphTick& t : frame_.yTicks) axisY->append(Q(t.label), t.value);
-  for (const QString& label : axisX->categoriesLabels()) axisX->remove(label);
-  axisX->setStartValue(lo);
-  axisX->setRange(lo, hi);
-  for (const quelmar::GraphTick& t : frame_.ticks) axisX->append(Q(t.label), t.value);
+  SetTicks(axisY, -frame_.yLimit, frame_.yLimit, frame_.yTicks);
+  SetTicks(axisX, lo, hi, frame_.ticks);
 
   curveLegend->setName(record_ ? QStringLiteral("y = ") +
                                      laEquation->text().section(QStringLiteral(" = "), 0, 0)

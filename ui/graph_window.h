@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "graph_panel.h"
@@ -72,6 +73,9 @@ class GraphWindow : public QWidget, public GraphPanel {
 
  private:
   void Redraw();
+  // Shows the view next() computes; nothing while the request cannot be
+  // drawn, and the view on show stays when next() fails.
+  void ChangeView(const std::function<quelmar::GraphView()>& next);
   void SaveImageClick();
   void ShowTooltip(const QPointF& point, bool state, bool principal);
 
