@@ -59,16 +59,27 @@ bench-cli: bench-build
 	@awk '{ printf "%.2f s elapsed, %.2f s CPU, %d KB peak: %.0f equations a second, %.0f per CPU second\n", \
 		$$1, $$2 + $$3, $$4, 1e6 / $$1, 1e6 / ($$2 + $$3) }' $(BENCH_BUILD)/batch.time
 
-# Start-up to the first frame, offscreen: the window against an empty Qt window
-# built with the same flags, 20 runs of each, alternately; medians and ratios.
-# In a folder of its own, with the window and without the tests.
+# Start-up to the first frame: the window against the plain form (the same
+# widgets without any logic) and an empty Qt window, all built with the same
+# flags, 20 rounds of each in turn; medians and paired ratios. Offscreen, and
+# under Xvfb with openbox when both are installed. In a folder of its own,
+# with the window and without the tests.
 STARTUP_BUILD ?= build-startup
+STARTUP_PROGRAMS = $(STARTUP_BUILD)/bin/quelmar_first_paint \
+	plain-form=$(STARTUP_BUILD)/bin/plain_form_first_paint \
+	empty-window=$(STARTUP_BUILD)/bin/empty_window_first_paint
+STARTUP_RUNS ?= 20
 bench-startup: deps
 	cmake -S . -B $(STARTUP_BUILD) -DQUELMAR_BUILD_BENCH=ON -DQUELMAR_BUILD_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build $(STARTUP_BUILD) -j $(JOBS) --target startup_bench empty_window_first_paint \
-		quelmar_first_paint
-	$(STARTUP_BUILD)/bin/startup_bench $(STARTUP_BUILD)/bin/empty_window_first_paint \
-		$(STARTUP_BUILD)/bin/quelmar_first_paint 20
+		plain_form_first_paint quelmar_first_paint
+	$(STARTUP_BUILD)/bin/startup_bench --runs $(STARTUP_RUNS) $(STARTUP_PROGRAMS)
+	@if command -v Xvfb >/dev/null && command -v openbox >/dev/null; then \
+		tools/with-xvfb $(STARTUP_BUILD)/bin/startup_bench --platform xcb --runs $(STARTUP_RUNS) \
+			$(STARTUP_PROGRAMS); \
+	else \
+		echo "Xvfb or openbox not installed: no figures under X (tools/install-deps xvfb openbox)"; \
+	fi
 
 # The solution graph, offscreen: its first open, and a redraw with 500
 # solutions in view. Built with the window, in the start-up benchmark's folder.
