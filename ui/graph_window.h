@@ -23,7 +23,6 @@ class QLineSeries;
 class QToolButton;
 class QCategoryAxis;
 class CurveItem;
-class GraphChartView;
 
 class GraphWindow : public QWidget, public GraphPanel {
   Q_OBJECT
@@ -52,21 +51,25 @@ class GraphWindow : public QWidget, public GraphPanel {
   bool SaveImage(const QString& path);
   void CopyImage();
 
-  QLabel* laEquation;
-  QLabel* laGeneral;
-  QToolButton* btSteps;
-  QLabel* laSteps;
-  QLabel* laStatus;
-  QPushButton* btCopyImage;
-  QPushButton* btSaveImage;
-  QChartView* chartView;  // a GraphChartView
-  QChart* chart;
-  QScatterSeries* solutionSeries;
-  QScatterSeries* principalSeries;
-  QLineSeries* bLineSeries;
-  QLineSeries* curveLegend;  // no points: names the curve in the legend
-  QCategoryAxis* axisX;
-  QCategoryAxis* axisY;
+  // The window's parts, for the chart view and the tests.
+  QLabel* EquationLabel() const { return equationLabel_; }
+  QLabel* GeneralLabel() const { return generalLabel_; }
+  QToolButton* StepsButton() const { return stepsButton_; }
+  QLabel* StepsLabel() const { return stepsLabel_; }
+  QLabel* StatusLabel() const { return statusLabel_; }
+  QPushButton* CopyImageButton() const { return copyImageButton_; }
+  QPushButton* SaveImageButton() const { return saveImageButton_; }
+  QChartView* ChartView() const { return chartView_; }
+  QChart* Chart() const { return chart_; }
+  QScatterSeries* SolutionSeries() const { return solutionSeries_; }
+  QScatterSeries* PrincipalSeries() const { return principalSeries_; }
+  QLineSeries* BLineSeries() const { return bLineSeries_; }
+  QCategoryAxis* AxisX() const { return axisX_; }
+  QCategoryAxis* AxisY() const { return axisY_; }
+
+  // Wheel notches and the keys + and - zoom by this factor.
+  static constexpr double kZoomIn = 0.8;
+  static constexpr double kZoomOut = 1.25;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -79,6 +82,23 @@ class GraphWindow : public QWidget, public GraphPanel {
   void SaveImageClick();
   void ShowTooltip(const QPointF& point, bool state, bool principal);
 
+  QLabel* equationLabel_;
+  QLabel* generalLabel_;
+  QToolButton* stepsButton_;
+  QLabel* stepsLabel_;
+  QLabel* statusLabel_;
+  QPushButton* copyImageButton_;
+  QPushButton* saveImageButton_;
+  QChartView* chartView_;  // a GraphChartView
+  QChart* chart_;
+  QScatterSeries* solutionSeries_;
+  QScatterSeries* principalSeries_;
+  QLineSeries* bLineSeries_;
+  QLineSeries* curveLegend_;  // no points: names the curve in the legend
+  QCategoryAxis* axisX_;
+  QCategoryAxis* axisY_;
+  CurveItem* curve_;
+
   std::optional<quelmar::RequestRecord> record_;
   quelmar::NumberFormat format_;
   quelmar::GraphView view_;
@@ -86,7 +106,6 @@ class GraphWindow : public QWidget, public GraphPanel {
   bool outOfDate_ = false;
   bool drawable_ = false;  // the request's values can be drawn at all
   QString failure_;        // why not
-  CurveItem* curve_;
-  QString lastFolder_;  // of Save image, for this run
+  QString lastFolder_;     // of Save image, for this run
   QString hoverText_;
 };

@@ -135,12 +135,12 @@ class GraphWindowTest : public QObject {
     SolveWith({"1", "1", "1", "0", "0", "360"});
     GraphWindow* g = OpenGraph();
     QCOMPARE(Tooltips(g->Frame()).join(QStringLiteral(" ; ")), w->edISolutions->text());
-    const QList<QPointF> points = g->solutionSeries->points();
+    const QList<QPointF> points = g->SolutionSeries()->points();
     QCOMPARE(points.size(), 2);
     QCOMPARE(points[0], QPointF(45, 1));
     QCOMPARE(points[1], QPointF(225, 1));
-    QCOMPARE(g->principalSeries->points(), QList<QPointF>{QPointF(45, 1)});
-    emit g->solutionSeries->hovered(QPointF(224.9, 1), true);
+    QCOMPARE(g->PrincipalSeries()->points(), QList<QPointF>{QPointF(45, 1)});
+    emit g->SolutionSeries()->hovered(QPointF(224.9, 1), true);
     QCOMPARE(QToolTip::text(), QStringLiteral("225°"));
     // For tan the poles lie at 90° and 270°, and no branch crosses one.
     QCOMPARE(g->Frame().poles, (std::vector<double>{90, 270}));
@@ -166,9 +166,9 @@ class GraphWindowTest : public QObject {
     // The offscreen platform moves the pointer over the first window under
     // it, which would be the main window beneath the graph.
     w->hide();
-    QWidget* viewport = g->chartView->viewport();
-    const QPoint on =
-        g->chartView->mapFromScene(g->chart->mapToPosition(QPointF(theta, 0.5), g->solutionSeries));
+    QWidget* viewport = g->ChartView()->viewport();
+    const QPoint on = g->ChartView()->mapFromScene(
+        g->Chart()->mapToPosition(QPointF(theta, 0.5), g->SolutionSeries()));
     // Along the line y = b towards the marker, as a hand would move.
     for (int dx = -40; dx <= 0; dx += 4) {
       QTest::mouseMove(viewport, on + QPoint(dx, 0));
@@ -187,10 +187,10 @@ class GraphWindowTest : public QObject {
     w->mOptionsRad->trigger();
     SolveWith({"1", "0.5", "1", "0", "0", "2π"});
     GraphWindow* g = OpenGraph();
-    const QStringList labels = g->axisX->categoriesLabels();
+    const QStringList labels = g->AxisX()->categoriesLabels();
     for (const char* label : {"0", "π/6", "π/2", "π", "3π/2", "2π"})
       QVERIFY2(labels.contains(QString::fromUtf8(label)), label);
-    QCOMPARE(g->axisX->endValue(QStringLiteral("π")), quelmar::kPi);
+    QCOMPARE(g->AxisX()->endValue(QStringLiteral("π")), quelmar::kPi);
   }
 
   // The y axis is labelled at round steps, in the decimal separator of the
@@ -201,10 +201,10 @@ class GraphWindowTest : public QObject {
     QApplication::sendEvent(w.get(), &change);
     SolveWith({"1", "0,5", "1", "0", "0", "360"});
     GraphWindow* g = OpenGraph();
-    QCOMPARE(g->axisY->categoriesLabels(), (QStringList{"-1", "-0,5", "0", "0,5", "1"}));
-    QCOMPARE(g->axisY->endValue(QStringLiteral("0,5")), 0.5);
-    QCOMPARE(g->axisY->min(), -1.25);  // the peaks stay in view
-    QCOMPARE(g->axisY->max(), 1.25);
+    QCOMPARE(g->AxisY()->categoriesLabels(), (QStringList{"-1", "-0,5", "0", "0,5", "1"}));
+    QCOMPARE(g->AxisY()->endValue(QStringLiteral("0,5")), 0.5);
+    QCOMPARE(g->AxisY()->min(), -1.25);  // the peaks stay in view
+    QCOMPARE(g->AxisY()->max(), 1.25);
   }
 
   void savesPngAndSvg() {
@@ -216,10 +216,10 @@ class GraphWindowTest : public QObject {
     QVERIFY(g->SaveImage(png));
     QVERIFY(g->SaveImage(svg));
     const QImage image(png);
-    QCOMPARE(image.size(), g->chartView->size());
+    QCOMPARE(image.size(), g->ChartView()->size());
     QSvgRenderer renderer(svg);
     QVERIFY(renderer.isValid());
-    QCOMPARE(renderer.viewBox().size(), g->chartView->size());
+    QCOMPARE(renderer.viewBox().size(), g->ChartView()->size());
     QVERIFY(!g->SaveImage(dir.filePath(QStringLiteral("missing/graph.png"))));
   }
 
@@ -229,29 +229,30 @@ class GraphWindowTest : public QObject {
   void followsEachRequest() {
     SolveWith({"1", "0.5", "1", "0", "0", "360"});
     GraphWindow* g = OpenGraph();
-    QCOMPARE(g->solutionSeries->points().size(), 2);
-    QCOMPARE(g->laEquation->text(), QStringLiteral("sin(θ) = 0.5"));
+    QCOMPARE(g->SolutionSeries()->points().size(), 2);
+    QCOMPARE(g->EquationLabel()->text(), QStringLiteral("sin(θ) = 0.5"));
     SolveWith({"2", "1", "3", "30", "0", "360"});
-    QCOMPARE(g->laEquation->text(), QStringLiteral("2·sin(3θ + 30°) = 1"));
-    QCOMPARE(g->solutionSeries->points().size(), 7);
+    QCOMPARE(g->EquationLabel()->text(), QStringLiteral("2·sin(3θ + 30°) = 1"));
+    QCOMPARE(g->SolutionSeries()->points().size(), 7);
     QVERIFY(!g->OutOfDate());
 
     SolveWith({"2", "", "3", "30", "0", "360"});  // Missing parameter b
     QVERIFY(g->OutOfDate());
-    QVERIFY(g->laStatus->text().startsWith(QStringLiteral("Out of date")));
-    QCOMPARE(g->solutionSeries->points().size(), 7);
+    QVERIFY(g->StatusLabel()->text().startsWith(QStringLiteral("Out of date")));
+    QCOMPARE(g->SolutionSeries()->points().size(), 7);
     SolveWith({"1", "0.5", "00", "0", "0", "360"});  // n = 0: a fault
     QVERIFY(dialogs->boxes.last().fault);
-    QCOMPARE(g->laEquation->text(), QStringLiteral("2·sin(3θ + 30°) = 1"));
+    QCOMPARE(g->EquationLabel()->text(), QStringLiteral("2·sin(3θ + 30°) = 1"));
     QVERIFY(g->OutOfDate());
 
     SolveWith({"1", "2", "1", "0", "0", "360"});
     QVERIFY(!g->OutOfDate());
-    QCOMPARE(g->laStatus->text(), QStringLiteral(u"This equation has no solution! |b/a| = 2 > 1, "
-                                                 u"but |sin(x)| \u2264 1 for every x."));
+    QCOMPARE(g->StatusLabel()->text(),
+             QStringLiteral(u"This equation has no solution! |b/a| = 2 > 1, "
+                            u"but |sin(x)| \u2264 1 for every x."));
     QVERIFY(!g->Frame().branches.empty());
     QCOMPARE(g->Frame().b, 2.0);
-    QVERIFY(!g->solutionSeries->isVisible());
+    QVERIFY(!g->SolutionSeries()->isVisible());
   }
 
   // n = 1e-307 with k = x0 solves (θ₀ = 0) but its period, 360°/n, is beyond
@@ -261,7 +262,7 @@ class GraphWindowTest : public QObject {
     SolveWith({"1", "0", tiny, "0", "0", "360"});
     QCOMPARE(w->edPSolution->text(), QStringLiteral("0°"));
     GraphWindow* g = OpenGraph();
-    QCOMPARE(g->laStatus->text(),
+    QCOMPARE(g->StatusLabel()->text(),
              QStringLiteral("This equation cannot be drawn: Floating point overflow"));
     QVERIFY(g->Frame().branches.empty());
     SolveWith({"1", "0", tiny, "0", "0", "360"});  // again, with the window open
@@ -276,16 +277,17 @@ class GraphWindowTest : public QObject {
     SolveWith({"1", "0.5", "1", "0", "0", "360"});
     SolveWith({"", "0.5", "1", "0", "0", "360"});
     GraphWindow* g = OpenGraph();
-    QCOMPARE(g->laEquation->text(), QStringLiteral("sin(θ) = 0.5"));
+    QCOMPARE(g->EquationLabel()->text(), QStringLiteral("sin(θ) = 0.5"));
     QVERIFY(g->OutOfDate());
   }
 
   void zoomAndPan() {
     SolveWith({"1", "0.5", "1", "0", "0", "360"});
     GraphWindow* g = OpenGraph();
-    QWidget* viewport = g->chartView->viewport();
-    const QRectF area = g->chart->plotArea();
-    const QPoint at = g->chartView->mapFromScene(area.left() + area.width() / 4, area.center().y());
+    QWidget* viewport = g->ChartView()->viewport();
+    const QRectF area = g->Chart()->plotArea();
+    const QPoint at =
+        g->ChartView()->mapFromScene(area.left() + area.width() / 4, area.center().y());
     const double anchor = 90;  // a quarter of [0; 360]
     QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -321,15 +323,15 @@ class GraphWindowTest : public QObject {
     w->mOptionsRad->trigger();
     SolveWith({"2", "1", "1", "0", "0", "2π"});
     GraphWindow* g = OpenGraph();
-    QCOMPARE(g->laEquation->text(), QStringLiteral("2·sin(θ) = 1"));
-    QCOMPARE(g->laGeneral->text(),
+    QCOMPARE(g->EquationLabel()->text(), QStringLiteral("2·sin(θ) = 1"));
+    QCOMPARE(g->GeneralLabel()->text(),
              QStringLiteral(u"θ = 0.524 + 6.283·m or θ = 2.618 + 6.283·m, m ∈ ℤ\n"
                             u"θ = π/6 + 2π·m or θ = 5π/6 + 2π·m, m ∈ ℤ"));
-    QVERIFY(!g->laSteps->isVisible());
-    QTest::mouseClick(g->btSteps, Qt::LeftButton);
-    QVERIFY(g->laSteps->isVisible());
-    QVERIFY(g->laSteps->text().startsWith(QStringLiteral("1. Divide by a")));
-    QVERIFY(g->laSteps->text().contains(QStringLiteral("\n2. ")));
+    QVERIFY(!g->StepsLabel()->isVisible());
+    QTest::mouseClick(g->StepsButton(), Qt::LeftButton);
+    QVERIFY(g->StepsLabel()->isVisible());
+    QVERIFY(g->StepsLabel()->text().startsWith(QStringLiteral("1. Divide by a")));
+    QVERIFY(g->StepsLabel()->text().contains(QStringLiteral("\n2. ")));
   }
 };
 

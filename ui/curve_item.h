@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The curve of the solution graph: its branches and the pole lines, painted
+// in one pass each. One chart series per branch would cost a chart item per
+// branch, and a view may hold thousands of them.
+#pragma once
+
+#include <QColor>
+#include <QGraphicsItem>
+#include <QLineF>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
+#include <vector>
+
+#include "present/graph_data.h"
+
+class QAbstractSeries;
+class QChart;
+
+class CurveItem : public QGraphicsItem {
+ public:
+  // Maps values to the chart through `mapping`, a series on the chart's axes.
+  CurveItem(QChart* chart, QAbstractSeries* mapping);
+
+  // Draws `frame`, which must outlive the item or be replaced before it goes.
+  void SetFrame(const quelmar::GraphFrame* frame);
+
+  // The polylines in the chart's coordinates, again after the view or the
+  // plot area changed.
+  void Rebuild();
+
+  QRectF boundingRect() const override { return area_; }
+  void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+  static inline const QColor kCurveColor{0x20, 0x4a, 0x87};
+  static inline const QColor kLineColor{0xc0, 0x40, 0x20};
+
+ private:
+  QChart* chart_;
+  QAbstractSeries* mapping_;
+  const quelmar::GraphFrame* frame_ = nullptr;
+  std::vector<QPolygonF> curve_;
+  std::vector<QLineF> poles_;
+  QRectF area_;
+  bool dense_ = false;  // more points than pixel columns
+  QString label_;       // "y = 1"
+  QPointF labelAt_;     // the line's right end
+};
