@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "input/parse_parameter.h"
+#include "present/exact_text.h"
 #include "present/format_result.h"
 #include "present/messages.h"
 #include "solver/arith.h"
@@ -43,42 +44,6 @@ void Append(std::string& out, std::initializer_list<std::string_view> parts) {
 
 bool IsSymbolic(std::string_view text) {
   return text.find("π") != std::string_view::npos || text.find("√") != std::string_view::npos;
-}
-
-// "p/r" of a fraction, or "p" for a whole number.
-std::string FractionText(std::int64_t num, std::int64_t den) {
-  std::string out = std::to_string(num);
-  if (den != 1) Append(out, {"/", std::to_string(den)});
-  return out;
-}
-
-// "π/6", "-5π/6", "2π", "0": a value in units of pi.
-std::string PiText(Rational v) {
-  if (v.num == 0) return "0";
-  const std::int64_t p = v.num < 0 ? -v.num : v.num;
-  return Join({v.num < 0 ? "-" : "", p != 1 ? std::to_string(p) : "", "π",
-               v.den != 1 ? "/" + std::to_string(v.den) : ""});
-}
-
-// "30°", "100/3°": a value in units of pi as degrees.
-std::string DegreeText(Rational v) {
-  const Rational d = Times(v, Rational{180, 1}).value_or(Rational{0, 1});
-  return FractionText(d.num, d.den) + std::string(kDegreeMark);
-}
-
-bool WholeDegrees(Rational v) {
-  const auto d = Times(v, Rational{180, 1});
-  return d && d->den == 1;
-}
-
-// "√3/2", "-1/2", "1", "0", and "∞" for cotan's infinite quotient.
-std::string SurdText(Surd s) {
-  if (s.num == 0) return "0";
-  if (s.den == 0) return s.num < 0 ? "-∞" : "∞";
-  const int p = s.num < 0 ? -s.num : s.num;
-  const std::string factor = s.root == 1 || p != 1 ? std::to_string(p) : "";
-  return Join({s.num < 0 ? "-" : "", factor, s.root != 1 ? "√" + std::to_string(s.root) : "",
-               s.den != 1 ? "/" + std::to_string(s.den) : ""});
 }
 
 // The numbers of one explanation, and the texts of the equation that

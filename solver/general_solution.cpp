@@ -118,8 +118,22 @@ void ExactArcs(GeneralSolution& g, int direct, const Standard& standard) {
     g.exactX0 = negative ? Negated(arc) : arc;
 }
 
-bool ExactFamilies(GeneralSolution& g, int direct, bool positive, double k, double n,
-                   bool radians) {
+// The families in x in units of pi: they need only the standard quotient,
+// not k and n, so the exact angles of one turn exist whenever q is standard.
+bool ExactArgumentFamilies(GeneralSolution& g, int direct, bool positive) {
+  Rational s1, s2;
+  ExactBaseFromC(direct, g.exactC, positive, s1, s2);
+  const Rational starts[2] = {s1, s2};
+  for (int i = 0; i < g.count; ++i) {
+    const Rational period = g.x[i].period == kPi ? Rational{1, 1} : Rational{2, 1};
+    const auto base = Modulo(starts[i], period);
+    if (!base) return false;
+    g.exactX[i] = {*base, period};
+  }
+  return true;
+}
+
+bool ExactFamilies(GeneralSolution& g, double k, double n, bool radians) {
   // k in units of pi, from k/pi in radians or from whole-or-fractional degrees.
   const auto kNear = radians ? RationalNear(Div(k, kPi), kMaxDenominator, kNearUlps)
                              : RationalNear(Div(k, kDegree), kMaxDenominator, kNearUlps);
@@ -130,19 +144,11 @@ bool ExactFamilies(GeneralSolution& g, int direct, bool positive, double k, doub
   g.exactK = *kPiUnits;
   g.exactN = *nNear;
 
-  Rational s1, s2;
-  ExactBaseFromC(direct, g.exactC, positive, s1, s2);
-  const Rational periods[2] = {g.x[0].period == kPi ? Rational{1, 1} : Rational{2, 1},
-                               g.x[1].period == kPi ? Rational{1, 1} : Rational{2, 1}};
-  const Rational starts[2] = {s1, s2};
   const Rational absN{nNear->num < 0 ? -nNear->num : nNear->num, nNear->den};
   for (int i = 0; i < g.count; ++i) {
-    const auto xBase = Modulo(starts[i], periods[i]);
-    if (!xBase) return false;
-    g.exactX[i] = {*xBase, periods[i]};
-    const auto shifted = Minus(*xBase, g.exactK);
+    const auto shifted = Minus(g.exactX[i].base, g.exactK);
     const auto base = shifted ? Over(*shifted, g.exactN) : std::nullopt;
-    const auto period = Over(periods[i], absN);
+    const auto period = Over(g.exactX[i].period, absN);
     const auto reduced = base && period ? Modulo(*base, *period) : std::nullopt;
     if (!reduced) return false;
     g.exactTheta[i] = {*reduced, *period};
@@ -216,7 +222,8 @@ GeneralSolution SolveGeneral(const EquationState& state, bool radians) {
 
   if (standard) {
     ExactArcs(g, direct, *standard);
-    g.exact = ExactFamilies(g, direct, positive, state.rK, state.rN, radians);
+    g.exactArgument = ExactArgumentFamilies(g, direct, positive);
+    g.exact = g.exactArgument && ExactFamilies(g, state.rK, state.rN, radians);
   }
   return g;
 }

@@ -53,10 +53,12 @@ struct GeneralSolution {
   bool standardQ = false;  // q is a standard value: exactQ, exactX0, exactC hold
   Surd exactQ;
   Rational exactX0, exactC;  // units of pi
-  bool exact = false;        // q standard, k and n rational: every exact value below
-  Rational exactK;           // units of pi
-  Rational exactN;
+  // q standard: exactX holds (the families in x need neither k nor n).
+  bool exactArgument = false;
   ExactPiFamily exactX[2];
+  bool exact = false;  // also k and n rational: exactK, exactN, exactTheta hold
+  Rational exactK;     // units of pi
+  Rational exactN;
   ExactPiFamily exactTheta[2];
 };
 

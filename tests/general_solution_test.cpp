@@ -131,6 +131,32 @@ TEST(GeneralSolution, ExactFamiliesAgreeWithTheDoubles) {
   EXPECT_GT(exact, 500);
 }
 
+// The exact families in x exist for every standard quotient, whatever k and
+// n are (k = 0.3 rad has no exact form, the angles of one turn still do),
+// and agree with the double families in x.
+TEST(GeneralSolution, ExactArgumentFamiliesNeedOnlyTheQuotient) {
+  Random r;
+  int irregularK = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const bool radians = i % 2 == 0;
+    const EquationState s = RandomEquation(r, radians);
+    const GeneralSolution g = SolveGeneral(s, radians);
+    if (!g.solvable) continue;
+    ASSERT_EQ(g.exactArgument, g.standardQ);
+    if (!g.standardQ) continue;
+    if (!g.exact) ++irregularK;
+    for (int f = 0; f < g.count; ++f) {
+      const double period = double(g.exactX[f].period.num) / g.exactX[f].period.den * kPi;
+      const double base = double(g.exactX[f].base.num) / g.exactX[f].base.den * kPi;
+      EXPECT_DOUBLE_EQ(period, g.x[f].period);
+      const double gap = std::fabs(base - g.x[f].base);
+      EXPECT_LT(std::min(gap, period - gap), 1e-12)
+          << s.sFunction << " a=" << s.rA << " b=" << s.rB << " n=" << s.rN << " k=" << s.rK;
+    }
+  }
+  EXPECT_GT(irregularK, 100);
+}
+
 // For intervals whose mapped bounds stay within |x| < 65536, the families
 // give exactly the listed solutions.
 TEST(GeneralSolution, FamiliesGiveTheIntervalList) {
