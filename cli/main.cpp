@@ -4,26 +4,24 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <CLI/CLI.hpp>
 #include <cerrno>
 #include <iostream>
 #include <new>
-#include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "batch.h"
+#include "command_line.h"
 #include "explain_output.h"
 #include "input/number_format.h"
 #include "line_reader.h"
-#include "options.h"
 #include "output.h"
 #include "present/messages.h"
 #include "regional/system_number_format.h"
 #include "request.h"
 #include "solver/solve_core.h"
 #include "stream_error.h"
-#include "version.h"
 
 namespace {
 
@@ -76,98 +74,37 @@ int SolveOne(const std::vector<std::string>& p, const Request& options,
   return 1;
 }
 
-// The separator given by `option`, into `out`; false after a usage message.
-bool TakeSeparator(const char* option, const std::optional<std::string>& value, char& out) {
-  if (!value) return true;
-  const auto separator = quelmar::cli::SeparatorFromArgument(option, *value);
-  if (const auto* problem = std::get_if<std::string>(&separator)) {
-    std::cerr << *problem << '\n';
-    return false;
-  }
-  out = std::get<char>(separator);
-  return true;
-}
-
 int Main(int argc, char** argv, quelmar::cli::Output& out) {
-  const quelmar::cli::Arguments args = quelmar::cli::SplitArguments(argc, argv);
+  const auto parsed = quelmar::cli::ParseCommandLine(argc, argv, out);
+  if (const int* code = std::get_if<int>(&parsed)) return *code;
+  const quelmar::cli::CommandLine& line = std::get<quelmar::cli::CommandLine>(parsed);
 
-  CLI::App app{"Solves a*f(n*theta + k) = b for f one of " + quelmar::cli::FunctionList() +
-                   ", and lists the\n"
-                   "solutions in [theta1; theta2], exactly as the Quelmar window does.\n\n"
-                   "  quelmar-solve [OPTIONS] FUNCTION A B N K THETA1 THETA2\n"
-                   "  quelmar-solve [OPTIONS] < equations.jsonl\n",
-               "quelmar-solve"};
-  app.footer(
-      "Options come before FUNCTION; every argument after it is a parameter text.\n"
-      "With no equation on the command line, reads one JSON object per line from standard "
-      "input,\ne.g. {\"function\": \"sin\", \"a\": \"2\", \"b\": \"1\", \"n\": \"1\", \"k\": "
-      "\"0\", \"theta1\": \"0\", \"theta2\": \"360\"},\noptionally with \"radians\" and "
-      "\"precision\", and writes one JSON object per line.\nParameter texts take plain numbers "
-      "and the forms π, 2π/3, -√3/2, ...\nExit codes: 0 solved, 1 no solution, input error or "
-      "fault, 2 wrong usage, 3 reading or writing failed.");
-  bool radians = false;
-  bool explain = false;
-  std::string unused;
-  app.add_flag("--radians", radians,
-               "k, theta1, theta2 and the results in radians (default degrees)");
-  app.add_flag("--explain", explain,
-               "also the general solution, its exact values and the steps (or why there is "
-               "no solution)");
-  // The valued options are read by SplitArguments; they are declared here
-  // for the help text only.
-  app.add_option("--precision", unused, "decimal digits of the results, 0 to 3 (default 3)");
-  app.add_option("--decimal-separator", unused, "one character (default: from the locale)");
-  app.add_option("--thousands-separator", unused, "one character (default: from the locale)");
-  app.set_version_flag("--version", "quelmar-solve " + std::string(quelmar::kShortVersion));
-
-  std::vector<const char*> cliArgs{argv[0]};
-  for (const std::string& f : args.flags) cliArgs.push_back(f.c_str());
-  try {
-    app.parse(static_cast<int>(cliArgs.size()), const_cast<char**>(cliArgs.data()));
-  } catch (const CLI::ParseError& e) {
-    std::ostringstream help;
-    const int code = app.exit(e, help, std::cerr);
-    out.Write(help.str());
-    return code == 0 ? 0 : kUsageError;
-  }
-
-  Request defaults;
-  defaults.radians = radians;
-  if (args.precision) {
-    const auto precision = quelmar::cli::PrecisionFromArgument(*args.precision);
-    if (!precision) {
-      std::cerr << quelmar::cli::kPrecisionUsage << '\n';
-      return kUsageError;
-    }
-    defaults.precision = *precision;
-  }
-  defaults.explain = explain;
-
-  quelmar::NumberFormat format = SystemNumberFormat();
-  if (!TakeSeparator("--decimal-separator", args.decimalSeparator, format.decimalSeparator) ||
-      !TakeSeparator("--thousands-separator", args.thousandsSeparator, format.thousandsSeparator))
-    return kUsageError;
-  if ((args.decimalSeparator || args.thousandsSeparator) &&
+  const quelmar::NumberFormat format = line.Format(SystemNumberFormat);
+  if ((line.decimalSeparator || line.thousandsSeparator) &&
       format.decimalSeparator == format.thousandsSeparator) {
-    std::cerr << "--decimal-separator and --thousands-separator cannot be the same character\n";
+    std::cerr << "quelmar-solve: --decimal-separator and --thousands-separator cannot be the "
+                 "same character\n";
     return kUsageError;
   }
 
-  const std::vector<std::string>& positionals = args.positionals;
-  if (positionals.empty()) {
+  if (line.Batch()) {
+    if (isatty(STDIN_FILENO) == 1)
+      std::cerr << "quelmar-solve: reading JSON lines from the terminal; Ctrl+D ends, --help "
+                   "shows the keys\n";
     quelmar::cli::LineReader in(STDIN_FILENO, "reading standard input");
-    return quelmar::cli::RunBatch(in, out, defaults, format);
+    return quelmar::cli::RunBatch(in, out, line.defaults, format);
   }
-  if (positionals.size() != 7) {
+  const std::vector<std::string>& texts = line.texts;
+  if (texts.size() != 7) {
     std::cerr << "quelmar-solve: expected FUNCTION A B N K THETA1 THETA2 (7 arguments), got "
-              << positionals.size() << "\nRun with --help for more information.\n";
+              << texts.size() << "\n";
     return kUsageError;
   }
-  if (quelmar::FunctionIndex(positionals[0]) < 0) {
-    std::cerr << "quelmar-solve: " << quelmar::cli::UnknownFunctionMessage(positionals[0]) << '\n';
+  if (quelmar::FunctionIndex(texts[0]) < 0) {
+    std::cerr << "quelmar-solve: " << quelmar::cli::UnknownFunctionMessage(texts[0]) << '\n';
     return kUsageError;
   }
-  return SolveOne(positionals, defaults, format, out);
+  return SolveOne(texts, line.defaults, format, out);
 }
 
 // Standard error, without allocating: also for running out of memory.

@@ -1,45 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options.h"
 
-#include <array>
-
 #include "input/number_format.h"
 #include "input/utf8.h"
 
 namespace quelmar::cli {
-
-Arguments SplitArguments(int argc, const char* const* argv) {
-  Arguments a;
-  const std::array<std::pair<std::string_view, std::optional<std::string>*>, 3> valued = {{
-      {"--precision", &a.precision},
-      {"--decimal-separator", &a.decimalSeparator},
-      {"--thousands-separator", &a.thousandsSeparator},
-  }};
-  int i = 1;
-  for (; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--") {
-      ++i;
-      break;
-    }
-    if (arg.size() < 2 || arg[0] != '-') break;  // the function name
-    bool taken = false;
-    for (const auto& [name, value] : valued) {
-      if (arg == name) {
-        *value = i + 1 < argc ? std::string(argv[++i]) : std::string();
-        taken = true;
-      } else if (arg.size() > name.size() && arg.substr(0, name.size()) == name &&
-                 arg[name.size()] == '=') {
-        *value = std::string(arg.substr(name.size() + 1));
-        taken = true;
-      }
-      if (taken) break;
-    }
-    if (!taken) a.flags.emplace_back(arg);
-  }
-  a.positionals.assign(argv + i, argv + argc);
-  return a;
-}
 
 std::optional<int> PrecisionFromArgument(std::string_view text) {
   if (text.size() != 1 || text[0] < '0' || text[0] > '3') return std::nullopt;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 
 #include <fstream>
 #include <sstream>
@@ -34,7 +35,8 @@ std::string Slurp(const std::string& path) {
 
 // How the program's standard input and output are set up.
 struct Plumbing {
-  enum class In { File, Directory, Closed } in = In::File;
+  // Terminal: a pseudo-terminal whose first read is the end-of-file key.
+  enum class In { File, Directory, Closed, Terminal } in = In::File;
   // File: a regular file; Full: /dev/full; Closed: no descriptor;
   // BrokenPipe: a pipe without reader, SIGPIPE ignored.
   enum class Out { File, Full, Closed, BrokenPipe } out = Out::File;
@@ -66,6 +68,14 @@ Result RunSolver(std::vector<std::string> args, const std::string& input = "",
       case Plumbing::In::Closed:
         close(0);
         break;
+      case Plumbing::In::Terminal: {
+        // The controlling side stays open in the program, unread.
+        const int controller = posix_openpt(O_RDWR | O_NOCTTY);
+        if (controller < 0 || grantpt(controller) != 0 || unlockpt(controller) != 0) _exit(126);
+        dup2(open(ptsname(controller), O_RDONLY | O_NOCTTY), 0);
+        if (write(controller, "\x04", 1) != 1) _exit(126);  // Ctrl+D
+        break;
+      }
     }
     switch (plumbing.out) {
       case Plumbing::Out::File:
@@ -166,27 +176,37 @@ TEST(Usage, DoubleDashMakesEveryLaterArgumentAText) {
   EXPECT_NE(r.err.find("(7 arguments), got 8"), std::string::npos) << r.err;
 }
 
+// Every wrong usage is one line on standard error naming the program, and
+// exit code 2, whichever check finds it.
 TEST(Usage, WrongUsageExitsWithTwo) {
   const std::vector<std::vector<std::string>> wrong = {
       {"sin", "1", "2"},                            // too few texts
       {"tangent", "1", "1", "1", "0", "0", "360"},  // unknown function
       {"--precision", "4", "sin", "1", "1", "1", "0", "0", "360"},
       {"--decimal-separator", "ab", "sin", "1", "1", "1", "0", "0", "360"},
-      {"--frobnicate", "sin", "1", "1", "1", "0", "0", "360"},
+      {"--frobnicate", "sin", "1", "1", "1", "0", "0", "360"},  // found by the option parser
+      {"--precision"},                                          // its value missing
+      // A flag takes no value.
+      {"--radians=yes", "sin", "1", "1", "1", "0", "0", "360"},
+      {"--explain=no", "sin", "1", "1", "1", "0", "0", "360"},
+      {"--help=1"},
+      {"-", "sin"},  // "-" stands for standard input only alone
   };
   for (const auto& args : wrong) {
     const Result r = RunSolver(args);
     EXPECT_EQ(r.code, 2) << args[0];
     EXPECT_EQ(r.out, "") << args[0];
-    EXPECT_NE(r.err, "") << args[0];
+    EXPECT_EQ(r.err.rfind("quelmar-solve: ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
   }
 }
 
 // Each refused option value, with the message that says why.
 TEST(Usage, RefusedOptionValues) {
-  const std::string precision = "--precision must be 0, 1, 2 or 3\n";
+  const std::string precision = "quelmar-solve: --precision must be 0, 1, 2 or 3\n";
   const std::string dec = "--decimal-separator";
   const std::string thou = "--thousands-separator";
+  const std::string p = "quelmar-solve: ";
   // clang-format off
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"--precision", " 3"}, precision},
@@ -196,25 +216,25 @@ TEST(Usage, RefusedOptionValues) {
       {{"--precision", "-1"}, precision},
       {{"--precision", ""}, precision},
       {{"--precision="}, precision},
-      {{dec, ""}, dec + " takes exactly one character\n"},
-      {{dec, ".."}, dec + " takes exactly one character\n"},
-      {{dec, "\xC3"}, dec + " takes exactly one character\n"},
-      {{dec, "5"}, dec + " cannot be a digit\n"},
-      {{thou, "0"}, thou + " cannot be a digit\n"},
-      {{dec, "+"}, dec + " cannot be \"+\": it is part of a number\n"},
-      {{thou, "-"}, thou + " cannot be \"-\": it is part of a number\n"},
-      {{dec, "e"}, dec + " cannot be \"e\": it is part of a number\n"},
-      {{thou, "E"}, thou + " cannot be \"E\": it is part of a number\n"},
-      {{dec, "π"}, dec + " cannot be \"π\": it is a symbol of the parameter forms\n"},
-      {{thou, "√"}, thou + " cannot be \"√\": it is a symbol of the parameter forms\n"},
-      {{dec, ";"}, dec + " cannot be \";\": it separates the interval solutions\n"},
-      {{thou, "°"}, thou + " cannot be \"°\": it is the degree sign\n"},
-      {{dec, "\t"}, dec + " cannot be a control character\n"},
-      {{thou, "\x7F"}, thou + " cannot be a control character\n"},
-      {{dec, "€"}, dec + " cannot be \"€\": it has no one-byte form\n"},
-      {{dec, ",", thou, ","}, dec + " and " + thou + " cannot be the same character\n"},
+      {{dec, ""}, p + dec + " takes exactly one character\n"},
+      {{dec, ".."}, p + dec + " takes exactly one character\n"},
+      {{dec, "\xC3"}, p + dec + " takes exactly one character\n"},
+      {{dec, "5"}, p + dec + " cannot be a digit\n"},
+      {{thou, "0"}, p + thou + " cannot be a digit\n"},
+      {{dec, "+"}, p + dec + " cannot be \"+\": it is part of a number\n"},
+      {{thou, "-"}, p + thou + " cannot be \"-\": it is part of a number\n"},
+      {{dec, "e"}, p + dec + " cannot be \"e\": it is part of a number\n"},
+      {{thou, "E"}, p + thou + " cannot be \"E\": it is part of a number\n"},
+      {{dec, "π"}, p + dec + " cannot be \"π\": it is a symbol of the parameter forms\n"},
+      {{thou, "√"}, p + thou + " cannot be \"√\": it is a symbol of the parameter forms\n"},
+      {{dec, ";"}, p + dec + " cannot be \";\": it separates the interval solutions\n"},
+      {{thou, "°"}, p + thou + " cannot be \"°\": it is the degree sign\n"},
+      {{dec, "\t"}, p + dec + " cannot be a control character\n"},
+      {{thou, "\x7F"}, p + thou + " cannot be a control character\n"},
+      {{dec, "€"}, p + dec + " cannot be \"€\": it has no one-byte form\n"},
+      {{dec, ",", thou, ","}, p + dec + " and " + thou + " cannot be the same character\n"},
       // The no-break space becomes a blank: the same as the blank.
-      {{dec, " ", thou, "\u00A0"}, dec + " and " + thou + " cannot be the same character\n"},
+      {{dec, " ", thou, "\u00A0"}, p + dec + " and " + thou + " cannot be the same character\n"},
   };
   // clang-format on
   for (const auto& [options, message] : cases) {
@@ -236,13 +256,51 @@ TEST(Usage, BlanksStayThousandsSeparators) {
   }
 }
 
+// Number of characters (code points) of a UTF-8 line.
+std::size_t Columns(const std::string& line) {
+  std::size_t n = 0;
+  for (const unsigned char c : line) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
 TEST(Usage, HelpAndVersion) {
   const Result v = RunSolver({"--version"});
   EXPECT_EQ(v.out, "quelmar-solve " + std::string(quelmar::kShortVersion) + "\n");
   EXPECT_EQ(v.code, 0);
   const Result h = RunSolver({"--help"});
   EXPECT_EQ(h.code, 0);
-  EXPECT_NE(h.out.find("FUNCTION A B N K THETA1 THETA2"), std::string::npos);
+  EXPECT_EQ(h.err, "");
+  // One usage block, both forms in it.
+  EXPECT_EQ(h.out.rfind("Usage: quelmar-solve [OPTIONS] FUNCTION A B N K THETA1 THETA2\n"
+                        "       quelmar-solve [OPTIONS] [-] < equations.jsonl\n",
+                        0),
+            0u)
+      << h.out;
+  EXPECT_EQ(h.out.find("Usage", 1), std::string::npos) << h.out;
+  std::istringstream lines(h.out);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(Columns(line), 79u) << line;
+}
+
+// Every key a batch line takes is listed by --help at the start of a line,
+// and the batch takes each key so listed.
+TEST(Usage, HelpListsEveryBatchKey) {
+  const std::string help = RunSolver({"--help"}).out;
+  const std::string line = "{\"function\": \"sin\", \"a\": \"2\", \"b\": \"1\", ";
+  // clang-format off
+  const std::vector<std::pair<std::string, std::string>> keys = {
+      {"function", "\n  function "}, {"a", "\n  a, b, n, k "}, {"theta1", "\n  theta1, theta2 "},
+      {"radians", "\n  radians "}, {"precision", "\n  precision "}, {"explain", "\n  explain "},
+  };
+  // clang-format on
+  for (const auto& [key, listed] : keys) {
+    EXPECT_NE(help.find(listed), std::string::npos) << key;
+  }
+  // The keys beyond function, a and b, with a value each takes.
+  const Result r = RunSolver({}, line +
+                                     "\"n\": \"1\", \"k\": \"0\", \"theta1\": \"0\", "
+                                     "\"theta2\": \"360\", \"radians\": false, \"precision\": "
+                                     "3, \"explain\": false}\n");
+  EXPECT_EQ(r.out, "{\"principal\":\"30°\",\"interval\":\"30° ; 150°\"}\n");
 }
 
 TEST(Usage, LocaleSeparatorsByDefault) {
@@ -258,6 +316,49 @@ TEST(Usage, LocaleSeparatorsByDefault) {
   const Result fr = RunSolver({"sin", "1", "0,5", "1", "0", "0", "1 000"}, "", false);
   EXPECT_EQ(fr.err, "\"1 000\" is an invalid float\n");
   unsetenv("LC_ALL");
+}
+
+// A batch reads and writes "." and "," in any locale, so one file has one set
+// of answers; the separator options still set them; "-" is standard input.
+TEST(Batch, SeparatorsDoNotFollowTheLocale) {
+  const std::string line =
+      "{\"function\": \"sin\", \"a\": \"2\", \"b\": \"0.5\", \"n\": \"1\", "
+      "\"k\": \"0\", \"theta1\": \"0\", \"theta2\": \"360\"}\n";
+  const std::string answer = "{\"principal\":\"14.478°\",\"interval\":\"14.478° ; 165.522°\"}\n";
+  struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input, out;
+  } cases[] = {
+      {"default", {}, line, answer},
+      {"dash", {"-"}, line, answer},
+      {"options",
+       {"--decimal-separator", ",", "--thousands-separator", "."},
+       "{\"function\": \"sin\", \"a\": \"2\", \"b\": \"0,5\", \"n\": \"1\", "
+       "\"k\": \"0\", \"theta1\": \"0\", \"theta2\": \"360\"}\n",
+       "{\"principal\":\"14,478°\",\"interval\":\"14,478° ; 165,522°\"}\n"},
+  };
+  for (const char* locale : {"de_DE.UTF-8", "fr_FR.UTF-8", "C"}) {
+    setenv("LC_ALL", locale, 1);
+    for (const auto& c : cases) {
+      const Result r = RunSolver(c.args, c.input, false);
+      EXPECT_EQ(r.out, c.out) << locale << " " << c.name;
+      EXPECT_EQ(r.err, "") << locale << " " << c.name;
+    }
+  }
+  unsetenv("LC_ALL");
+}
+
+// Waiting for lines typed at a terminal says so, once, on standard error.
+TEST(Batch, TellsATerminalWhatItWaitsFor) {
+  Plumbing terminal;
+  terminal.in = Plumbing::In::Terminal;
+  const Result r = RunSolver({}, "", true, terminal);
+  EXPECT_EQ(r.err,
+            "quelmar-solve: reading JSON lines from the terminal; Ctrl+D ends, --help shows the "
+            "keys\n");
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.code, 0);
 }
 
 TEST(Batch, OneLinePerRequestInOrder) {

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "options.h"
+#include "version.h"
+
+namespace quelmar::cli {
+namespace {
+
+constexpr int kUsageError = 2;
+
+// The usage block of --help, within 80 columns: both forms, then (after
+// CLI11's list of options) every key a batch line may hold.
+constexpr const char* kUsage =
+    "Usage: quelmar-solve [OPTIONS] FUNCTION A B N K THETA1 THETA2\n"
+    "       quelmar-solve [OPTIONS] [-] < equations.jsonl\n"
+    "\n"
+    "Solves a*f(n*theta + k) = b, f one of sin, cos, tan, cotan, sec, cosec, and\n"
+    "lists the solutions in [theta1; theta2], exactly as the Quelmar window does.\n"
+    "Options come before FUNCTION; from FUNCTION on (or after \"--\") every\n"
+    "argument is a parameter text: a plain number, or a form such as π, 2π/3,\n"
+    "-√3/2 or 1/√2.\n";
+
+constexpr const char* kFooter =
+    "With no equation, or \"-\", reads one JSON object per line from standard\n"
+    "input and writes one JSON object per line. The keys of a line:\n"
+    "  function              sin, cos, tan, cotan, sec or cosec\n"
+    "  a, b, n, k            parameter texts; a missing key is an empty field\n"
+    "  theta1, theta2        the interval's bounds, parameter texts\n"
+    "  radians               true or false (default: --radians)\n"
+    "  precision             0 to 3 (default: --precision)\n"
+    "  explain               true or false (default: --explain)\n"
+    "\n"
+    "Separators: a batch reads and writes \".\" and \",\" whatever the locale;\n"
+    "one equation on the command line follows the locale, as the window does.\n"
+    "--decimal-separator and --thousands-separator override both.\n"
+    "\n"
+    "Exit codes: 0 solved, 1 no solution, input error or fault, 2 wrong usage,\n"
+    "3 reading or writing failed.";
+
+class UsageFormatter : public CLI::Formatter {
+ public:
+  std::string make_usage(const CLI::App*, std::string) const override { return kUsage; }
+  std::string make_description(const CLI::App*) const override { return ""; }
+};
+
+// The separator given by `option`, into `out`; false after the reason.
+bool TakeSeparator(const CLI::Option* option, const std::string& value, std::optional<char>& out) {
+  if (option->count() == 0) return true;
+  const auto separator = SeparatorFromArgument(option->get_name(), value);
+  if (const auto* problem = std::get_if<std::string>(&separator)) {
+    std::cerr << "quelmar-solve: " << *problem << '\n';
+    return false;
+  }
+  out = std::get<char>(separator);
+  return true;
+}
+
+}  // namespace
+
+NumberFormat CommandLine::Format(NumberFormat (*readLocale)()) const {
+  NumberFormat format = Batch() ? NumberFormat{} : readLocale();
+  if (decimalSeparator) format.decimalSeparator = *decimalSeparator;
+  if (thousandsSeparator) format.thousandsSeparator = *thousandsSeparator;
+  return format;
+}
+
+std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& out) {
+  CLI::App app{"", "quelmar-solve"};
+  app.formatter(std::make_shared<UsageFormatter>());
+  app.get_formatter()->column_width(26);
+  app.footer(kFooter);
+  app.failure_message([](const CLI::App*, const CLI::Error& e) {
+    return "quelmar-solve: " + std::string(e.what()) + "\n";
+  });
+  // The first argument that is not an option ends the options: "-h" and
+  // "--1" after the function name are parameter texts.
+  app.positionals_at_end();
+
+  CommandLine line;
+  std::string precision, decimal, thousands;
+  app.add_flag("--radians", line.defaults.radians, "k, theta1, theta2, results in radians")
+      ->disable_flag_override();
+  app.add_flag("--explain", line.defaults.explain, "also the general solution, exact values, steps")
+      ->disable_flag_override();
+  CLI::Option* precisionOption =
+      app.add_option("--precision", precision, "decimal digits, 0 to 3 (default 3)")
+          ->type_name("N")
+          ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  CLI::Option* decimalOption =
+      app.add_option("--decimal-separator", decimal, "one character (see Separators)")
+          ->type_name("C")
+          ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  CLI::Option* thousandsOption =
+      app.add_option("--thousands-separator", thousands, "one character (see Separators)")
+          ->type_name("C")
+          ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.set_help_flag("-h,--help", "this help")->disable_flag_override();
+  app.set_version_flag("--version", "quelmar-solve " + std::string(kShortVersion), "the version")
+      ->disable_flag_override();
+  app.add_option("texts", line.texts)->group("");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    std::ostringstream help;
+    const int code = app.exit(e, help, std::cerr);
+    out.Write(help.str());
+    return code == 0 ? 0 : kUsageError;
+  }
+
+  if (precisionOption->count() > 0) {
+    const auto digits = PrecisionFromArgument(precision);
+    if (!digits) {
+      std::cerr << "quelmar-solve: " << kPrecisionUsage << '\n';
+      return kUsageError;
+    }
+    line.defaults.precision = *digits;
+  }
+  if (!TakeSeparator(decimalOption, decimal, line.decimalSeparator) ||
+      !TakeSeparator(thousandsOption, thousands, line.thousandsSeparator))
+    return kUsageError;
+  return line;
+}
+
+}  // namespace quelmar::cli
