@@ -7,11 +7,13 @@ namespace quelmar::cli {
 
 std::string ExplanationText(const Explanation& e) {
   if (!e.solvable) return e.reason.empty() ? "" : "Reason: " + e.reason + "\n";
-  std::string out = "General solution: " + e.generalLine + "\n";
+  std::string out;
+  if (!e.generalLine.empty()) out += "General solution: " + e.generalLine + "\n";
   if (!e.exactLine.empty()) out += "Exact: " + e.exactLine + "\n";
-  out += "Steps:\n";
+  if (!e.steps.empty()) out += "Steps:\n";
   for (std::size_t i = 0; i < e.steps.size(); ++i)
     out += std::to_string(i + 1) + ". " + e.steps[i] + "\n";
+  if (!e.note.empty()) out += "Note: " + e.note + "\n";
   return out;
 }
 
@@ -56,6 +58,10 @@ void AppendExplanationJson(std::string& object, const Explanation& e) {
       AppendJsonString(object, e.steps[i]);
     }
     object.push_back(']');
+  }
+  if (!e.note.empty()) {
+    object += ",\"note\":";
+    AppendJsonString(object, e.note);
   }
   object.push_back('}');
 }

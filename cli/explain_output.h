@@ -10,12 +10,12 @@
 namespace quelmar::cli {
 
 // "General solution: ...", "Exact: ..." (when there is an exact line),
-// "Steps:" and the numbered steps; or "Reason: ..." without solution. Each
-// line ends in "\n".
+// "Steps:" and the numbered steps, and "Note: ..." on what was left out; or
+// "Reason: ..." without solution. Each line ends in "\n".
 std::string ExplanationText(const Explanation& e);
 
-// Appends "general", "exact" (only with exact values) and "steps", or
-// "reason", to a one-line JSON object.
+// Appends "general", "exact" (only with exact values), "steps" and "note"
+// (only when something was left out), or "reason", to a one-line JSON object.
 void AppendExplanationJson(std::string& object, const Explanation& e);
 
 }  // namespace quelmar::cli

@@ -33,8 +33,8 @@ Outcome Run(const Request& request, const NumberFormat& format) {
         out.kind = Outcome::Kind::NoSolution;
         break;
     }
-    // A fault of the explanation makes the outcome a fault, like one of the
-    // request: the results stay as they stood.
+    // The explanation never changes the outcome: what it cannot write it
+    // leaves out with a note.
     if (request.explain && out.kind != Outcome::Kind::InputError)
       out.explanation = Explain(state, request.radians, request.precision, format, view.interval);
   } catch (const std::bad_alloc&) {

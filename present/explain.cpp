@@ -20,6 +20,8 @@ namespace quelmar {
 namespace {
 
 constexpr std::string_view kIntegers = ", m ∈ ℤ";
+constexpr std::int32_t kWorkingPrecision = 3;
+constexpr double kHalfUnits[4] = {0.5, 0.05, 0.005, 0.0005};  // by precision
 constexpr std::string_view kDirectNames[3] = {"sin", "cos", "tan"};
 constexpr std::string_view kInverseNames[3] = {"arcsin", "arccos", "arctan"};
 
@@ -52,7 +54,11 @@ class Writer {
  public:
   Writer(const EquationState& state, bool radians, std::int32_t precision,
          const NumberFormat& format)
-      : s_(state), radians_(radians), precision_(precision), format_(format) {
+      : s_(state),
+        radians_(radians),
+        precision_(precision),
+        working_(std::max(precision, kWorkingPrecision)),
+        format_(format) {
     unit_ = radians_ ? "" : std::string(kDegreeMark);
     a_ = Param(s_.rA, s_.sA);
     b_ = Param(s_.rB, s_.sB);
@@ -75,19 +81,26 @@ class Writer {
   // At the precision; a value beyond what a result field can show (1E300,
   // an infinite quotient of tan) in 15 significant digits or as ∞ instead
   // of a fault, since the request itself went through.
-  std::string Num(double v) const {
+  std::string Num(double v) const { return At(v, precision_); }
+  // A value of the working between the equation and its families (the
+  // quotient, the arcs and the solutions in x): with at least three
+  // decimals, since at fewer arcsin(0.5) would read "1" beside π/6.
+  std::string Work(double v) const { return At(v, working_); }
+  std::string At(double v, std::int32_t precision) const {
     try {
-      return FormatResult(v, precision_, format_);
+      return FormatResult(v, precision, format_);
     } catch (const ArithmeticFault&) {
       if (std::isnan(v)) return "NaN";
       if (std::isinf(v)) return v < 0 ? "-∞" : "∞";
       return detail::GeneralForm(v, format_.decimalSeparator);
     }
   }
+  // Half a unit of the last digit shown at the precision: 0.0005 at 3.
+  double HalfUnit() const { return kHalfUnits[precision_]; }
   // A value in the display unit.
   std::string Angle(double v) const { return Num(v) + unit_; }
-  // A value of x, in radians, in the display unit.
-  std::string AngleOfX(double x) const { return Angle(Div(x, AngleFactor(radians_))); }
+  // A value of x, in radians, in the display unit, as a working value.
+  std::string AngleOfX(double x) const { return Work(Div(x, AngleFactor(radians_))) + unit_; }
   std::string Exact(Rational piUnits) const {
     return radians_ ? PiText(piUnits) : DegreeText(piUnits);
   }
@@ -113,7 +126,7 @@ class Writer {
  private:
   const EquationState& s_;
   bool radians_;
-  std::int32_t precision_;
+  std::int32_t precision_, working_;
   const NumberFormat& format_;
   std::string unit_, a_, b_, n_, kMagnitude_, argument_;
 };
@@ -255,9 +268,11 @@ void AddSteps(const EquationState& s, const GeneralSolution& g, const Writer& w,
               std::string_view intervalText, const std::string& generalFamilies,
               const NumberFormat& format, Explanation& e) {
   const int direct = DirectFunction(g.function);
-  const std::string q = w.Num(g.q);
+  const std::string q = w.Work(g.q);
   e.steps.reserve(6);
   e.steps.push_back(DivideStep(s, g, w, q));
+  // From here on the quotient is written exactly when it is standard.
+  const std::string exactQ = g.standardQ ? SurdText(g.exactQ) : q;
 
   // 2. The principal value.
   const std::string x0 = w.AngleOfX(g.x0);
@@ -266,14 +281,16 @@ void AddSteps(const EquationState& s, const GeneralSolution& g, const Writer& w,
     e.steps.push_back(
         Join({"Principal value: cotan(x) = 0 where cos(x) = 0, first at x₀ = ", x0, x0Exact, "."}));
   else
+    e.steps.push_back(Join(
+        {"Principal value: x₀ = ", kInverseNames[direct], "(", exactQ, ") = ", x0, x0Exact, "."}));
+
+  e.steps.push_back(TurnStep(g, w, exactQ));
+
+  // 4. Back to theta (left out when the families in theta are), and 5. the
+  // principal solution.
+  if (!generalFamilies.empty())
     e.steps.push_back(
-        Join({"Principal value: x₀ = ", kInverseNames[direct], "(", q, ") = ", x0, x0Exact, "."}));
-
-  e.steps.push_back(TurnStep(g, w, q));
-
-  // 4. Back to theta, and 5. the principal solution.
-  e.steps.push_back(
-      Join({"Back to θ = ", w.Back("x"), ": ", generalFamilies, std::string(kIntegers), "."}));
+        Join({"Back to θ = ", w.Back("x"), ": ", generalFamilies, std::string(kIntegers), "."}));
   e.steps.push_back(
       Join({"Principal solution: θ₀ = ", w.Back("x₀"), " = ", w.Angle(s.rPSolution), "."}));
 
@@ -304,6 +321,66 @@ std::string EquationOf(const EquationState& s, int f, const Writer& w) {
                ") = ", w.b()});
 }
 
+// The families in theta into e (general, exact, generalLine, exactLine),
+// ascending by their base as shown; returns the families as the steps show
+// them.
+std::string AddFamilies(const GeneralSolution& g, const Writer& w, bool radians, Explanation& e) {
+  struct Row {
+    SolutionFamily family;
+    ExactFamily exact;
+  };
+  Row rows[2];
+  for (int i = 0; i < g.count; ++i) {
+    Row& r = rows[i];
+    r.family.base = g.theta[i].base;
+    r.family.period = g.theta[i].period;
+    r.family.periodText = w.Angle(r.family.period);
+    r.family.baseText = w.Angle(r.family.base);
+    // A base within half a unit of the last shown digit below the period is
+    // the start of the next period: written as 0. (Only then: at 0 decimals
+    // a base of π/6 and a period of π/3 are both "1", yet the base is not 0.)
+    if (r.family.baseText == r.family.periodText &&
+        Le(Sub(r.family.period, r.family.base), w.HalfUnit())) {
+      r.family.base = 0;
+      r.family.baseText = "0" + w.unit();
+    }
+    if (g.exact) r.exact = {w.Exact(g.exactTheta[i].base), w.Exact(g.exactTheta[i].period)};
+  }
+  int count = g.count;
+  if (count == 2 && rows[1].family.base < rows[0].family.base) std::swap(rows[0], rows[1]);
+  // Two families apart in x can meet in theta when k is so large that x - k
+  // keeps no digit of the base solutions: one family then, and a note,
+  // rather than the same family twice.
+  if (count == 2 && !g.exact && rows[0].family.base == rows[1].family.base &&
+      rows[0].family.period == rows[1].family.period) {
+    count = 1;
+    e.note =
+        Join({"k is so large that its double keeps no digit of the solutions in x: both "
+              "families in x give the same values of θ."});
+  }
+
+  Pairs shown, exact;
+  shown.reserve(count);
+  exact.reserve(count);
+  bool fractional = false;
+  e.general.reserve(count);
+  if (g.exact) e.exact.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    shown.emplace_back(rows[i].family.baseText, rows[i].family.periodText);
+    e.general.push_back(std::move(rows[i].family));
+    if (g.exact) {
+      exact.emplace_back(rows[i].exact.base, rows[i].exact.period);
+      e.exact.push_back(std::move(rows[i].exact));
+      fractional = fractional || !WholeDegrees(g.exactTheta[i].base) ||
+                   !WholeDegrees(g.exactTheta[i].period);
+    }
+  }
+  std::string families = FamiliesText("θ", shown);
+  e.generalLine = Join({families, kIntegers});
+  if (g.exact && (radians || fractional)) e.exactLine = Join({FamiliesText("θ", exact), kIntegers});
+  return families;
+}
+
 }  // namespace
 
 std::string EquationText(const EquationState& s, bool radians, std::int32_t precision,
@@ -319,55 +396,28 @@ Explanation Explain(const EquationState& s, bool radians, std::int32_t precision
   const int f = FunctionIndex(s.sFunction);
   if (f < 0) return e;
   const Writer w(s, radians, precision, format);
-  e.equation = EquationOf(s, f, w);
-  const GeneralSolution g = SolveGeneral(s, radians);
-  if (!g.solvable) {
-    e.reason = ReasonText(s, w);
-    return e;
-  }
-  e.solvable = true;
-
-  // The families in theta, ascending by their base as shown.
-  struct Row {
-    SolutionFamily family;
-    ExactFamily exact;
-  };
-  Row rows[2];
-  for (int i = 0; i < g.count; ++i) {
-    Row& r = rows[i];
-    r.family.base = g.theta[i].base;
-    r.family.period = g.theta[i].period;
-    r.family.periodText = w.Angle(r.family.period);
-    r.family.baseText = w.Angle(r.family.base);
-    if (r.family.baseText == r.family.periodText) {
-      r.family.base = 0;
-      r.family.baseText = "0" + w.unit();
+  try {
+    e.equation = EquationOf(s, f, w);
+    const GeneralSolution g = SolveGeneral(s, radians);
+    if (!g.solvable) {
+      e.reason = ReasonText(s, w);
+      return e;
     }
-    if (g.exact) r.exact = {w.Exact(g.exactTheta[i].base), w.Exact(g.exactTheta[i].period)};
-  }
-  if (g.count == 2 && rows[1].family.base < rows[0].family.base) std::swap(rows[0], rows[1]);
-
-  Pairs shown, exact;
-  shown.reserve(g.count);
-  exact.reserve(g.count);
-  bool fractional = false;
-  e.general.reserve(g.count);
-  if (g.exact) e.exact.reserve(g.count);
-  for (int i = 0; i < g.count; ++i) {
-    shown.emplace_back(rows[i].family.baseText, rows[i].family.periodText);
-    e.general.push_back(std::move(rows[i].family));
-    if (g.exact) {
-      exact.emplace_back(rows[i].exact.base, rows[i].exact.period);
-      e.exact.push_back(std::move(rows[i].exact));
-      fractional = fractional || !WholeDegrees(g.exactTheta[i].base) ||
-                   !WholeDegrees(g.exactTheta[i].period);
+    e.solvable = true;
+    std::string families;
+    if (g.thetaFault) {
+      e.note = Join({"The families in θ are left out: ", ArithmeticFault::MessageOf(*g.thetaFault),
+                     " in their period."});
+    } else {
+      families = AddFamilies(g, w, radians, e);
     }
+    AddSteps(s, g, w, intervalText, families, format, e);
+  } catch (const ArithmeticFault& fault) {
+    // The request went through: what is written so far stays, the rest is
+    // left out with the reason.
+    if (!e.note.empty()) e.note += " ";
+    e.note += Join({"The rest of the explanation is left out: ", fault.what(), "."});
   }
-  const std::string families = FamiliesText("θ", shown);
-  e.generalLine = Join({families, kIntegers});
-  if (g.exact && (radians || fractional)) e.exactLine = Join({FamiliesText("θ", exact), kIntegers});
-
-  AddSteps(s, g, w, intervalText, families, format, e);
   return e;
 }
 

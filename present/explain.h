@@ -53,6 +53,9 @@ struct Explanation {
   // principal solution and, when intervalText was given, the interval list.
   std::vector<std::string> steps;
   std::string reason;  // why there is no solution; empty when solvable
+  // What could not be written and why ("The families in θ are left out: ..."),
+  // when a part of the explanation is beyond a double; empty otherwise.
+  std::string note;
 };
 
 // The explanation of `state` after a request that ended solved or with no
@@ -60,8 +63,9 @@ struct Explanation {
 // request showed for the interval ("30° ; 150°", "No solution", ...); when
 // empty, the step listing the interval is left out.
 //
-// Arithmetic faults of its own (a period that overflows, a value too large
-// to format) propagate as ArithmeticFault.
+// Never changes the request's outcome: the parts that an arithmetic fault
+// keeps from being written (a period beyond the largest double) are left out
+// and `note` says so; no ArithmeticFault leaves Explain.
 Explanation Explain(const EquationState& state, bool radians, std::int32_t precision,
                     const NumberFormat& format, std::string_view intervalText = {});
 

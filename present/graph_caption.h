@@ -12,16 +12,18 @@
 namespace quelmar {
 
 struct GraphExplanation {
-  std::string equation;            // "2·sin(3θ + 30°) = 1"
-  std::string general;             // "θ = 30° + 360°·m or …", empty when none
+  std::string equation;  // "2·sin(3θ + 30°) = 1"
+  // "θ = 30° + 360°·m or …", then what the explanation left out, if anything;
+  // empty when neither.
+  std::string general;
   std::string exact;               // the same in exact values, empty when none
   std::vector<std::string> steps;  // how the solutions are found
   std::string reason;              // why there is no solution, empty when solved
 };
 
-// The explanation of a solved or unsolvable request. A request whose
-// explanation faults (a period that overflows, say) keeps its equation line
-// when that can be written, and gets no other text.
+// The explanation of a solved or unsolvable request. The parts of it that
+// cannot be written (a period that overflows, say) are left out, and the
+// general line says so.
 GraphExplanation ExplainForGraph(const RequestRecord& r, const NumberFormat& format);
 
 }  // namespace quelmar

@@ -211,20 +211,29 @@ GeneralSolution SolveGeneral(const EquationState& state, bool radians) {
     g.x[1] = {s2, kTwoPi};
   }
 
-  const double factor = AngleFactor(radians);
-  const double absN = std::fabs(state.rN);
-  for (int i = 0; i < g.count; ++i) {
-    g.x[i].base = IntoPeriod(g.x[i].base, g.x[i].period);
-    const double period = Div(Div(g.x[i].period, absN), factor);
-    const double base = Div(Div(Sub(g.x[i].base, state.rK), state.rN), factor);
-    g.theta[i] = {IntoPeriod(base, period), period};
-  }
-
+  for (int i = 0; i < g.count; ++i) g.x[i].base = IntoPeriod(g.x[i].base, g.x[i].period);
   if (standard) {
     ExactArcs(g, direct, *standard);
     g.exactArgument = ExactArgumentFamilies(g, direct, positive);
-    g.exact = g.exactArgument && ExactFamilies(g, state.rK, state.rN, radians);
   }
+
+  // The families in theta. A period beyond the largest double (n of 1E-307)
+  // has no double family; what lies before it stays good, so the fault is
+  // kept for the explanation to tell instead of ending it.
+  const double factor = AngleFactor(radians);
+  const double absN = std::fabs(state.rN);
+  try {
+    for (int i = 0; i < g.count; ++i) {
+      const double period = Div(Div(g.x[i].period, absN), factor);
+      const double base = Div(Div(Sub(g.x[i].base, state.rK), state.rN), factor);
+      g.theta[i] = {IntoPeriod(base, period), period};
+    }
+  } catch (const ArithmeticFault& fault) {
+    g.thetaFault = fault.kind();
+    for (Family& f : g.theta) f = {};
+  }
+
+  g.exact = g.exactArgument && !g.thetaFault && ExactFamilies(g, state.rK, state.rN, radians);
   return g;
 }
 

@@ -11,6 +11,9 @@
 // 2*pi. A quotient within 2 ulp of 0 or +-1 counts as that value.
 #pragma once
 
+#include <optional>
+
+#include "solver/arith.h"
 #include "solver/equation_state.h"
 #include "solver/exact_rational.h"
 
@@ -49,6 +52,9 @@ struct GeneralSolution {
   int count = 0;                  // number of families, 1 or 2
   Family x[2];                    // in x, radians
   Family theta[2];                // theta[i] from x[i], in the display unit
+  // The fault that mapping x to theta raised (a period beyond the largest
+  // double); theta then holds nothing, and neither do the exact theta values.
+  std::optional<ArithmeticFault::Kind> thetaFault;
 
   bool standardQ = false;  // q is a standard value: exactQ, exactX0, exactC hold
   Surd exactQ;
@@ -63,8 +69,8 @@ struct GeneralSolution {
 };
 
 // From the state after a solve (rA, rB, rN, rK, sFunction). Unsolvable
-// equations give solvable = false and nothing else. Faults of the theta
-// families (a period that overflows or is 0 for an infinite n) propagate.
+// equations give solvable = false and nothing else. A fault of the theta
+// families is kept in thetaFault; other faults propagate.
 GeneralSolution SolveGeneral(const EquationState& state, bool radians);
 
 }  // namespace quelmar

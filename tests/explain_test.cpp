@@ -79,13 +79,56 @@ INSTANTIATE_TEST_SUITE_P(Table, Families, ::testing::Values(
 ));
 // clang-format on
 
+struct LeftOutCase {
+  const char* name;
+  const char* function;
+  std::array<std::string, 6> texts;
+  const char* general;  // "" when the families are left out
+  const char* note;
+  std::size_t steps;
+};
+
+void PrintTo(const LeftOutCase& c, std::ostream* os) { *os << c.name; }
+
+class LeftOut : public ::testing::TestWithParam<LeftOutCase> {};
+
+// What a double cannot hold is left out with a note; the rest is written,
+// and nothing faults, since the request itself was solved.
+TEST_P(LeftOut, WithANote) {
+  const LeftOutCase& c = GetParam();
+  const Explanation e = ExplainRequest(c.function, c.texts, false);
+  EXPECT_TRUE(e.solvable);
+  EXPECT_EQ(e.generalLine, c.general);
+  EXPECT_EQ(e.note, c.note);
+  EXPECT_EQ(e.steps.size(), c.steps);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, LeftOut, ::testing::Values(
+    // The period 180°/1E-307 is beyond the largest double: no families in θ, no step back to θ.
+    LeftOutCase{"PeriodOverflows", "tan", {"1", "1", "1e-307", "45", "0", "360"}, "", "The families in θ are left out: Floating point overflow in their period.", 5},
+    // An infinite n has a period of 0.
+    LeftOutCase{"InfiniteN", "sin", {"2", "1", "inf", "0", "1", "2"}, "", "The families in θ are left out: Invalid floating point operation in their period.", 5},
+    // x - k of 3.6E24° keeps nothing of x: the two families in x are one in θ, written once.
+    LeftOutCase{"KSwallowsTheSolutions", "sin", {"5", "1", "1e10", "3.6e24", "0", "1"}, "θ = 3.43E-8° + 3.60E-8°·m, m ∈ ℤ", "k is so large that its double keeps no digit of the solutions in x: both families in x give the same values of θ.", 6}
+));
+// clang-format on
+
+// At 0 decimals a base of π/6 and a period of π/3 are both written "1"; the
+// base is not the start of the next period, so it stays "1", not "0".
+TEST(Explain, BaseRoundedLikeThePeriodIsNotZero) {
+  const Explanation e = ExplainRequest("cos", {"4", "0", "3", "0", "0", "2π"}, true, 0);
+  EXPECT_EQ(e.generalLine, "θ = 1 + 1·m, m ∈ ℤ");
+  EXPECT_EQ(e.exactLine, "θ = π/6 + π/3·m, m ∈ ℤ");
+}
+
 TEST(Explain, WorkedExampleSteps) {
   const Explanation e = ExplainRequest("sin", {"2", "1", "3", "30", "0", "360"}, false);
   EXPECT_EQ(e.equation, "2·sin(3θ + 30°) = 1");
   const std::vector<std::string> steps = {
       "Divide by a: sin(x) = 1/2 = 0.5, with x = 3θ + 30°.",
-      "Principal value: x₀ = arcsin(0.5) = 30°.",
-      "In one turn sin(x) = 0.5 holds at x = 30° and x = 180° - 30° = 150°, so x = 30° + 360°·m "
+      "Principal value: x₀ = arcsin(1/2) = 30°.",
+      "In one turn sin(x) = 1/2 holds at x = 30° and x = 180° - 30° = 150°, so x = 30° + 360°·m "
       "or x = 150° + 360°·m.",
       "Back to θ = (x - 30°)/3: θ = 0° + 120°·m or θ = 40° + 120°·m, m ∈ ℤ.",
       "Principal solution: θ₀ = (x₀ - 30°)/3 = 2.12E-15°.",
@@ -100,6 +143,9 @@ struct StepCase {
   const char *a, *b;
   int step;  // from 0
   const char* text;
+  bool radians = false;
+  int precision = 3;
+  const char* k = "0";
 };
 
 void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
@@ -108,7 +154,8 @@ class Steps : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(Steps, Text) {
   const StepCase& c = GetParam();
-  const Explanation e = ExplainRequest(c.function, {c.a, c.b, "1", "0", "0", "360"}, false);
+  const Explanation e =
+      ExplainRequest(c.function, {c.a, c.b, "1", c.k, "0", "360"}, c.radians, c.precision);
   ASSERT_GT(e.steps.size(), static_cast<std::size_t>(c.step));
   EXPECT_EQ(e.steps[c.step], c.text);
 }
@@ -118,14 +165,19 @@ INSTANTIATE_TEST_SUITE_P(Table, Steps, ::testing::Values(
     StepCase{"SecSwap", "sec", "-1", "2", 0, "Divide by a: sec(x) = 2/(-1), so cos(x) = -1/2 = -0.5, with x = θ."},
     StepCase{"SymbolicQuotient", "cos", "2", "-√3", 0, "Divide by a: cos(x) = -√3/2 = -0.866, with x = θ."},
     StepCase{"ExactBesideTheQuotient", "sin", "1", "0.5", 0, "Divide by a: sin(x) = 0.5 = 1/2, with x = θ."},
-    StepCase{"SinNegative", "sin", "2", "-1", 2, "In one turn sin(x) = -0.5 holds at x = 180° + 30° = 210° and x = 360° - 30° = 330°, so x = 210° + 360°·m or x = 330° + 360°·m."},
-    StepCase{"CosPositive", "cos", "2", "1", 2, "In one turn cos(x) = 0.5 holds at x = 60° and x = 360° - 60° = 300°, so x = 60° + 360°·m or x = 300° + 360°·m."},
-    StepCase{"CosNegative", "cos", "2", "-1", 2, "In one turn cos(x) = -0.5 holds at x = 180° - 60° = 120° and x = 180° + 60° = 240°, so x = 120° + 360°·m or x = 240° + 360°·m."},
+    StepCase{"SinNegative", "sin", "2", "-1", 2, "In one turn sin(x) = -1/2 holds at x = 180° + 30° = 210° and x = 360° - 30° = 330°, so x = 210° + 360°·m or x = 330° + 360°·m."},
+    StepCase{"CosPositive", "cos", "2", "1", 2, "In one turn cos(x) = 1/2 holds at x = 60° and x = 360° - 60° = 300°, so x = 60° + 360°·m or x = 300° + 360°·m."},
+    StepCase{"CosNegative", "cos", "2", "-1", 2, "In one turn cos(x) = -1/2 holds at x = 180° - 60° = 120° and x = 180° + 60° = 240°, so x = 120° + 360°·m or x = 240° + 360°·m."},
     StepCase{"TanPositive", "tan", "1", "1", 2, "In one turn tan(x) = 1 holds at x = 45° and x = 180° + 45° = 225°, half a turn apart, so x = 45° + 180°·m."},
     StepCase{"TanNegative", "tan", "1", "-1", 2, "In one turn tan(x) = -1 holds at x = 180° - 45° = 135° and x = 360° - 45° = 315°, half a turn apart, so x = 135° + 180°·m."},
     StepCase{"CosZero", "cos", "1", "0", 2, "In one turn cos(x) = 0 holds at x = 90° and x = 270°, half a turn apart, so x = 90° + 180°·m."},
     StepCase{"SinMinusOne", "sin", "1", "-1", 2, "In one turn sin(x) = -1 holds only at x = 270°, so x = 270° + 360°·m."},
-    StepCase{"CotanRoots", "cotan", "2", "0", 1, "Principal value: cotan(x) = 0 where cos(x) = 0, first at x₀ = 90°."}
+    StepCase{"CotanRoots", "cotan", "2", "0", 1, "Principal value: cotan(x) = 0 where cos(x) = 0, first at x₀ = 90°."},
+    // The exact families in x need only the quotient, not a k that is a fraction of π.
+    StepCase{"ExactInXWithKNotAFractionOfPi", "sin", "2", "1", 2, "In one turn sin(x) = 1/2 holds at x = 0.524 and x = π - 0.524 = 2.618, so x = 0.524 + 6.283·m or x = 2.618 + 6.283·m (exactly x = π/6 + 2π·m or x = 5π/6 + 2π·m).", true, 3, "0.1"},
+    // At 0 decimals the working keeps three: arcsin(0.5) is not "1" beside π/6.
+    StepCase{"ZeroDecimalsKeepTheWorkingDigits", "sin", "2", "1", 1, "Principal value: x₀ = arcsin(1/2) = 0.524 = π/6.", true, 0},
+    StepCase{"ZeroDecimalsNotStandard", "sin", "1", "0.3", 1, "Principal value: x₀ = arcsin(0.3) = 17.458°.", false, 0}
 ));
 // clang-format on
 

@@ -632,8 +632,8 @@ TEST(Explain, OneEquationPrintsTheFamiliesAndSteps) {
             "Exact: θ = π/6 + 2π·m or θ = 5π/6 + 2π·m, m ∈ ℤ\n"
             "Steps:\n"
             "1. Divide by a: sin(x) = 1/2 = 0.5, with x = θ.\n"
-            "2. Principal value: x₀ = arcsin(0.5) = 0.524 = π/6.\n"
-            "3. In one turn sin(x) = 0.5 holds at x = 0.524 and x = π - 0.524 = 2.618, so x = "
+            "2. Principal value: x₀ = arcsin(1/2) = 0.524 = π/6.\n"
+            "3. In one turn sin(x) = 1/2 holds at x = 0.524 and x = π - 0.524 = 2.618, so x = "
             "0.524 + 6.283·m or x = 2.618 + 6.283·m (exactly x = π/6 + 2π·m or x = 5π/6 + "
             "2π·m).\n"
             "4. Back to θ = x: θ = 0.524 + 6.283·m or θ = 2.618 + 6.283·m, m ∈ ℤ.\n"
@@ -641,12 +641,22 @@ TEST(Explain, OneEquationPrintsTheFamiliesAndSteps) {
             "6. In [0; 2π]: 0.524 ; 2.618.\n");
   EXPECT_EQ(r.code, 0);
 
-  // An infinite n solves (the interval is too far to list) but has no
-  // period to explain: a fault, reported like one of the request.
-  const Result fault = RunSolver({"--explain", "sin", "2", "1", "inf", "0", "1", "2"});
-  EXPECT_EQ(fault.out, "Principal solution: 0°\nInterval solutions: Interval too far from 0\n");
-  EXPECT_EQ(fault.err, "Invalid floating point operation\n");
-  EXPECT_EQ(fault.code, 1);
+  // A request that solves keeps its answer and exit code with --explain,
+  // also where no family in θ can be written (a period of 0 or beyond the
+  // largest double): the note says what is left out.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"sin", "2", "1", "inf", "0", "1", "2"},
+        std::vector<std::string>{"tan", "1", "1", "1e-307", "45", "0", "360"}}) {
+    const Result bare = RunSolver(args);
+    std::vector<std::string> explained = args;
+    explained.insert(explained.begin(), "--explain");
+    const Result r = RunSolver(explained);
+    EXPECT_EQ(r.out.substr(0, bare.out.size()), bare.out);
+    EXPECT_NE(r.out.find("\nNote: The families in θ are left out: "), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(bare.code, 0);
+  }
 
   const Result none = RunSolver({"--explain", "sin", "1", "2", "1", "0", "0", "360"});
   EXPECT_EQ(none.out,
