@@ -4,11 +4,15 @@
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cstdlib>
 
+#include "check_window.h"
 #include "field_edit.h"
+#include "present/answer_check.h"
+#include "present/explain.h"
 #include "present/fault_report.h"
 #include "present/field_hints.h"
 #include "present/messages.h"
@@ -107,6 +111,7 @@ void TfTrigo::ConnectHandlers() {
   item(mOptionsPrecision2, &TfTrigo::mOptionsPrecision2Click);
   item(mOptionsPrecision3, &TfTrigo::mOptionsPrecision3Click);
   item(mViewGraph, &TfTrigo::mViewGraphClick);
+  item(mViewCheck, &TfTrigo::mViewCheckClick);
   item(mHelpHelp, &TfTrigo::mHelpHelpClick);
   item(mHelpAbout, &TfTrigo::mHelpAboutClick);
 }
@@ -132,6 +137,7 @@ void TfTrigo::NoteRequest(const quelmar::RequestRecord& record) {
   } else {
     lastRequestStale_ = true;
   }
+  UpdateCheckWindow();
   if (!fGraph) return;
   if (drawable)
     fGraph->ShowRequest(lastRequest_.get(), numberFormat);
@@ -209,6 +215,43 @@ void TfTrigo::mViewGraphClick() {
   g->show();
   g->raise();
   g->activateWindow();
+}
+
+void TfTrigo::mViewCheckClick() {
+  if (!fCheck) {
+    fCheck = new CheckWindow(
+        [this](const QString& answer) { Guarded([&] { CheckAnswerClick(answer); }); }, this);
+    fCheck->setWindowIcon(windowIcon());
+    UpdateCheckWindow();
+  }
+  fCheck->show();
+  fCheck->raise();
+  fCheck->activateWindow();
+  fCheck->AnswerField()->setFocus(Qt::OtherFocusReason);
+}
+
+// The check window follows each request: the equation of the last one that
+// was solved or found without solution, its verdict cleared.
+void TfTrigo::UpdateCheckWindow() {
+  if (!fCheck) return;
+  if (!lastRequest_) {
+    fCheck->SetEquation(QStringLiteral("Solve an equation first, then type your answer here."),
+                        false);
+    return;
+  }
+  const quelmar::RequestRecord& r = *lastRequest_;
+  const std::string unit = r.radians ? "" : std::string(quelmar::kDegreeMark);
+  const std::string equation =
+      quelmar::EquationText(r.state, r.radians, st.iPrecision, numberFormat) + " on [" +
+      r.state.sThetaMin + unit + "; " + r.state.sThetaMax + unit + "]";
+  fCheck->SetEquation(QString::fromStdString(equation), true);
+}
+
+void TfTrigo::CheckAnswerClick(const QString& answer) {
+  if (!lastRequest_) return;
+  const quelmar::AnswerCheck check =
+      quelmar::CheckAnswer(*lastRequest_, answer.toStdString(), st.iPrecision, numberFormat);
+  fCheck->ShowCheck(check);
 }
 
 void TfTrigo::mHelpHelpClick() {

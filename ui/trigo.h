@@ -21,6 +21,7 @@ class QPushButton;
 class QRadioButton;
 class FieldEdit;
 class TfHelp;
+class CheckWindow;
 
 class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelmar::ResultView {
   Q_OBJECT
@@ -46,6 +47,8 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   GraphPanel* Graph() const { return fGraph.get(); }
   // Where the graph comes from; by default the module is loaded.
   void SetGraphFactory(GraphPanelFactory factory) { graphFactory_ = std::move(factory); }
+  // The answer check, once View › Check my answer… has opened it.
+  CheckWindow* Check() const { return fCheck; }
 
   // Controls, named as in the layout.
   QMenuBar* mMenu;
@@ -60,6 +63,7 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   QAction* mOptionsPrecision3;
   QMenu* mView;
   QAction* mViewGraph;
+  QAction* mViewCheck;
   QMenu* mHelp;
   QAction* mHelpHelp;
   QAction* mHelpAbout;
@@ -133,6 +137,9 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   void btSquarerootClick();
   void InsertSymbol(const QString& symbol);
   void mViewGraphClick();
+  void mViewCheckClick();
+  void CheckAnswerClick(const QString& answer);
+  void UpdateCheckWindow();
   void NoteRequest(const quelmar::RequestRecord& record);
   void mHelpHelpClick();
   void mHelpAboutClick();
@@ -163,6 +170,7 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   // Created on first use, so that start-up does not pay for it.
   std::unique_ptr<GraphPanel> fGraph;
   GraphPanelFactory graphFactory_ = LoadGraphPanel;
+  CheckWindow* fCheck = nullptr;  // owned by this window, as its child
   // The last request that was solved or found without solution, and whether
   // a later one ended with an input error or a fault.
   std::unique_ptr<quelmar::RequestRecord> lastRequest_;

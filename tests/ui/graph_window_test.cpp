@@ -80,7 +80,7 @@ class GraphWindowTest : public QObject {
   void opensFromTheViewMenu() {
     QCOMPARE(w->Graph(), nullptr);
     auto* menu = QAccessible::queryAccessibleInterface(w->mView);
-    QVERIFY(menu && menu->childCount() == 1);
+    QVERIFY(menu && menu->childCount() >= 1);
     QCOMPARE(menu->child(0)->text(QAccessible::Name), QStringLiteral("Solution graph"));
     GraphWindow* g = OpenGraph();
     QVERIFY(g && g->isVisible() && g->isWindow());

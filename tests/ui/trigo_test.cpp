@@ -230,6 +230,7 @@ class TrigoTest : public QObject {
     QCOMPARE(w->mOptionsPrecision2->text(), QStringLiteral("2 decimal digits"));
     QCOMPARE(w->mOptionsPrecision3->text(), QStringLiteral("3 decimal digit"));
     QCOMPARE(w->mViewGraph->text(), QStringLiteral("Solution graph"));
+    QCOMPARE(w->mViewCheck->text(), QStringLiteral(u"Check my answer\u2026"));
     QCOMPARE(w->mHelpHelp->text(), QStringLiteral("Help"));
     QCOMPARE(w->mHelpAbout->text(), QStringLiteral("About"));
     for (QMenu* m : {w->mFile, w->mOptions, w->mOptionsPrecision, w->mView, w->mHelp})

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Check my answer": a small window beside the main one where a student
+// types the answer to the last request and reads the verdict. It only shows
+// things: the main window computes the verdict and hands it over.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "present/answer_check.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class CheckWindow : public QWidget {
+  Q_OBJECT
+ public:
+  // onCheck is called with the answer's text when Check is pressed.
+  explicit CheckWindow(std::function<void(const QString& answer)> onCheck,
+                       QWidget* parent = nullptr);
+
+  // The equation of the last request ("2·sin(3θ + 30°) = 1 on [0°; 360°]"),
+  // or a hint when there is none; clears the verdict of an older one.
+  void SetEquation(const QString& equation, bool checkable);
+  void ShowCheck(const quelmar::AnswerCheck& check);
+
+  QLabel* Equation() const { return equation_; }
+  QLineEdit* AnswerField() const { return answer_; }
+  QPushButton* CheckButton() const { return check_; }
+  QLabel* Verdict() const { return verdict_; }
+  QLabel* Notes() const { return notes_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  std::function<void(const QString&)> onCheck_;
+  QLabel* equation_;
+  QLineEdit* answer_;
+  QPushButton* check_;
+  QLabel* verdict_;
+  QLabel* notes_;
+};
