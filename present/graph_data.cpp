@@ -2,6 +2,7 @@
 #include "present/graph_data.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
@@ -43,22 +44,56 @@ void XRange(const RequestRecord& r, GraphView v, double& lo, double& hi) {
   if (Gt(lo, hi)) std::swap(lo, hi);
 }
 
+// More steps than this in a range are an overflow: the count would no
+// longer be a whole number of the double, let alone fit the integer.
+constexpr double kMaxStepCount = 0x1p53;
+
 // The whole numbers m with lo <= base + m*step <= hi, as a first value and a
 // count (the count is 0 when there is none). slack widens the range by that
-// fraction of a step, for ticks that fall on the edge of the view.
+// fraction of a step, for ticks that fall on the edge of the view. Raises the
+// overflow fault for more than kMaxStepCount steps.
 void StepsWithin(double base, double step, double lo, double hi, double& first,
                  std::uint64_t& count, double slack = 0) {
   first = std::ceil(Sub(Div(Sub(lo, base), step), slack));
   const double last = std::floor(Add(Div(Sub(hi, base), step), slack));
-  count = Lt(last, first) ? 0 : static_cast<std::uint64_t>(Add(Sub(last, first), 1.0));
+  if (Lt(last, first)) {
+    count = 0;
+    return;
+  }
+  const double steps = Add(Sub(last, first), 1.0);
+  if (Gt(steps, kMaxStepCount)) RaiseFault(ArithmeticFault::Kind::Overflow);
+  // 1 <= steps <= 2^53: the conversion is exact.
+  count = static_cast<std::uint64_t>(steps);
 }
 
-// The y half-range: for tan, cotan, sec and cosec the branches run off to
-// infinity, so the view is clipped to three amplitudes or twice the line;
-// sin and cos are shown whole with a margin, the line too.
-double YLimit(const RequestRecord& r) {
-  const double a = std::fabs(r.state.rA);
-  const double b = std::fabs(r.state.rB);
+// Whether theta lies more than `periods` periods p from zero, without
+// overflowing for a huge period.
+bool FarFromZero(double theta, double p, double periods) {
+  return Le(p, Div(DBL_MAX, periods)) && Gt(std::fabs(theta), Mul(p, periods));
+}
+
+// A view must be finite with lo < hi; rounding far from zero can collapse it.
+GraphView CheckedView(GraphView v) {
+  if (!(std::isfinite(v.lo) && std::isfinite(v.hi) && v.lo < v.hi))
+    throw GraphViewError(std::string(kGraphBadViewText));
+  return v;
+}
+
+// The power of two every y of a frame is divided by (see kLargestUnscaledY):
+// 1, or that of the larger of |a| and |b|, which brings both to at most 2.
+double YScale(const RequestRecord& r) {
+  const double m = std::max(std::fabs(r.state.rA), std::fabs(r.state.rB));
+  if (Le(m, kLargestUnscaledY)) return 1;
+  return std::ldexp(1.0, std::ilogb(m));
+}
+
+// The y half-range, divided by scale: for tan, cotan, sec and cosec the
+// branches run off to infinity, so the view is clipped to three amplitudes or
+// twice the line; sin and cos are shown whole with a margin, the line too.
+double YLimit(const RequestRecord& r, double scale) {
+  // scale is a power of two: the quotients are exact.
+  const double a = Div(std::fabs(r.state.rA), scale);
+  const double b = Div(std::fabs(r.state.rB), scale);
   const double limit = HasPoles(r) ? std::max(Mul(3.0, a), Mul(2.0, b)) : Mul(1.25, std::max(a, b));
   return Gt(limit, 0.0) ? limit : 1.0;
 }
@@ -76,14 +111,19 @@ std::string Grouped(std::uint64_t n, const NumberFormat& format) {
   return digits;
 }
 
+// The curve's y at theta divided by scale; false at a pole or where the
+// value is not a finite double.
+bool ScaledCurveValue(const RequestRecord& r, double theta, double scale, double& y);
+
 void SampleCurve(const RequestRecord& r, GraphView v, double yLimit, GraphFrame& out) {
   const double periods = Div(Sub(v.hi, v.lo), GraphPeriod(r));
   const double wanted = std::ceil(Mul(periods, double(kSamplesPerPeriod)));
   const std::int64_t count = std::max<std::int64_t>(kMinSamples, std::int64_t(wanted)) + 1;
   const double step = Div(Sub(v.hi, v.lo), double(count - 1));
 
+  const double scale = out.yScale;
   auto inside = [&](double theta, double& y) {
-    return CurveValue(r, theta, y) && Le(std::fabs(y), yLimit);
+    return ScaledCurveValue(r, theta, scale, y) && Le(std::fabs(y), yLimit);
   };
   // The point of the curve nearest to where it leaves the y range between
   // an inside sample and an outside one: bisection keeps the inside end.
@@ -95,7 +135,7 @@ void SampleCurve(const RequestRecord& r, GraphView v, double yLimit, GraphFrame&
       double ym = 0;
       (inside(mid, ym) ? in : out) = mid;
     }
-    CurveValue(r, in, y);
+    ScaledCurveValue(r, in, scale, y);
     return GraphPoint{in, y};
   };
 
@@ -178,13 +218,17 @@ void FindMarkers(const RequestRecord& r, GraphView v, const NumberFormat& format
       if (twoSeries) StepsWithin(r.state.rSolution2, kTwoPi, lo, hi, first2, count2);
       out.solutionsInView = count1 + count2;
       if (out.solutionsInView <= kMaxDrawnMarkers) {
+        // The series are counted in x; mapped back to theta a value at the
+        // edge can round to just outside the view, and is left out.
+        auto add = [&](double t) {
+          if (Le(v.lo, t) && Le(t, v.hi)) values.push_back(t);
+        };
         for (std::uint64_t m = 0; m < count1; ++m)
-          values.push_back(
-              ToTheta(r, Add(r.state.rSolution1, Mul(Add(first1, double(m)), kTwoPi))));
+          add(ToTheta(r, Add(r.state.rSolution1, Mul(Add(first1, double(m)), kTwoPi))));
         for (std::uint64_t m = 0; m < count2; ++m)
-          values.push_back(
-              ToTheta(r, Add(r.state.rSolution2, Mul(Add(first2, double(m)), kTwoPi))));
+          add(ToTheta(r, Add(r.state.rSolution2, Mul(Add(first2, double(m)), kTwoPi))));
         std::sort(values.begin(), values.end());
+        out.solutionsInView = values.size();
       }
     }
   }
@@ -197,23 +241,8 @@ void FindMarkers(const RequestRecord& r, GraphView v, const NumberFormat& format
   for (double t : values) {
     std::string text;
     if (out.tooltips) text = WithUnit(FormatResult(t, r.state.iPrecision, format), r.radians);
-    out.solutions.push_back({t, r.state.rB, std::move(text)});
+    out.solutions.push_back({t, Div(r.state.rB, out.yScale), std::move(text)});
   }
-}
-
-// Degree steps: 1, 2 and 5 times 0.001 to 1, then 15°, 30°,
-// 45°, 90° and 180° times a power of two.
-double DegreeStep(double width) {
-  auto fits = [width](double step) { return Le(Div(width, step), double(kMaxTicks - 1)); };
-  double decade = 1e-3;
-  for (int i = 0; i < 4; ++i, decade = Mul(decade, 10.0))
-    for (double f : {1.0, 2.0, 5.0})
-      if (fits(Mul(f, decade))) return Mul(f, decade);
-  for (double s : {15.0, 30.0, 45.0, 90.0})
-    if (fits(s)) return s;
-  double s = 180.0;
-  while (!fits(s)) s = Mul(s, 2.0);
-  return s;
 }
 
 // "π/6", "2π/3", "-π", "0": the tick p*pi/q in lowest terms.
@@ -236,7 +265,9 @@ double GraphPeriod(const RequestRecord& r) {
   return Div(Div(BasePeriod(r), std::fabs(r.state.rN)), AngleFactor(r.radians));
 }
 
-bool CurveValue(const RequestRecord& r, double theta, double& y) {
+namespace {
+
+bool ScaledCurveValue(const RequestRecord& r, double theta, double scale, double& y) {
   try {
     const double x = ToX(r, theta);
     double f = 0;
@@ -269,11 +300,18 @@ bool CurveValue(const RequestRecord& r, double theta, double& y) {
         break;
       }
     }
-    y = Mul(r.state.rA, f);
+    // scale is a power of two: a/scale is exact, and a/scale*f rounds as a*f.
+    y = Mul(Div(r.state.rA, scale), f);
     return std::isfinite(y);
   } catch (const ArithmeticFault&) {
     return false;  // the value overflows: off the chart
   }
+}
+
+}  // namespace
+
+bool CurveValue(const RequestRecord& r, double theta, double& y) {
+  return ScaledCurveValue(r, theta, 1.0, y);
 }
 
 GraphView HomeView(const RequestRecord& r) {
@@ -282,10 +320,13 @@ GraphView HomeView(const RequestRecord& r) {
   const double lo = Div(r.thetaMin, factor);
   const double hi = Div(r.thetaMax, factor);
   const bool tooFar = r.interval.status == IntervalSolutions::Status::TooFar ||
-                      Gt(Div(std::max(std::fabs(lo), std::fabs(hi)), p), kFarViewPeriods);
+                      FarFromZero(std::max(std::fabs(lo), std::fabs(hi)), p, kFarViewPeriods);
   if (Lt(lo, hi) && !tooFar && Le(Div(Sub(hi, lo), p), kMaxViewPeriods)) return {lo, hi};
   const double centre = r.outcome == RequestOutcome::Solved ? r.state.rPSolution : ToTheta(r, 0.0);
-  return {Sub(centre, p), Add(centre, p)};
+  if (FarFromZero(centre, p, kUnresolvedPeriods))
+    throw GraphViewError(std::string(kGraphTooFarText));
+  // Within 2^42 periods of zero a period spans 1024 doubles or more: lo < hi.
+  return CheckedView({Sub(centre, p), Add(centre, p)});
 }
 
 GraphView ZoomView(const RequestRecord& r, GraphView v, double anchor, double factor) {
@@ -294,69 +335,103 @@ GraphView ZoomView(const RequestRecord& r, GraphView v, double anchor, double fa
   const double wanted =
       std::clamp(Mul(width, factor), Mul(p, kMinViewPeriods), Mul(p, kMaxViewPeriods));
   const double scale = Div(wanted, width);
-  return {Sub(anchor, Mul(Sub(anchor, v.lo), scale)), Add(anchor, Mul(Sub(v.hi, anchor), scale))};
+  return CheckedView(
+      {Sub(anchor, Mul(Sub(anchor, v.lo), scale)), Add(anchor, Mul(Sub(v.hi, anchor), scale))});
 }
 
 GraphView PanView(GraphView v, double from, double to) {
   const double delta = Sub(from, to);
-  return {Add(v.lo, delta), Add(v.hi, delta)};
+  return CheckedView({Add(v.lo, delta), Add(v.hi, delta)});
 }
 
 double ViewCentre(GraphView v) { return Add(v.lo, Mul(Sub(v.hi, v.lo), 0.5)); }
 
-std::vector<GraphTick> ThetaTicks(GraphView v, bool radians, const NumberFormat& format) {
+std::vector<GraphTick> ThetaTicks(GraphView v, bool radians, const NumberFormat& format,
+                                  int maxTicks) {
+  // Method: walk a ladder of steps from fine to coarse and take the first
+  // that puts at most maxTicks - 1 steps across the view and gives ticks of
+  // distinct values and labels. Far from zero the doubles are sparse, and
+  // the 15 digits of a label coarser still: there the fine steps fail the
+  // test and a coarser one is taken. A step that faults fails it too.
   std::vector<GraphTick> ticks;
-  const double width = Sub(v.hi, v.lo);
-  if (!radians) {
-    const double step = DegreeStep(width);
-    const int precision = Lt(step, 1.0) ? 3 : 0;
-    double first = 0;
-    std::uint64_t count = 0;
-    StepsWithin(0.0, step, v.lo, v.hi, first, count, kTickSlack);
-    for (std::uint64_t m = 0; m < count; ++m) {
-      const double value = Mul(Add(first, double(m)), step);
-      ticks.push_back({value, FormatResult(value, precision, format) + std::string(kDegreeMark)});
-    }
+  double width = 0;
+  double reach = 0;
+  try {
+    width = Sub(CheckedView(v).hi, v.lo);
+    reach = std::max(std::fabs(v.lo), std::fabs(v.hi));
+  } catch (const std::exception&) {
     return ticks;
   }
-  // Steps num*pi/den: pi/12 halved while the view is narrow, then pi/12,
-  // pi/6, pi/4, pi/2, pi and pi doubled.
-  std::int64_t num = 1;
-  std::int64_t den = 12;
-  auto steps = [width](std::int64_t n, std::int64_t d) {
-    return Div(width, Div(Mul(double(n), kPi), double(d)));
-  };
-  auto fits = [&](std::int64_t n, std::int64_t d) {
-    return Le(steps(n, d), double(kMaxTicks - 1));
-  };
-  if (fits(num, den)) {
-    // Finer than pi/12 only in narrow views, and then with fewer ticks, so
-    // that the labels stay short.
-    while (den < (std::int64_t{1} << 40) && Le(steps(num, den * 2), double(kMaxTicks - 1) / 2))
-      den *= 2;
-  } else {
-    const std::pair<std::int64_t, std::int64_t> ladder[] = {{1, 6}, {1, 4}, {1, 2}, {1, 1}};
-    for (auto [n, d] : ladder) {
-      num = n;
-      den = d;
-      if (fits(num, den)) break;
+  const char sep = format.decimalSeparator;
+  // The ticks at the multiples index*step in view, labelled label(index,
+  // value), when at most `spans` steps cross the view and they are distinct.
+  auto tryStep = [&](double step, double spans, auto label) {
+    try {
+      if (!Le(Div(width, step), spans)) return false;
+      // Indices up to 2^52 stay whole numbers, and index*num below 2^63.
+      if (Gt(Div(reach, step), 0x1p52)) return false;
+      double first = 0;
+      std::uint64_t count = 0;
+      StepsWithin(0.0, step, v.lo, v.hi, first, count, kTickSlack);
+      ticks.clear();
+      for (std::uint64_t m = 0; m < count; ++m) {
+        const double index = Add(first, double(m));
+        // Adding 0 turns -0 into 0.
+        const double value = Add(Mul(index, step), 0.0);
+        std::string text = label(index, value);
+        if (!ticks.empty() && (value <= ticks.back().value || text == ticks.back().label))
+          return false;
+        ticks.push_back({value, std::move(text)});
+      }
+      return true;
+    } catch (const ArithmeticFault&) {
+      return false;
     }
-    while (!fits(num, den) && num < (std::int64_t{1} << 50)) num *= 2;
+  };
+  const double spans = double(maxTicks - 1);
+  if (!radians) {
+    // 1, 2 and 5 times 0.001 to 1, then 15°, 30°, 45°, 90° and 180° times a
+    // power of two.
+    auto degrees = [&](double, double value) {
+      return detail::GeneralForm(value, sep) + std::string(kDegreeMark);
+    };
+    double decade = 1e-3;
+    for (int i = 0; i < 4; ++i, decade = Mul(decade, 10.0))
+      for (double f : {1.0, 2.0, 5.0})
+        if (tryStep(Mul(f, decade), spans, degrees)) return ticks;
+    for (double s : {15.0, 30.0, 45.0, 90.0})
+      if (tryStep(s, spans, degrees)) return ticks;
+    for (double s = 180.0; s <= DBL_MAX / 2; s *= 2.0)
+      if (tryStep(s, spans, degrees)) return ticks;
+    ticks.clear();
+    return ticks;
   }
-  auto stepOf = [&] { return Div(Mul(double(num), kPi), double(den)); };
-  const double step = stepOf();
-  double first = 0;
-  std::uint64_t count = 0;
-  StepsWithin(0.0, step, v.lo, v.hi, first, count, kTickSlack);
-  for (std::uint64_t m = 0; m < count; ++m) {
-    const double index = Add(first, double(m));
-    const double value = Mul(index, step);
-    // Beyond 2^53 the numerator is no longer a whole number of the double.
-    if (Lt(std::fabs(Mul(index, double(num))), 9007199254740992.0))
-      ticks.push_back({value, PiLabel(std::int64_t(index) * num, den)});
-    else
-      ticks.push_back({value, FormatResult(value, 0, format)});
-  }
+  // Steps num*pi/den: pi/12 halved while the view is narrow (and then with
+  // half as many ticks, so that the labels stay short), pi/12, pi/6, pi/4,
+  // pi/2, pi and pi doubled up to 1024pi; then 1, 2 and 5 times powers of
+  // ten from 5000 on, labelled as decimals.
+  auto piStep = [&](std::int64_t num, std::int64_t den, double spansAllowed) {
+    const double step = Div(Mul(double(num), kPi), double(den));
+    return tryStep(step, spansAllowed, [num, den](double index, double) {
+      return PiLabel(std::int64_t(index) * num, den);
+    });
+  };
+  constexpr std::int64_t kFinestDen = std::int64_t{1} << 40;
+  std::int64_t den = 12;
+  while (den < kFinestDen) den *= 2;
+  for (; den > 12; den /= 2)
+    if (piStep(1, den, spans / 2)) return ticks;
+  const std::pair<std::int64_t, std::int64_t> ladder[] = {{1, 12}, {1, 6}, {1, 4}, {1, 2}};
+  for (auto [num, d] : ladder)
+    if (piStep(num, d, spans)) return ticks;
+  for (std::int64_t num = 1; num <= 1024; num *= 2)
+    if (piStep(num, 1, spans)) return ticks;
+  auto decimal = [sep](double, double value) { return detail::GeneralForm(value, sep); };
+  for (double decade = 1000.0; decade <= DBL_MAX / 10; decade *= 10.0)
+    for (double f : {1.0, 2.0, 5.0})
+      if (Gt(Mul(f, decade), Mul(1024.0, kPi)) && tryStep(Mul(f, decade), spans, decimal))
+        return ticks;
+  ticks.clear();
   return ticks;
 }
 
@@ -389,11 +464,21 @@ std::vector<GraphTick> YTicks(double limit, const NumberFormat& format) {
 }
 
 GraphFrame BuildGraphFrame(const RequestRecord& r, GraphView v, const NumberFormat& format) {
+  CheckedView(v);
+  // The samples, poles and markers of a view are counted in its periods.
+  if (Gt(Div(Sub(v.hi, v.lo), GraphPeriod(r)), Mul(2.0, kMaxViewPeriods)))
+    throw GraphViewError(std::string(kGraphBadViewText));
   GraphFrame out;
   out.view = v;
-  out.yLimit = YLimit(r);
-  out.yTicks = YTicks(out.yLimit, format);
-  out.b = r.state.rB;
+  out.yScale = YScale(r);
+  out.yLimit = YLimit(r, out.yScale);
+  // The ticks are those of the curve's own y range, at most the largest
+  // double, each value then divided by the scale (exact: a power of two).
+  const double realLimit =
+      Le(out.yLimit, Div(DBL_MAX, out.yScale)) ? Mul(out.yLimit, out.yScale) : DBL_MAX;
+  out.yTicks = YTicks(realLimit, format);
+  for (GraphTick& t : out.yTicks) t.value = Div(t.value, out.yScale);
+  out.b = Div(r.state.rB, out.yScale);
   out.bLabel = "y = " + r.state.sB;
   FindPoles(r, v, out);
   SampleCurve(r, v, out.yLimit, out);
@@ -402,7 +487,7 @@ GraphFrame BuildGraphFrame(const RequestRecord& r, GraphView v, const NumberForm
     if (Le(v.lo, r.state.rPSolution) && Le(r.state.rPSolution, v.hi)) {
       out.hasPrincipal = true;
       out.principal = {
-          r.state.rPSolution, r.state.rB,
+          r.state.rPSolution, out.b,
           WithUnit(FormatResult(r.state.rPSolution, r.state.iPrecision, format), r.radians)};
     }
   }

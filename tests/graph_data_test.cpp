@@ -53,7 +53,8 @@ void PrintTo(const CurveCase& c, std::ostream* os) {
 class GraphCurve : public ::testing::TestWithParam<CurveCase> {};
 
 // Every drawn point lies on the curve, inside the y range, and no two
-// neighbours are further apart than 1/64 of a period.
+// neighbours are further apart than 1/64 of a period. The chart's y range,
+// twice the limit, is a finite double, labelled by at least three ticks.
 TEST_P(GraphCurve, PointsLieOnTheCurveDensely) {
   const CurveCase& c = GetParam();
   const RequestRecord r = Solve(c.function, c.texts, c.radians);
@@ -67,7 +68,8 @@ TEST_P(GraphCurve, PointsLieOnTheCurveDensely) {
   for (const auto& branch : frame.branches) {
     for (std::size_t i = 0; i < branch.size(); ++i) {
       const GraphPoint& p = branch[i];
-      EXPECT_DOUBLE_EQ(p.y, Expected(c.function, a, n, c.k, p.theta, c.radians)) << p.theta;
+      EXPECT_DOUBLE_EQ(p.y * frame.yScale, Expected(c.function, a, n, c.k, p.theta, c.radians))
+          << p.theta;
       EXPECT_LE(std::fabs(p.y), frame.yLimit);
       if (i > 0) {
         EXPECT_LE(p.theta - branch[i - 1].theta, c.period / 64 * (1 + 1e-9));
@@ -76,6 +78,11 @@ TEST_P(GraphCurve, PointsLieOnTheCurveDensely) {
     points += branch.size();
   }
   EXPECT_GE(points, 64 * (frame.view.hi - frame.view.lo) / c.period * 0.9);
+  EXPECT_TRUE(std::isfinite(2 * frame.yLimit)) << frame.yLimit;
+  ASSERT_GE(frame.yTicks.size(), 3u);
+  for (std::size_t i = 1; i < frame.yTicks.size(); ++i)
+    EXPECT_LT(frame.yTicks[i - 1].value, frame.yTicks[i].value) << frame.yTicks[i].label;
+  EXPECT_LE(frame.yTicks.back().value, frame.yLimit);
 }
 
 // clang-format off
@@ -87,7 +94,11 @@ INSTANTIATE_TEST_SUITE_P(Table, GraphCurve, ::testing::Values(
     CurveCase{"tan",   {"1", "1", "1", "0", "0", "360"}, false, 0, 180},
     CurveCase{"cotan", {"2", "1", "1", "0.5", "-π", "π"}, true, 0.5, kPi},
     CurveCase{"sec",   {"1", "2", "2", "0", "0", "360"}, false, 0, 180},
-    CurveCase{"cosec", {"0.5", "-1", "1", "0", "0", "2π"}, true, 0, 2 * kPi}));
+    CurveCase{"cosec", {"0.5", "-1", "1", "0", "0", "2π"}, true, 0, 2 * kPi},
+    // Amplitudes near the largest double: 1.25a and the range 6a overflow
+    // unless the chart's y is scaled down.
+    CurveCase{"sin",   {"1e308", "1", "1", "0", "0", "360"}, false, 0, 360},
+    CurveCase{"tan",   {"3e307", "1", "1", "0", "0", "360"}, false, 0, 180}));
 // clang-format on
 
 // tan(theta) over [0; 360] has poles at 90 and 270: three branches, none of
@@ -213,6 +224,22 @@ TEST(GraphMarkers, ThinOutWhenDense) {
   EXPECT_TRUE(f3.note.empty());
 }
 
+// A marker computed from its series in x can map back to a theta just
+// outside the view (here 1035366.6666666665 for a view from
+// 1035366.6666666666): it is left out.
+TEST(GraphMarkers, OnlyInsideTheView) {
+  const RequestRecord r = Solve("sin", {"1", "0.5", "3", "10", "0", "3600000"});
+  ASSERT_EQ(r.interval.status, IntervalSolutions::Status::TooMany);
+  const GraphView v{1035366.6666666666, 1035466.6666666666};
+  const GraphFrame frame = BuildGraphFrame(r, v, NumberFormat{});
+  ASSERT_FALSE(frame.solutions.empty());
+  EXPECT_EQ(frame.solutionsInView, frame.solutions.size());
+  for (const GraphMarker& m : frame.solutions) {
+    EXPECT_GE(m.theta, v.lo);
+    EXPECT_LE(m.theta, v.hi);
+  }
+}
+
 // Without a solution the curve and the line are drawn, no markers.
 TEST(GraphMarkers, NoneWithoutSolution) {
   const RequestRecord r = Solve("sin", {"1", "2", "1", "0", "0", "360"});
@@ -248,7 +275,40 @@ INSTANTIATE_TEST_SUITE_P(Table, GraphHome, ::testing::Values(
     HomeCase{"Point",      "sin", {"1", "0.5", "1", "0", "45", "45"}, 30 - 360, 30 + 360},
     HomeCase{"TooLong",    "sin", {"1", "0.5", "2", "0", "0", "10000000"}, 15 - 180, 15 + 180},
     HomeCase{"TooFar",     "sin", {"1", "0.5", "1", "0", "100000000000000000000", "200000000000000000000"}, 30 - 360, 30 + 360},
-    HomeCase{"NoSolution", "sin", {"1", "2", "1", "90", "5", "5"}, -90 - 360, -90 + 360}));
+    HomeCase{"NoSolution", "sin", {"1", "2", "1", "90", "5", "5"}, -90 - 360, -90 + 360},
+    // 2.8e12 periods out, 1° still spans 8 doubles: drawn around θ₀.
+    HomeCase{"FarButResolved", "sin", {"1", "1", "1", "1E15", "0", "0"}, -999999999999910.0 - 360, -999999999999910.0 + 360}));
+// clang-format on
+
+struct FarCase {
+  const char* name;
+  std::array<std::string, 6> texts;  // sin: a, b, n, k, theta1, theta2
+  bool radians;
+};
+
+void PrintTo(const FarCase& c, std::ostream* os) { *os << c.name; }
+
+class GraphHomeTooFar : public ::testing::TestWithParam<FarCase> {};
+
+// A principal solution so far from zero that a period spans only a few
+// doubles would be drawn as a staircase, or in a view of width 0: the home
+// view refuses it with its own message, which the window shows.
+TEST_P(GraphHomeTooFar, IsNotDrawn) {
+  const FarCase& c = GetParam();
+  const RequestRecord r = Solve("sin", c.texts, c.radians);
+  ASSERT_EQ(r.outcome, RequestOutcome::Solved);
+  try {
+    const GraphView v = HomeView(r);
+    ADD_FAILURE() << "home view [" << v.lo << "; " << v.hi << "]";
+  } catch (const GraphViewError& e) {
+    EXPECT_STREQ(e.what(), "Solutions too far from 0");
+  }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, GraphHomeTooFar, ::testing::Values(
+    FarCase{"StaircaseRadians", {"2", "1", "3", "1E15", "11", "11"}, true},    // 33 doubles a period
+    FarCase{"ZeroWidthDegrees", {"5", "1", "1e10", "3.6e24", "0", "1"}, false}));  // a period below one ulp
 // clang-format on
 
 TEST(GraphZoom, KeepsTheAnchorAndItsLimits) {
@@ -293,7 +353,52 @@ INSTANTIATE_TEST_SUITE_P(Table, GraphTicks, ::testing::Values(
     TickCase{"TurnDegrees", {0, 360}, false, {"0°", "30°", "60°", "90°", "120°", "150°", "180°", "210°", "240°", "270°", "300°", "330°", "360°"}},
     TickCase{"QuarterDegrees", {-10, 100}, false, {"0°", "15°", "30°", "45°", "60°", "75°", "90°"}},
     TickCase{"WideDegrees", {0, 3600}, false, {"0°", "360°", "720°", "1080°", "1440°", "1800°", "2160°", "2520°", "2880°", "3240°", "3600°"}},
-    TickCase{"FineDegrees", {0.2, 0.71}, false, {"0,2°", "0,25°", "0,3°", "0,35°", "0,4°", "0,45°", "0,5°", "0,55°", "0,6°", "0,65°", "0,7°"}}));
+    TickCase{"FineDegrees", {0.2, 0.71}, false, {"0,2°", "0,25°", "0,3°", "0,35°", "0,4°", "0,45°", "0,5°", "0,55°", "0,6°", "0,65°", "0,7°"}},
+    // Beyond 1024π decimal steps: short labels instead of 281474976710656π.
+    TickCase{"LongRadians", {0, 100000}, true, {"0", "10000", "20000", "30000", "40000", "50000", "60000", "70000", "80000", "90000", "100000"}},
+    // 2.8e284 steps of 2^50π: the count used to overflow its integer.
+    TickCase{"HugeRadians", {0, 1e300}, true, {"0", "1E299", "2E299", "3E299", "4E299", "5E299", "6E299", "7E299", "8E299", "9E299", "1E300"}},
+    // Near 1e15 a tenth of a degree is less than a double apart and its
+    // 15 digits repeat: whole degrees instead.
+    TickCase{"FarNarrowDegrees", {-999999999999911.12, -999999999999908.88}, false, {"-999999999999911°", "-999999999999910°", "-999999999999909°"}}));
+// clang-format on
+
+struct ZoomTickCase {
+  const char* name;
+  const char* function;
+  std::array<std::string, 6> texts;
+  bool radians;
+  double factor;  // each zoom step, about the view's centre
+};
+
+void PrintTo(const ZoomTickCase& c, std::ostream* os) { *os << c.name; }
+
+class GraphTickBounds : public ::testing::TestWithParam<ZoomTickCase> {};
+
+// From the home view through twenty zoom steps every view has between one
+// and kMaxTicks ticks, strictly increasing, no two neighbours alike.
+TEST_P(GraphTickBounds, WhileZooming) {
+  const ZoomTickCase& c = GetParam();
+  const RequestRecord r = Solve(c.function, c.texts, c.radians);
+  GraphView v = HomeView(r);
+  for (int step = 0; step <= 20; ++step) {
+    const std::vector<GraphTick> ticks = ThetaTicks(v, c.radians, NumberFormat{});
+    ASSERT_FALSE(ticks.empty()) << step;
+    EXPECT_LE(ticks.size(), std::size_t(kMaxTicks)) << step;
+    for (std::size_t i = 1; i < ticks.size(); ++i) {
+      EXPECT_LT(ticks[i - 1].value, ticks[i].value) << step << " " << ticks[i].label;
+      EXPECT_NE(ticks[i - 1].label, ticks[i].label) << step;
+    }
+    v = ZoomView(r, v, ViewCentre(v), c.factor);
+  }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, GraphTickBounds, ::testing::Values(
+    // Periods of 1e15π: the π multiples ran to thousands of ticks.
+    ZoomTickCase{"WideRadiansOut", "tan", {"1", "1", "1e-15", "π/4", "0", "1e20"}, true, 1.25},
+    // 2.8e12 periods from zero: fine steps no longer part the doubles.
+    ZoomTickCase{"FarDegreesIn", "sin", {"1", "1", "1", "1E15", "0", "0"}, false, 0.8}));
 // clang-format on
 
 struct YTickCase {
