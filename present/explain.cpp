@@ -95,10 +95,11 @@ class Writer {
       return detail::GeneralForm(v, format_.decimalSeparator);
     }
   }
-  // Half a unit of the last digit shown at the precision: 0.0005 at 3.
-  double HalfUnit() const { return kHalfUnits[precision_]; }
-  // A value in the display unit.
+  std::int32_t precision() const { return precision_; }
+  std::int32_t working() const { return working_; }
+  // A value in the display unit, at the precision or at the one given.
   std::string Angle(double v) const { return Num(v) + unit_; }
+  std::string Angle(double v, std::int32_t precision) const { return At(v, precision) + unit_; }
   // A value of x, in radians, in the display unit, as a working value.
   std::string AngleOfX(double x) const { return Work(Div(x, AngleFactor(radians_))) + unit_; }
   std::string Exact(Rational piUnits) const {
@@ -330,34 +331,41 @@ std::string AddFamilies(const GeneralSolution& g, const Writer& w, bool radians,
     ExactFamily exact;
   };
   Row rows[2];
-  for (int i = 0; i < g.count; ++i) {
-    Row& r = rows[i];
-    r.family.base = g.theta[i].base;
-    r.family.period = g.theta[i].period;
-    r.family.periodText = w.Angle(r.family.period);
-    r.family.baseText = w.Angle(r.family.base);
-    // A base within half a unit of the last shown digit below the period is
-    // the start of the next period: written as 0. (Only then: at 0 decimals
-    // a base of π/6 and a period of π/3 are both "1", yet the base is not 0.)
-    if (r.family.baseText == r.family.periodText &&
-        Le(Sub(r.family.period, r.family.base), w.HalfUnit())) {
-      r.family.base = 0;
-      r.family.baseText = "0" + w.unit();
-    }
-    if (g.exact) r.exact = {w.Exact(g.exactTheta[i].base), w.Exact(g.exactTheta[i].period)};
-  }
-  int count = g.count;
-  if (count == 2 && rows[1].family.base < rows[0].family.base) std::swap(rows[0], rows[1]);
   // Two families apart in x can meet in theta when k is so large that x - k
   // keeps no digit of the base solutions: one family then, and a note,
   // rather than the same family twice.
-  if (count == 2 && !g.exact && rows[0].family.base == rows[1].family.base &&
-      rows[0].family.period == rows[1].family.period) {
+  int count = g.count;
+  if (count == 2 && g.theta[0].base == g.theta[1].base && g.theta[0].period == g.theta[1].period) {
     count = 1;
     e.note =
         Join({"k is so large that its double keeps no digit of the solutions in x: both "
               "families in x give the same values of θ."});
   }
+  auto write = [&](std::int32_t precision) {
+    for (int i = 0; i < count; ++i) {
+      Row& r = rows[i];
+      r.family.base = g.theta[i].base;
+      r.family.period = g.theta[i].period;
+      r.family.periodText = w.Angle(r.family.period, precision);
+      r.family.baseText = w.Angle(r.family.base, precision);
+      // A base within half a unit of the last shown digit below the period
+      // is the start of the next period: written as 0. (Only then: at 0
+      // decimals a base of π/6 and a period of π/3 are both "1", yet the
+      // base is not 0.)
+      if (r.family.baseText == r.family.periodText &&
+          Le(Sub(r.family.period, r.family.base), kHalfUnits[precision])) {
+        r.family.base = 0;
+        r.family.baseText = "0" + w.unit();
+      }
+      if (g.exact) r.exact = {w.Exact(g.exactTheta[i].base), w.Exact(g.exactTheta[i].period)};
+    }
+    if (count == 2 && rows[1].family.base < rows[0].family.base) std::swap(rows[0], rows[1]);
+  };
+  // At the precision, or with the working's digits where the precision
+  // writes two different families alike (at 0 decimals 1.627 and 2.038 of
+  // a period of 2.094 are both "0").
+  write(w.precision());
+  if (count == 2 && rows[0].family.baseText == rows[1].family.baseText) write(w.working());
 
   Pairs shown, exact;
   shown.reserve(count);

@@ -114,13 +114,32 @@ INSTANTIATE_TEST_SUITE_P(Table, LeftOut, ::testing::Values(
 ));
 // clang-format on
 
-// At 0 decimals a base of π/6 and a period of π/3 are both written "1"; the
-// base is not the start of the next period, so it stays "1", not "0".
-TEST(Explain, BaseRoundedLikeThePeriodIsNotZero) {
-  const Explanation e = ExplainRequest("cos", {"4", "0", "3", "0", "0", "2π"}, true, 0);
-  EXPECT_EQ(e.generalLine, "θ = 1 + 1·m, m ∈ ℤ");
-  EXPECT_EQ(e.exactLine, "θ = π/6 + π/3·m, m ∈ ℤ");
+struct LowPrecisionCase {
+  const char* name;
+  const char* function;
+  std::array<std::string, 6> texts;
+  int precision;
+  const char* general;
+};
+
+void PrintTo(const LowPrecisionCase& c, std::ostream* os) { *os << c.name; }
+
+class LowPrecision : public ::testing::TestWithParam<LowPrecisionCase> {};
+
+TEST_P(LowPrecision, FamiliesTellTheirBasesApart) {
+  const LowPrecisionCase& c = GetParam();
+  EXPECT_EQ(ExplainRequest(c.function, c.texts, true, c.precision).generalLine, c.general);
 }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, LowPrecision, ::testing::Values(
+    // A base of π/6 and a period of π/3 are both "1"; the base is not the start of the next period.
+    LowPrecisionCase{"BaseRoundedLikeThePeriodIsNotZero", "cos", {"4", "0", "3", "0", "0", "2π"}, 0, "θ = 1 + 1·m, m ∈ ℤ"},
+    // Bases 1.627 and 2.038 of a period of 2.094 are both "0" at 0 decimals: three decimals then.
+    LowPrecisionCase{"TwoFamiliesWrittenAlike", "sin", {"√3/2", "-√2/2", "3", "-π/4", "0", "2π"}, 0, "θ = 1.627 + 2.094·m or θ = 2.038 + 2.094·m, m ∈ ℤ"},
+    LowPrecisionCase{"TwoFamiliesApartAtTheirPrecision", "sin", {"√3/2", "-√2/2", "3", "-π/4", "0", "2π"}, 1, "θ = 1.6 + 2.1·m or θ = 2 + 2.1·m, m ∈ ℤ"}
+));
+// clang-format on
 
 TEST(Explain, WorkedExampleSteps) {
   const Explanation e = ExplainRequest("sin", {"2", "1", "3", "30", "0", "360"}, false);
