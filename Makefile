@@ -32,7 +32,8 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Pictures of the windows, offscreen, into build/screenshots/; copy
-# main-window.png and solution-graph.png to docs/ when the windows change.
+# main-window.png, solution-graph.png and unit-circle.png to docs/ when the
+# windows change.
 screenshots: build
 	QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 $(BUILD)/bin/quelmar-screenshots $(BUILD)/screenshots
 

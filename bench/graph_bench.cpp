@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The solution graph, offscreen: opening it the first time (created, drawn
-// and painted) and redrawing it after a solve with 500 solutions in view.
+// and painted), with the curve or the unit circle on show, and redrawing it
+// after a solve with 500 solutions in view.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QTabWidget>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -44,9 +46,17 @@ void Paint(QWidget* g) {
   g->repaint();
 }
 
+// Which of the graph's views is on show: the curve (0) or the unit circle (1).
+void ShowView(QWidget* g, int index) {
+  if (auto* views = g->findChild<QTabWidget*>(QStringLiteral("graphViews")))
+    views->setCurrentIndex(index);
+}
+
 // The first open of the window in a fresh main window: View › Solution
-// graph after one solve, to the end of its first paint. The first run in the
-// process includes loading the module and the chart libraries.
+// graph after one solve, to the end of its first paint, with the view of
+// range(0) on show (the unit circle: the curve's tab first, then the circle's
+// painted). The first run in the process includes loading the module and the
+// chart libraries.
 void BM_GraphFirstOpen(benchmark::State& state) {
   SilentDialogs dialogs;
   for (auto _ : state) {
@@ -63,6 +73,10 @@ void BM_GraphFirstOpen(benchmark::State& state) {
       break;
     }
     Paint(w->Graph()->Widget());
+    if (state.range(0) == 1) {
+      ShowView(w->Graph()->Widget(), 1);
+      Paint(w->Graph()->Widget());
+    }
     state.PauseTiming();
     w.reset();
     QApplication::processEvents();
@@ -71,15 +85,18 @@ void BM_GraphFirstOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_GraphFirstOpen)
     ->Name("GraphFirstOpen/FirstInProcess")
+    ->Arg(0)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GraphFirstOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphFirstOpen)->ArgName("unitCircle")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// What a solve request costs the open window: the frame, the explanation
-// and the repaint, with 500 markers and their tooltips.
+// What a solve request costs the open window: the frame, the explanation,
+// the unit circle and the repaint, with 500 markers and their tooltips, with
+// the curve or the unit circle on show.
 void BM_GraphRedraw500(benchmark::State& state) {
   const quelmar::RequestRecord r = FiveHundred();
   GraphWindow g;
+  ShowView(&g, int(state.range(0)));
   g.show();
   g.ShowRequest(&r, quelmar::NumberFormat{});
   Paint(&g);
@@ -90,7 +107,7 @@ void BM_GraphRedraw500(benchmark::State& state) {
   state.counters["markers"] = double(g.Frame().solutions.size());
   state.counters["tooltips"] = g.Frame().tooltips ? 1 : 0;
 }
-BENCHMARK(BM_GraphRedraw500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphRedraw500)->ArgName("unitCircle")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

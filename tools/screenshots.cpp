@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the pictures of the program's windows, as a user sees them after
 // solving 2·sin θ = 1 in [0°; 360°]: the main window, the help window and the
-// fault report; then the solution graph of 2·sin(3θ + 30°) = 1.
-// docs/main-window.png and docs/solution-graph.png are copies of two of them.
+// fault report; then the solution graph of 2·sin(3θ + 30°) = 1, its curve
+// and its unit circle. docs/main-window.png, docs/solution-graph.png and
+// docs/unit-circle.png are copies of three of them.
 // Usage: quelmar-screenshots DIR   (run offscreen: make screenshots)
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -59,6 +61,17 @@ int main(int argc, char** argv) {
   if (GraphPanel* graph = window.Graph()) {
     QApplication::processEvents();
     ok = Save(graph->Widget(), dir + "/solution-graph.png") && ok;
+    // The unit circle is the second of the graph's views.
+    auto* views = graph->Widget()->findChild<QTabWidget*>(QStringLiteral("graphViews"));
+    if (views) {
+      views->setCurrentIndex(1);
+      QApplication::processEvents();
+      ok = Save(graph->Widget(), dir + "/unit-circle.png") && ok;
+      views->setCurrentIndex(0);
+    } else {
+      std::printf("the solution graph has no unit circle\n");
+      ok = false;
+    }
     graph->Widget()->close();
   } else {
     std::printf("could not open the solution graph\n");

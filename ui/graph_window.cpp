@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSvgGenerator>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -29,6 +30,8 @@
 #include "present/fault_report.h"
 #include "present/graph_caption.h"
 #include "present/messages.h"
+#include "present/unit_circle.h"
+#include "unit_circle_view.h"
 
 namespace {
 
@@ -132,7 +135,13 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addLayout(buttons);
   layout->addWidget(stepsLabel_);
   layout->addWidget(statusLabel_);
-  layout->addWidget(chartView_, 1);
+  circleView_ = new UnitCircleView(this);
+  views_ = new QTabWidget(this);
+  views_->setObjectName(QStringLiteral("graphViews"));
+  views_->setDocumentMode(true);
+  views_->addTab(chartView_, QStringLiteral("Curve"));
+  views_->addTab(circleView_, QStringLiteral("Unit circle"));
+  layout->addWidget(views_, 1);
 
   lastFolder_ = QDir::homePath();
   ShowRequest(nullptr, format_);
@@ -152,10 +161,12 @@ void GraphWindow::ShowRequest(const quelmar::RequestRecord* record,
     stepsButton_->setEnabled(false);
     statusLabel_->setText(
         QStringLiteral("Press \"Solve\" in the main window to draw its equation."));
+    circleView_->SetCircle(quelmar::UnitCircle{});
     Redraw();
     return;
   }
   record_ = *record;
+  circleView_->SetCircle(quelmar::BuildUnitCircle(&*record_, format_));
   const quelmar::GraphExplanation text = quelmar::ExplainForGraph(*record_, format_);
   equationLabel_->setText(Q(text.equation));
   QString general = Q(text.general);
@@ -305,21 +316,24 @@ void GraphWindow::keyPressEvent(QKeyEvent* e) {
 }
 
 bool GraphWindow::SaveImage(const QString& path) {
+  QWidget* shown = views_->currentWidget();
   if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
     QSvgGenerator svg;
     svg.setFileName(path);
-    svg.setSize(chartView_->size());
-    svg.setViewBox(QRect(QPoint(0, 0), chartView_->size()));
+    svg.setSize(shown->size());
+    svg.setViewBox(QRect(QPoint(0, 0), shown->size()));
     svg.setTitle(windowTitle());
     QPainter painter;
     if (!painter.begin(&svg)) return false;
-    chartView_->render(&painter);
+    shown->render(&painter);
     return painter.end();
   }
-  return chartView_->grab().save(path, "PNG");
+  return shown->grab().save(path, "PNG");
 }
 
-void GraphWindow::CopyImage() { QApplication::clipboard()->setPixmap(chartView_->grab()); }
+void GraphWindow::CopyImage() {
+  QApplication::clipboard()->setPixmap(views_->currentWidget()->grab());
+}
 
 void GraphWindow::SaveImageClick() {
   const QString path = QFileDialog::getSaveFileName(

@@ -23,6 +23,8 @@ class QLineSeries;
 class QToolButton;
 class QCategoryAxis;
 class CurveItem;
+class QTabWidget;
+class UnitCircleView;
 
 class GraphWindow : public QWidget, public GraphPanel {
   Q_OBJECT
@@ -46,8 +48,8 @@ class GraphWindow : public QWidget, public GraphPanel {
   void PanBy(double from, double to);
   void GoHome();
 
-  // The chart as PNG, or as SVG when the name ends in ".svg"; false when the
-  // file cannot be written.
+  // The view on show (the chart or the unit circle) as PNG, or as SVG when
+  // the name ends in ".svg"; false when the file cannot be written.
   bool SaveImage(const QString& path);
   void CopyImage();
 
@@ -60,6 +62,9 @@ class GraphWindow : public QWidget, public GraphPanel {
   QPushButton* CopyImageButton() const { return copyImageButton_; }
   QPushButton* SaveImageButton() const { return saveImageButton_; }
   QChartView* ChartView() const { return chartView_; }
+  // The curve first, the unit circle beside it.
+  QTabWidget* Views() const { return views_; }
+  UnitCircleView* CircleView() const { return circleView_; }
   QChart* Chart() const { return chart_; }
   QScatterSeries* SolutionSeries() const { return solutionSeries_; }
   QScatterSeries* PrincipalSeries() const { return principalSeries_; }
@@ -98,6 +103,8 @@ class GraphWindow : public QWidget, public GraphPanel {
   QCategoryAxis* axisX_;
   QCategoryAxis* axisY_;
   CurveItem* curve_;
+  UnitCircleView* circleView_;
+  QTabWidget* views_;
 
   std::optional<quelmar::RequestRecord> record_;
   quelmar::NumberFormat format_;

@@ -14,6 +14,7 @@
 #include <QScatterSeries>
 #include <QSignalSpy>
 #include <QSvgRenderer>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QToolTip>
@@ -22,10 +23,12 @@
 #include <memory>
 
 #include "field_edit.h"
+#include "graph_colors.h"
 #include "graph_window.h"
 #include "recording_dialogs.h"
 #include "solver/constants.h"
 #include "trigo.h"
+#include "unit_circle_view.h"
 
 class GraphWindowTest : public QObject {
   Q_OBJECT
@@ -332,6 +335,57 @@ class GraphWindowTest : public QObject {
     QVERIFY(g->StepsLabel()->isVisible());
     QVERIFY(g->StepsLabel()->text().startsWith(QStringLiteral("1. Divide by a")));
     QVERIFY(g->StepsLabel()->text().contains(QStringLiteral("\n2. ")));
+  }
+
+  // The unit circle is the second view, beside the curve, and paints what
+  // the core says: the markers of the angles of one turn where they lie,
+  // the shaded quadrants of q's sign, the line outside the circle.
+  void unitCircleDraws_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QPointF>("lineSpot");  // on the line, clear of everything else
+    QTest::addColumn<QPointF>("shaded");    // inside a quadrant of q's sign, or none
+    QTest::addColumn<QPointF>("clear");     // inside the circle, in no shaded quadrant
+    QTest::newRow("2·sin θ = 1") << QStringList{"2", "1", "1", "0", "0", "360"} << 2
+                                 << QPointF(-1.3, 0.5) << QPointF(0.2, 0.3) << QPointF(0.3, -0.4);
+    QTest::newRow("sin θ = 2, no solution") << QStringList{"1", "2", "1", "0", "0", "360"} << 0
+                                            << QPointF(0.5, 2) << QPointF() << QPointF(0.3, 0.4);
+  }
+  void unitCircleDraws() {
+    QFETCH(QStringList, texts);
+    QFETCH(int, angles);
+    QFETCH(QPointF, lineSpot);
+    QFETCH(QPointF, shaded);
+    QFETCH(QPointF, clear);
+    SolveWith(texts);
+    GraphWindow* g = OpenGraph();
+    QCOMPARE(g->Views()->count(), 2);
+    QCOMPARE(g->Views()->currentWidget(), g->ChartView());
+    QCOMPARE(g->Views()->tabText(1), QStringLiteral("Unit circle"));
+    g->Views()->setCurrentIndex(1);
+    UnitCircleView* view = g->CircleView();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    const quelmar::UnitCircle& circle = view->Circle();
+    QVERIFY(circle.drawn);
+    QCOMPARE(int(circle.angles.size()), angles);
+    const QImage image = view->grab().toImage();
+    const GraphColors colors = GraphColorsFor(view->palette());
+    auto pixel = [&](QPointF p) { return image.pixelColor(view->PointAt(p.x(), p.y()).toPoint()); };
+    for (const quelmar::CircleAngle& a : circle.angles)
+      QCOMPARE(pixel({a.cx, a.cy}), colors.solution);
+    // An antialiased line of two pixels covers at least one pixel next to
+    // its exact place nearly whole.
+    const QPoint spot = view->PointAt(lineSpot.x(), lineSpot.y()).toPoint();
+    bool onLine = false;
+    for (int dy = -1; dy <= 1; ++dy) {
+      const QColor c = image.pixelColor(spot + QPoint(0, dy));
+      onLine = onLine || (std::abs(c.red() - colors.line.red()) < 24 &&
+                          std::abs(c.green() - colors.line.green()) < 24 &&
+                          std::abs(c.blue() - colors.line.blue()) < 24);
+    }
+    QVERIFY2(onLine, "no pixel of the line where the core puts it");
+    if (!shaded.isNull()) QVERIFY(pixel(shaded) != colors.background);
+    QCOMPARE(pixel(clear), colors.background);
   }
 };
 
