@@ -51,8 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       outcome = RunSolveRequest(s, fields, view, format);
     } catch (const ArithmeticFault&) {
       faulted = true;
-    } catch (const ConversionError&) {
-      faulted = true;
     }
     if (faulted) {
       if (!view.boxes.empty()) std::abort();
@@ -93,7 +91,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (!(list.values[i - 1] <= list.values[i])) std::abort();
     }
   } catch (const ArithmeticFault&) {
-  } catch (const ConversionError&) {
   }
   return 0;
 }

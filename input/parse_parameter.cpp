@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "input/parse_parameter.h"
 
-#include <cmath>
-#include <optional>
-
+#include "input/shortened_quote.h"
 #include "input/text_to_real.h"
-#include "input/utf8.h"
-#include "solver/constants.h"
+#include "input/value_reader.h"
 
 namespace quelmar {
 
@@ -14,88 +11,130 @@ namespace {
 
 constexpr std::string_view kPiUtf8 = "\u03C0";
 constexpr std::string_view kRootUtf8 = "\u221A";
-constexpr char32_t kPiCp = 0x03C0;
-constexpr char32_t kRootCp = 0x221A;
+constexpr std::string_view kMinusUtf8 = "\u2212";
+constexpr std::string_view kDegreeUtf8 = "\u00B0";
 
-// Reads the symbolic forms left to right over code points.
-class SymbolicReader {
- public:
-  explicit SymbolicReader(const std::u32string& cps) : cps_(cps) {}
+bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
 
-  // Plain operators throughout: i, j and m are digits 1 to 9, so every
-  // product, square root and quotient below is finite and no divisor is 0.
-  std::optional<double> Read() {
-    const bool negative = Accept(U'-');
-    const std::optional<int> i = Digit();
-    double value;
-    if (Accept(kPiCp)) {
-      if (i)
-        value = (negative ? -double(*i) : double(*i)) * kPi;
-      else
-        value = negative ? -kPi : kPi;
-    } else if (Accept(kRootCp)) {
-      const std::optional<int> m = Digit();
-      if (!m) return std::nullopt;
-      const double root = std::sqrt(double(*m));
-      if (i)
-        value = (negative ? -double(*i) : double(*i)) * root;
-      else
-        value = negative ? -root : root;
-    } else if (i && Accept(U'/') && Accept(kRootCp)) {
-      const std::optional<int> m = Digit();
-      if (!m) return std::nullopt;
-      value = (negative ? -double(*i) : double(*i)) / std::sqrt(double(*m));
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+// The text as TextToReal may still read it: U+2212 as "-" (in an exponent
+// too), and a degree sign at the end, before any trailing blanks, taken off.
+std::string Normalized(std::string_view text, bool& degrees) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t k = 0; k < text.size();) {
+    if (text.substr(k, kMinusUtf8.size()) == kMinusUtf8) {
+      out.push_back('-');
+      k += kMinusUtf8.size();
     } else {
-      return std::nullopt;
+      out.push_back(text[k++]);
     }
-    if (Accept(U'/')) {
-      const std::optional<int> j = Digit();
-      if (!j) return std::nullopt;
-      value = value / double(*j);
-    }
-    if (pos_ != cps_.size()) return std::nullopt;
-    return value;
   }
+  std::size_t end = out.size();
+  while (end > 0 && IsBlank(out[end - 1])) --end;
+  degrees =
+      end >= kDegreeUtf8.size() &&
+      std::string_view(out).substr(end - kDegreeUtf8.size(), kDegreeUtf8.size()) == kDegreeUtf8;
+  if (degrees) out.erase(end - kDegreeUtf8.size(), kDegreeUtf8.size());
+  return out;
+}
 
- private:
-  bool Accept(char32_t c) {
-    if (pos_ < cps_.size() && cps_[pos_] == c) {
-      ++pos_;
-      return true;
-    }
-    return false;
-  }
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
 
-  std::optional<int> Digit() {
-    if (pos_ < cps_.size() && cps_[pos_] >= U'1' && cps_[pos_] <= U'9')
-      return static_cast<int>(cps_[pos_++] - U'0');
-    return std::nullopt;
-  }
-
-  const std::u32string& cps_;
-  std::size_t pos_ = 0;
-};
+ParameterProblem DegreeCheck(bool degrees, AngleUse use) {
+  if (!degrees || use == AngleUse::kDegrees) return ParameterProblem::kNone;
+  return use == AngleUse::kRadians ? ParameterProblem::kDegreesInRadians
+                                   : ParameterProblem::kNotAnAngle;
+}
 
 }  // namespace
 
+ParameterProblem ReadParameterText(std::string_view text, const NumberFormat& format, AngleUse use,
+                                   double& value) {
+  // The common texts first, on the roads they always took: a plain number
+  // holds neither symbol, and TextToReal never reads one that does.
+  const bool symbolic = Contains(text, kPiUtf8) || Contains(text, kRootUtf8);
+  if (!symbolic) {
+    if (const auto v = TextToReal(text, format)) {
+      value = *v;
+      return ParameterProblem::kNone;
+    }
+  }
+  // Blanks around a plain text are dropped, as TextToReal drops them, unless
+  // a blank groups thousands; a symbolic text is taken exactly.
+  const bool blankGroups = IsBlank(format.thousandsSeparator) &&
+                           format.thousandsSeparator != format.decimalSeparator;
+  const std::string_view t = symbolic || blankGroups ? text : Trimmed(text);
+  const ValueRead r = ReadValue(t, 0, format);
+  if (r.end > 0 && r.end == t.size()) {
+    if (r.problem == ValueProblem::kZeroDivisor) return ParameterProblem::kZeroDivisor;
+    if (r.problem == ValueProblem::kTooManyDigits) return ParameterProblem::kTooManyDigits;
+    if (const auto p = DegreeCheck(r.degrees, use); p != ParameterProblem::kNone) return p;
+    value = r.value;
+    return ParameterProblem::kNone;
+  }
+  if (symbolic) return ParameterProblem::kUnsupported;
+  // A plain number that needs U+2212 or "°" taken off: "1e−3", " 30° ".
+  bool degrees = false;
+  const std::string plain = Normalized(text, degrees);
+  if (plain.size() != text.size()) {
+    if (const auto v = TextToReal(plain, format)) {
+      if (const auto p = DegreeCheck(degrees, use); p != ParameterProblem::kNone) return p;
+      value = *v;
+      return ParameterProblem::kNone;
+    }
+  }
+  return ParameterProblem::kNotANumber;
+}
+
+std::string ParameterMessage(Field field, std::string_view text, ParameterProblem problem,
+                             const NumberFormat& format) {
+  if (problem == ParameterProblem::kUnsupported) return std::string(kUnsupportedParameterValue);
+  std::string m(FieldSymbol(field));
+  m += ": \"";
+  m += ShortenedQuote(text);
+  m += "\" ";
+  switch (problem) {
+    case ParameterProblem::kNotANumber:
+      m += "is not a number. Write decimals with \"";
+      m += format.decimalSeparator;
+      m += "\" or a form such as 1/2, \u221A3/2 or 2\u03C0/3.";
+      break;
+    case ParameterProblem::kZeroDivisor:
+      m += "divides by zero.";
+      break;
+    case ParameterProblem::kTooManyDigits:
+      m += "has too many digits for a fraction.";
+      break;
+    case ParameterProblem::kDegreesInRadians:
+      m += "is in degrees, but the unit is radians. Write the angle in radians or switch to "
+           "degrees.";
+      break;
+    case ParameterProblem::kNotAnAngle:
+      m += "is not an angle: only k, \u03B8\u2081 and \u03B8\u2082 take \"\u00B0\".";
+      break;
+    case ParameterProblem::kNone:
+    case ParameterProblem::kUnsupported:
+      break;
+  }
+  return m;
+}
+
 void ParseParameter(std::string_view text, double& value, std::string& error,
-                    const NumberFormat& format) {
+                    const NumberFormat& format, Field field, bool radians) {
   error.clear();
-  const bool hasPi = text.find(kPiUtf8) != std::string_view::npos;
-  const bool hasRoot = text.find(kRootUtf8) != std::string_view::npos;
-  if (!hasPi && !hasRoot) {
-    value = TextToReal(text, format);
-    return;
-  }
-  // A text with both symbols is never one of the forms.
-  std::optional<double> parsed;
-  if (!(hasPi && hasRoot)) {
-    if (const auto cps = DecodeUtf8(text)) parsed = SymbolicReader(*cps).Read();
-  }
-  if (parsed)
-    value = *parsed;
-  else
-    error = kUnsupportedParameterValue;
+  const AngleUse use = !IsAngleField(field) ? AngleUse::kNotAnAngle
+                       : radians            ? AngleUse::kRadians
+                                            : AngleUse::kDegrees;
+  const ParameterProblem p = ReadParameterText(text, format, use, value);
+  if (p != ParameterProblem::kNone) error = ParameterMessage(field, text, p, format);
 }
 
 }  // namespace quelmar

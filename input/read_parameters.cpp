@@ -55,7 +55,7 @@ void ReadParameters(FieldSource& fields, const NumberFormat& format, std::string
     const Slot& s = slots[f];
     *s.text = std::move(texts[f]);
     error.clear();
-    ParseParameter(*s.text, *s.value, error, format);
+    ParseParameter(*s.text, *s.value, error, format, s.field, fields.Radians());
     if (!error.empty()) {  // the value was left as it was
       fields.Focus(s.field);
       return;

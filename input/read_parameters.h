@@ -4,12 +4,11 @@
 
 #include <string>
 
+#include "input/field.h"
 #include "input/number_format.h"
 #include "solver/equation_state.h"
 
 namespace quelmar {
-
-enum class Field { A, B, N, K, ThetaMin, ThetaMax };
 
 // What ReadParameters needs of the fields: the window implements it over its
 // edit fields and menu, the batch solver over its request texts.
@@ -25,9 +24,9 @@ class FieldSource {
 // focus to the field concerned:
 //  1. presence (empty text) and the zero test of a and n (text exactly "0");
 //  2. conversion with ParseParameter, k, theta1 and theta2 times AngleFactor;
+//     a text that is no value gives the message naming its field;
 //  3. theta1 > theta2 is "Invalid interval values".
-// A plain text that is not a number raises ConversionError (focus unmoved);
-// a NaN bound raises the invalid-operation fault in pass 3.
+// A NaN bound raises the invalid-operation fault in pass 3.
 void ReadParameters(FieldSource& fields, const NumberFormat& format, std::string& sA,
                     std::string& sB, std::string& sN, std::string& sK, std::string& sThetaMin,
                     std::string& sThetaMax, double& rA, double& rB, double& rN, double& rK,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace quelmar {
 
@@ -27,17 +28,6 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
-
-std::string ConversionMessage(std::string_view text) {
-  return "\"" + std::string(text) + "\" is an invalid float";
-}
-
-ConversionError::ConversionError(std::string_view text) : ConversionError(ConversionMessage(text)) {
-  text_ = text;
-}
-
-ConversionError::ConversionError(std::string message)
-    : std::runtime_error(message), message_(std::move(message)) {}
 
 namespace {
 
@@ -81,18 +71,19 @@ std::optional<double> ShortDecimal(std::string_view t, char dec, char sep) {
 
 }  // namespace
 
-double TextToReal(std::string_view original, const NumberFormat& format) {
+std::optional<double> TextToReal(std::string_view original, const NumberFormat& format) {
   if (const auto v = ShortDecimal(original, format.decimalSeparator, format.thousandsSeparator))
-    return *v;
+    return v;
   return detail::TextToRealGeneral(original, format);
 }
 
-double detail::TextToRealGeneral(std::string_view original, const NumberFormat& format) {
+std::optional<double> detail::TextToRealGeneral(std::string_view original,
+                                                const NumberFormat& format) {
   const char dec = format.decimalSeparator;
   const char sep = format.thousandsSeparator;
   // Separators are judged on the untrimmed text.
-  if (sep != dec && original.find(sep) != std::string_view::npos) throw ConversionError(original);
-  if (dec != '.' && original.find('.') != std::string_view::npos) throw ConversionError(original);
+  if (sep != dec && original.find(sep) != std::string_view::npos) return std::nullopt;
+  if (dec != '.' && original.find('.') != std::string_view::npos) return std::nullopt;
 
   std::string text(original);
   if (const auto at = text.find(dec); at != std::string::npos) text[at] = '.';
@@ -101,13 +92,13 @@ double detail::TextToRealGeneral(std::string_view original, const NumberFormat& 
   while (begin < end && IsTrimmed(text[begin])) ++begin;
   while (end > begin && IsTrimmed(text[end - 1])) --end;
   const std::string_view t = std::string_view(text).substr(begin, end - begin);
-  if (t.size() > kMaxNumberBytes) throw ConversionError(original);
+  if (t.size() > kMaxNumberBytes) return std::nullopt;
 
   // The sign multiplies only finite values, infinities and zeros: no fault.
   std::size_t i = 0;
   bool negative = false;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
-  if (i == t.size()) throw ConversionError(original);
+  if (i == t.size()) return std::nullopt;
   const double sign = negative ? -1.0 : 1.0;
 
   const std::string_view word = t.substr(i);
@@ -132,13 +123,13 @@ double detail::TextToRealGeneral(std::string_view original, const NumberFormat& 
   }
   long long exponent = 0;
   if (i < t.size()) {
-    if (t[i] != 'e' && t[i] != 'E') throw ConversionError(original);
+    if (t[i] != 'e' && t[i] != 'E') return std::nullopt;
     ++i;
-    if (i == t.size()) throw ConversionError(original);  // "1e"
+    if (i == t.size()) return std::nullopt;  // "1e"
     bool expNegative = false;
     if (t[i] == '+' || t[i] == '-') expNegative = t[i++] == '-';
     for (; i < t.size(); ++i) {
-      if (!IsDigit(t[i])) throw ConversionError(original);
+      if (!IsDigit(t[i])) return std::nullopt;
       // Saturate: with at most 255 digits, anything beyond 10^6 is out of range anyway.
       if (exponent < 1000000) exponent = exponent * 10 + (t[i] - '0');
     }
@@ -165,7 +156,7 @@ double detail::TextToRealGeneral(std::string_view original, const NumberFormat& 
   if (ec == std::errc::result_out_of_range) {
     return magnitude > 0 ? sign * std::numeric_limits<double>::infinity() : sign * 0.0;
   }
-  if (ec != std::errc() || ptr != normal.data() + normal.size()) throw ConversionError(original);
+  if (ec != std::errc() || ptr != normal.data() + normal.size()) return std::nullopt;
   return sign * value;
 }
 

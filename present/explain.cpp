@@ -305,7 +305,8 @@ void AddSteps(const EquationState& s, const GeneralSolution& g, const Writer& w,
       } else {
         double v = 0;
         std::string error;
-        ParseParameter(*texts[i], v, error, format);
+        ParseParameter(*texts[i], v, error, format, i == 0 ? Field::ThetaMin : Field::ThetaMax,
+                       w.radians());
         bounds[i] = w.Angle(v);
       }
     }

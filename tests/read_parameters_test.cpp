@@ -7,7 +7,6 @@
 
 #include "input/read_parameters.h"
 #include "input/text_fields.h"
-#include "input/text_to_real.h"
 #include "solver/arith.h"
 
 namespace quelmar {
@@ -99,24 +98,51 @@ TEST(ReadParameters, SuccessConvertsAnglesToRadians) {
   EXPECT_EQ(Read(equal).error, "");  // equal bounds pass
 }
 
-TEST(ReadParameters, ConversionErrorEscapesWithFocusUnmoved) {
+// A text that is no value is an input error of its field, with the focus
+// there, like a missing one.
+TEST(ReadParameters, NotANumberIsAnInputErrorOfItsField) {
   TextFields f({"abc", "2π3", "1", "0", "0", "1"});
   Outputs o;
-  try {
-    ReadInto(f, o);
-    FAIL() << "no conversion error";
-  } catch (const ConversionError& e) {
-    EXPECT_STREQ(e.what(), "\"abc\" is an invalid float");
-  }
-  EXPECT_FALSE(f.focus);
-  EXPECT_EQ(o.error, "");
+  ReadInto(f, o);
+  EXPECT_EQ(o.error,
+            "a: \"abc\" is not a number. Write decimals with \".\" or a form such as 1/2, √3/2 "
+            "or 2π/3.");
+  EXPECT_EQ(f.focus, Field::A);
   EXPECT_EQ(o.sA, "abc");  // read before it failed
   EXPECT_EQ(o.sB, "");     // emptied at the start, never reached
-  EXPECT_EQ(o.rB, -1);     // keeps its earlier value
+  EXPECT_EQ(o.rA, -1);     // the failing value is left as it was
+  EXPECT_EQ(o.rB, -1);
 
   // A field of one blank is not missing: it reaches the conversion.
   TextFields blank({"1", " ", "1", "0", "0", "1"});
-  EXPECT_THROW(Read(blank), ConversionError);
+  EXPECT_EQ(Read(blank).error,
+            "b: \" \" is not a number. Write decimals with \".\" or a form such as 1/2, √3/2 "
+            "or 2π/3.");
+  EXPECT_EQ(blank.focus, Field::B);
+
+  // The separator the message names is the one in use.
+  TextFields comma({"1", "1.5", "1", "0", "0", "1"});
+  EXPECT_EQ(Read(comma, NumberFormat{',', '.'}).error,
+            "b: \"1.5\" is not a number. Write decimals with \",\" or a form such as 1/2, √3/2 "
+            "or 2π/3.");
+}
+
+// A degree sign is read by the unit of the request: the angles in degrees
+// take it, in radians it is an input error of that field.
+TEST(ReadParameters, DegreeSignFollowsTheUnit) {
+  TextFields deg({"2", "1/2", "3", "30°", "-90°", "360°"});
+  const Outputs d = Read(deg);
+  EXPECT_EQ(d.error, "");
+  EXPECT_EQ(d.rB, 0.5);
+  EXPECT_EQ(d.rK, 30 * 0.017453292519943295);
+  EXPECT_EQ(d.rT1, -90 * 0.017453292519943295);
+  EXPECT_EQ(d.rT2, 6.283185307179586);
+
+  TextFields rad({"2", "1", "3", "0", "0", "360°"}, true);
+  EXPECT_EQ(Read(rad).error,
+            "θ₂: \"360°\" is in degrees, but the unit is radians. Write the angle in radians or "
+            "switch to degrees.");
+  EXPECT_EQ(rad.focus, Field::ThetaMax);
 }
 
 TEST(ReadParameters, NaNBoundFaultsInTheIntervalCheck) {

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "input/parse_parameter.h"
+#include "input/shortened_quote.h"
 #include "input/text_fields.h"
-#include "input/text_to_real.h"
 #include "present/fault_report.h"
 #include "present/recording_view.h"
 #include "present/solve_request.h"
@@ -77,6 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"TooFar", "sin", {"1", "0.5", "1", "0", "0", "inf"}, false, 3, O::Solved, "30°", "Interval too far from 0", ""},
         RequestCase{"MissingA", "sin", {"", "1", "1", "0", "0", "360"}, false, 3, O::InputError, "", "", "Invalid data: Missing parameter a"},
         RequestCase{"StartUp", "sin", {"1", "", "1", "0", "0", "360"}, false, 3, O::InputError, "", "", "Invalid data: Missing parameter b"},
+        // A text that is no number is an input error of its field, not a fault.
+        RequestCase{"NotANumber", "sin", {"1", "1", "abc", "0", "0", "360"}, false, 3, O::InputError, "", "", "Invalid data: n: \"abc\" is not a number. Write decimals with \".\" or a form such as 1/2, √3/2 or 2π/3."},
+        // The textbook forms of one request, solved as their decimals are.
+        RequestCase{"TextbookForms", "sin", {"2", "1/2", "1", "30°", "0", "360"}, false, 3, O::Solved, "-15.522°", "135.522° ; 344.478°", ""},
         RequestCase{"NoSolution", "sin", {"1", "2", "1", "0", "0", "360"}, false, 3, O::NoSolution, "", "", "Trigonometric equations: This equation has no solution!"},
         // No solution ends the request before the division by the zero n.
         RequestCase{"SecZeroB", "sec", {"1", "0", "00", "0", "0", "360"}, false, 3, O::NoSolution, "", "", "Trigonometric equations: This equation has no solution!"}),
@@ -101,7 +106,6 @@ TEST(SolveRequest, FaultsLeaveBothFieldsEmpty) {
       {"CotanNaNb", "cotan", {"1", "nan", "1", "0", "0", "360"}, "Invalid floating point operation"},
       // theta0 is infinite: it cannot be formatted.
       {"InfiniteK", "sin", {"1", "1", "1", "inf", "0", "360"}, "Invalid floating point operation"},
-      {"NotANumber", "sin", {"1", "1", "abc", "0", "0", "360"}, "\"abc\" is an invalid float"},
       // clang-format on
   };
   for (const auto& c : cases) {
@@ -153,7 +157,7 @@ std::string Repeat(std::string_view piece, int times) {
 
 // A quoted text over 200 characters is shown as its first 100, "…" and its
 // last 100 characters, never cutting a UTF-8 sequence.
-TEST(FaultReport, LongQuotedTextShortened) {
+TEST(ParameterMessage, LongQuotedTextShortened) {
   const std::string x100 = Repeat("x", 100), pi100 = Repeat("π", 100);
   // clang-format off
   const std::vector<std::pair<std::string, std::string>> cases = {
@@ -170,12 +174,12 @@ TEST(FaultReport, LongQuotedTextShortened) {
   // clang-format on
   for (const auto& [text, shown] : cases) {
     EXPECT_EQ(ShortenedQuote(text), shown) << text.size() << " bytes";
-    EXPECT_EQ(ReportedMessage(ConversionError(std::string_view(text))),
-              "\"" + shown + "\" is an invalid float");
+    EXPECT_EQ(ParameterMessage(Field::B, text, ParameterProblem::kZeroDivisor, {}),
+              "b: \"" + shown + "\" divides by zero.");
   }
-  // Other messages are shown whole.
+  // A fault's message is shown whole.
   const std::string long300 = Repeat("y", 300);
-  EXPECT_EQ(ReportedMessage(std::runtime_error(long300)), long300);
+  EXPECT_EQ(FaultReportText(long300).substr(0, 301), long300 + ".");
 }
 
 }  // namespace

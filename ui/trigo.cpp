@@ -68,7 +68,7 @@ void TfTrigo::Guarded(Handler&& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
-    ShowFaultReport(quelmar::ReportedMessage(e));
+    ShowFaultReport(quelmar::FailureMessage(e));
   } catch (...) {
     ShowFaultReport("Unknown failure");
   }

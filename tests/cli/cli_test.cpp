@@ -157,11 +157,14 @@ INSTANTIATE_TEST_SUITE_P(
         OneCase{"MissingTheta1", {"sin", "1", "1", "1", "0", "", "360"}, "", "Invalid data: Missing parameter θ₁\n", 1},
         OneCase{"NoSolution", {"sin", "1", "2", "1", "0", "0", "360"}, "This equation has no solution!\n", "", 1},
         OneCase{"FaultDivisionByZero", {"sin", "2", "1", "00", "0", "0", "360"}, "Principal solution: \nInterval solutions: \n", "Floating point division by zero\n", 1},
-        OneCase{"FaultNotANumber", {"sin", "2", "1", "abc", "0", "0", "360"}, "Principal solution: \nInterval solutions: \n", "\"abc\" is an invalid float\n", 1},
+        OneCase{"NotANumberIsAnInputError", {"sin", "2", "1", "abc", "0", "0", "360"}, "", "Invalid data: n: \"abc\" is not a number. Write decimals with \".\" or a form such as 1/2, √3/2 or 2π/3.\n", 1},
+        // The forms of a textbook, as typed on a keyboard or pasted from a page.
+        OneCase{"TextbookForms", {"sin", "2", "\u22121/2", "1", "30°", "0", "360"}, "Principal solution: -44.478°\nInterval solutions: 164.478° ; 315.522°\n", "", 0},
+        OneCase{"SpeltOutPi", {"--radians", "tan", "1", "sqrt(3)", "2", "-0", "0", "PI"}, "Principal solution: 0.524\nInterval solutions: 0.524 ; 2.094\n", "", 0},
         // Options come before the function name only: from there on "-h" and
         // "--1" are parameter texts.
-        OneCase{"HelpFlagAfterFunctionIsATheta1", {"sin", "2", "1", "1", "0", "-h", "360"}, "Principal solution: \nInterval solutions: \n", "\"-h\" is an invalid float\n", 1},
-        OneCase{"DoubleDashTextAfterFunctionIsAB", {"sin", "-√3", "--1", "1", "0", "0", "360"}, "Principal solution: \nInterval solutions: \n", "\"--1\" is an invalid float\n", 1},
+        OneCase{"HelpFlagAfterFunctionIsATheta1", {"sin", "2", "1", "1", "0", "-h", "360"}, "", "Invalid data: θ₁: \"-h\" is not a number. Write decimals with \".\" or a form such as 1/2, √3/2 or 2π/3.\n", 1},
+        OneCase{"DoubleDashTextAfterFunctionIsAB", {"sin", "-√3", "--1", "1", "0", "0", "360"}, "", "Invalid data: b: \"--1\" is not a number. Write decimals with \".\" or a form such as 1/2, √3/2 or 2π/3.\n", 1},
         OneCase{"DoubleDashEndsTheOptions", {"--radians", "--", "cos", "2", "-√3", "1", "0", "-π", "π"}, "Principal solution: 2.618\nInterval solutions: -2.618 ; 2.618\n", "", 0},
         OneCase{"CommaSeparator", {"--decimal-separator", ",", "--thousands-separator", ".", "sin", "1", "0,5", "1", "0", "0", "360"}, "Principal solution: 30°\nInterval solutions: 30° ; 150°\n", "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -314,7 +317,9 @@ TEST(Usage, LocaleSeparatorsByDefault) {
   // French groups thousands with a narrow no-break space: a blank separator.
   setenv("LC_ALL", "fr_FR.UTF-8", 1);
   const Result fr = RunSolver({"sin", "1", "0,5", "1", "0", "0", "1 000"}, "", false);
-  EXPECT_EQ(fr.err, "\"1 000\" is an invalid float\n");
+  EXPECT_EQ(fr.err,
+            "Invalid data: θ₂: \"1 000\" is not a number. Write decimals with \",\" or a form such "
+            "as 1/2, √3/2 or 2π/3.\n");
   unsetenv("LC_ALL");
 }
 

@@ -347,22 +347,26 @@ class TrigoTest : public QObject {
     Type(w->edN, "1");
     Solve();
     QCOMPARE(w->edPSolution->text(), QStringLiteral(u"90\u00B0"));
-    // The conversion error of a text that is not a number.
+    // A text that is not a number is an input error of its field, not a fault.
     Type(w->edK, "abc");
     Solve();
     QCOMPARE(dialogs->boxes.size(), 2);
-    QVERIFY(dialogs->boxes[1].text.startsWith(QStringLiteral("\"abc\" is an invalid float.\r\n")));
+    QVERIFY(!dialogs->boxes[1].fault);
+    QCOMPARE(dialogs->boxes[1].title, QStringLiteral("Invalid data"));
+    QCOMPARE(dialogs->boxes[1].text,
+             QStringLiteral(u"k: \"abc\" is not a number. Write decimals with \".\" or a form "
+                            u"such as 1/2, \u221A3/2 or 2\u03C0/3."));
+    QCOMPARE(Focused()->objectName(), QStringLiteral("edK"));
   }
 
-  // A huge text that is not a number: the report quotes its two ends only.
-  void faultReportShortensAHugeText() {
+  // A huge text that is not a number: the message quotes its two ends only.
+  void inputErrorShortensAHugeText() {
     Type(w->edB, "1");
     w->edK->setText(QString(10000, u'x') + QString(20000, u'y'));
     Solve();
     QCOMPARE(dialogs->boxes.size(), 1);
-    QVERIFY(dialogs->boxes[0].text.startsWith(
-        QStringLiteral("\"%1\u2026%2\" is an invalid float.\r\n\r\nPress OK")
-            .arg(QString(100, u'x'), QString(100, u'y'))));
+    QVERIFY(dialogs->boxes[0].text.startsWith(QStringLiteral("k: \"%1\u2026%2\" is not a number.")
+                                                  .arg(QString(100, u'x'), QString(100, u'y'))));
   }
 
   // A paste into a parameter field is cut at 32,767 characters; the result
