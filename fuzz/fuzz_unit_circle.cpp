@@ -61,7 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     RunSolveRequest(s, fields, view, NumberFormat{}, &r);
   } catch (const ArithmeticFault&) {
-  } catch (const ConversionError&) {
   }
   const UnitCircle c = BuildUnitCircle(&r, NumberFormat{});
   const bool answered = r.complete && r.outcome != RequestOutcome::InputError;

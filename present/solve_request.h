@@ -45,7 +45,7 @@ struct RequestRecord {
 // Clears both results, reads the parameters, solves, shows the principal
 // solution with its unit mark and then the interval list (" ; " between
 // values, "No solution" when empty, or the reason no list is given).
-// An arithmetic fault or a ConversionError ends the request by propagating;
+// An arithmetic fault ends the request by propagating;
 // what was shown before stays, and an interval list cut short by a fault in
 // its formatting keeps the values written so far.
 // When record is given, it is filled with what the request read and found.
