@@ -6,6 +6,7 @@
 
 #include "stream_error.h"
 
+#include "check_output.h"
 #include "explain_output.h"
 #include "fast_request.h"
 #include "json_text.h"
@@ -57,6 +58,9 @@ std::variant<Request, std::string> ParseRequestLine(const std::string& line,
     } else if (key == "explain") {
       if (!value.is_boolean()) return std::string("\"explain\" must be true or false");
       r.explain = value.get<bool>();
+    } else if (key == "answer") {
+      if (!value.is_string()) return std::string("\"answer\" must be a string");
+      r.answer = value.get<std::string>();
     } else if (key == "precision") {
       if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > 3)
         return std::string("\"precision\" must be an integer from 0 to 3");
@@ -96,6 +100,7 @@ void AppendPlainOutcome(std::string& out, const Outcome& o) {
 void AppendOutcomeJson(std::string& out, const Outcome& o) {
   AppendPlainOutcome(out, o);
   if (o.explanation) AppendExplanationJson(out, *o.explanation);
+  if (o.check) AppendCheckJson(out, *o.check);
 }
 
 std::string OutcomeJson(const Outcome& o) {

@@ -35,10 +35,16 @@ constexpr const char* kFooter =
     "  radians               true or false (default: --radians)\n"
     "  precision             0 to 3 (default: --precision)\n"
     "  explain               true or false (default: --explain)\n"
+    "  answer                a student's answer to judge (as --check)\n"
     "\n"
     "Separators: a batch reads and writes \".\" and \",\" whatever the locale;\n"
     "one equation on the command line follows the locale, as the window does.\n"
     "--decimal-separator and --thousands-separator override both.\n"
+    "\n"
+    "Checking: --check or \"answer\" takes a general solution (\"30° + 360°k or\n"
+    "150° + 360°k\", \"±π/3 + 2kπ\"), the solutions in the interval (\"30°, 150°\")\n"
+    "or \"no solution\", and says correct, equivalent, incomplete, wrong,\n"
+    "wrong_period or unreadable, with notes why.\n"
     "\n"
     "Exit codes: 0 solved, 1 no solution, input error or fault, 2 wrong usage,\n"
     "3 reading or writing failed.";
@@ -88,6 +94,10 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& o
       ->disable_flag_override();
   app.add_flag("--explain", line.defaults.explain, "also the general solution, exact values, steps")
       ->disable_flag_override();
+  CLI::Option* checkOption =
+      app.add_option("--check", line.checkAnswer, "judge a student's answer (see Checking)")
+          ->type_name("ANSWER")
+          ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   CLI::Option* precisionOption =
       app.add_option("--precision", precision, "decimal digits, 0 to 3 (default 3)")
           ->type_name("N")
@@ -114,6 +124,7 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& o
     return code == 0 ? 0 : kUsageError;
   }
 
+  if (checkOption->count() > 0) line.defaults.answer = line.checkAnswer;
   if (precisionOption->count() > 0) {
     const auto digits = PrecisionFromArgument(precision);
     if (!digits) {

@@ -15,7 +15,8 @@
 namespace quelmar::cli {
 
 struct CommandLine {
-  Request defaults;  // --radians, --precision and --explain
+  Request defaults;         // --radians, --precision, --explain and --check
+  std::string checkAnswer;  // as given to --check
   // The separators as given; the mode decides what stands in for a missing one.
   std::optional<char> decimalSeparator, thousandsSeparator;
   // From the first argument that is not an option on (or after "--"), every

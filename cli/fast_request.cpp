@@ -117,6 +117,7 @@ bool ReadCommonRequest(std::string_view line, const Request& defaults, Request& 
   out.radians = defaults.radians;
   out.precision = defaults.precision;
   out.explain = defaults.explain;
+  out.answer = defaults.answer;
   for (std::string& t : out.texts) t.clear();
   unsigned seen = 0;
   bool first = true;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "batch.h"
+#include "check_output.h"
 #include "command_line.h"
 #include "explain_output.h"
 #include "input/number_format.h"
@@ -58,6 +59,7 @@ int SolveOne(const std::vector<std::string>& p, const Request& options,
     case Outcome::Kind::Solved:
       out.Write(results);
       if (o.explanation) out.Write(quelmar::cli::ExplanationText(*o.explanation));
+      if (o.check) out.Write(quelmar::cli::CheckText(*o.check));
       return 0;
     case Outcome::Kind::InputError:
       std::cerr << quelmar::kInvalidDataTitle << ": " << o.message << '\n';
@@ -65,6 +67,7 @@ int SolveOne(const std::vector<std::string>& p, const Request& options,
     case Outcome::Kind::NoSolution:
       out.Write(std::string(quelmar::kNoSolutionText) + "\n");
       if (o.explanation) out.Write(quelmar::cli::ExplanationText(*o.explanation));
+      if (o.check) out.Write(quelmar::cli::CheckText(*o.check));
       return 1;
     case Outcome::Kind::Fault:
       std::cerr << o.message << '\n';

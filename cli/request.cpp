@@ -19,8 +19,11 @@ Outcome Run(const Request& request, const NumberFormat& format) {
   state.iPrecision = request.precision;
   TextFields fields(request.texts, request.radians);
   RecordingView view;
+  // Only a request with an answer to judge keeps a record of what it found.
+  std::optional<RequestRecord> record;
+  if (request.answer) record.emplace();
   try {
-    switch (RunSolveRequest(state, fields, view, format)) {
+    switch (RunSolveRequest(state, fields, view, format, record ? &*record : nullptr)) {
       case RequestOutcome::Solved:
         out.kind = Outcome::Kind::Solved;
         break;
@@ -37,6 +40,8 @@ Outcome Run(const Request& request, const NumberFormat& format) {
     // leaves out with a note.
     if (request.explain && out.kind != Outcome::Kind::InputError)
       out.explanation = Explain(state, request.radians, request.precision, format, view.interval);
+    if (record && out.kind != Outcome::Kind::InputError)
+      out.check = CheckAnswer(*record, *request.answer, request.precision, format);
   } catch (const std::bad_alloc&) {
     throw;  // not the request's fault: the program cannot go on
   } catch (const std::exception& e) {

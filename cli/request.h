@@ -9,6 +9,7 @@
 
 #include "input/number_format.h"
 #include "input/read_parameters.h"
+#include "present/answer_check.h"
 #include "present/explain.h"
 
 namespace quelmar::cli {
@@ -18,7 +19,8 @@ struct Request {
   std::array<std::string, 6> texts;  // a, b, n, k, theta1, theta2, exactly as given
   bool radians = false;
   int precision = 3;
-  bool explain = false;  // add the explanation to a solved or unsolvable outcome
+  bool explain = false;               // add the explanation to a solved or unsolvable outcome
+  std::optional<std::string> answer;  // a student's answer to judge
 };
 
 struct Outcome {
@@ -28,6 +30,7 @@ struct Outcome {
   std::string message;                     // input error or fault message
   Field field = Field::A;                  // the field an input error focuses
   std::optional<Explanation> explanation;  // when asked for, solved or no solution
+  std::optional<AnswerCheck> check;        // the verdict on the answer, solved or no solution
 };
 
 Outcome Run(const Request& request, const NumberFormat& format);

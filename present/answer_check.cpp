@@ -355,7 +355,8 @@ AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& 
       std::string note = "The period of " + f.text + " is " + angle(f.period) +
                          "; the right one is " + angle(t.period) + ".";
       if (!added.empty())
-        note += " It adds " + JoinValues(angle, added) + ", which do not solve it.";
+        note += " It adds " + JoinValues(angle, added) +
+                (added.size() == 1 ? ", which does not solve it." : ", which do not solve it.");
       periods.push_back(note);
     }
   }
@@ -509,8 +510,10 @@ std::string_view VerdictKey(Verdict v) {
   return "unreadable";
 }
 
-AnswerCheck CheckAnswer(const RequestRecord& record, std::string_view answer,
-                        std::int32_t precision, const NumberFormat& format) {
+namespace {
+
+AnswerCheck Judge(const RequestRecord& record, std::string_view answer, std::int32_t precision,
+                  const NumberFormat& format) {
   if (!record.complete || record.outcome == RequestOutcome::InputError) {
     AnswerCheck c = Verdicted(Verdict::Unreadable, "Nothing to check against.");
     c.notes.push_back("Solve an equation first.");
@@ -555,6 +558,22 @@ AnswerCheck CheckAnswer(const RequestRecord& record, std::string_view answer,
   }
   if (a.kind == Answer::Kind::Families) return CheckFamilies(a, t, record, precision, format);
   return CheckValues(a, t, record, precision, format);
+}
+
+}  // namespace
+
+// A request that went through can still have families that overflow (an n
+// near the smallest double): the verdict then says so instead of raising a
+// fault, since judging never changes what the request showed.
+AnswerCheck CheckAnswer(const RequestRecord& record, std::string_view answer,
+                        std::int32_t precision, const NumberFormat& format) {
+  try {
+    return Judge(record, answer, precision, format);
+  } catch (const ArithmeticFault& fault) {
+    AnswerCheck c = Verdicted(Verdict::Unreadable, "This answer cannot be checked.");
+    c.notes.push_back(std::string("The solutions cannot be written: ") + fault.what() + ".");
+    return c;
+  }
 }
 
 }  // namespace quelmar

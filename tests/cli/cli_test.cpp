@@ -626,6 +626,52 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
+// --check judges the answer after the results; an unreadable one says where
+// and keeps exit code 0, since the request itself was solved.
+TEST(Check, OneEquationPrintsTheVerdict) {
+  const std::vector<std::string> worked = {"sin", "2", "1", "3", "30", "0", "360"};
+  auto with = [&](const std::string& answer) {
+    std::vector<std::string> args = {"--check", answer};
+    args.insert(args.end(), worked.begin(), worked.end());
+    return RunSolver(args);
+  };
+  const Result right = with("120°k, 40° + 120°k");
+  EXPECT_NE(right.out.find("\nCheck: Correct.\n"), std::string::npos) << right.out;
+  EXPECT_EQ(right.code, 0);
+  const Result part = with("40° + 120°k");
+  EXPECT_NE(part.out.find("\nCheck: Incomplete.\n  Missing θ = 120°·m"), std::string::npos)
+      << part.out;
+  const Result bad = with("40° + 120°k or ?");
+  EXPECT_NE(bad.out.find("Check: Unreadable: reading stopped at character 16"), std::string::npos)
+      << bad.out;
+  EXPECT_EQ(bad.code, 0);
+  const Result none = RunSolver({"--check", "no solution", "sin", "1", "2", "1", "0", "0", "360"});
+  EXPECT_NE(none.out.find("Check: Correct."), std::string::npos) << none.out;
+  EXPECT_EQ(none.code, 1);
+}
+
+// The batch key "answer" adds "check" with the verdict's key and its notes;
+// a line without it is answered as before.
+TEST(Check, BatchKeyAnswer) {
+  const std::string line =
+      "{\"function\": \"cos\", \"a\": \"1\", \"b\": \"-0.5\", \"n\": \"1\", \"k\": \"0\", "
+      "\"theta1\": \"0\", \"theta2\": \"2π\", \"radians\": true";
+  const Result r =
+      RunSolver({}, line + ", \"answer\": \"2π/3 + kπ\"}\n" + line +
+                        ", \"answer\": \"±2π/3 + 2kπ\"}\n" + line + ", \"answer\": 1}\n");
+  std::istringstream lines(r.out);
+  std::string period, right, invalid;
+  ASSERT_TRUE(std::getline(lines, period) && std::getline(lines, right) &&
+              std::getline(lines, invalid));
+  EXPECT_NE(period.find(",\"check\":{\"verdict\":\"wrong_period\",\"notes\":[\"The period of "
+                        "2π/3 + kπ is π; the right one is 2π. It adds 5π/3"),
+            std::string::npos)
+      << period;
+  EXPECT_NE(right.find(",\"check\":{\"verdict\":\"correct\",\"notes\":[]}}"), std::string::npos)
+      << right;
+  EXPECT_NE(invalid.find("\\\"answer\\\" must be a string"), std::string::npos) << invalid;
+}
+
 }  // namespace
 
 TEST(Explain, OneEquationPrintsTheFamiliesAndSteps) {

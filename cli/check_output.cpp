@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "check_output.h"
+
+#include "json_text.h"
+
+namespace quelmar::cli {
+
+std::string CheckText(const AnswerCheck& c) {
+  std::string out = "Check: " + c.headline + "\n";
+  for (const std::string& note : c.notes) out += "  " + note + "\n";
+  return out;
+}
+
+void AppendCheckJson(std::string& object, const AnswerCheck& c) {
+  if (object.empty() || object.back() != '}') return;
+  object.pop_back();
+  object += ",\"check\":{\"verdict\":";
+  AppendJsonString(object, VerdictKey(c.verdict));
+  object += ",\"notes\":[";
+  for (std::size_t i = 0; i < c.notes.size(); ++i) {
+    if (i > 0) object.push_back(',');
+    AppendJsonString(object, c.notes[i]);
+  }
+  object += "]}}";
+}
+
+}  // namespace quelmar::cli
