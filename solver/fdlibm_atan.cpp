@@ -1,5 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Double-precision arctangent, following the fdlibm algorithm.
+// Double-precision arctangent, following the fdlibm algorithm; its method
+// and coefficients come from fdlibm's s_atan.c, which carries this notice:
+//
+//   Copyright (C) 1993 by Sun Microsystems, Inc. All rights reserved.
+//
+//   Developed at SunSoft, a Sun Microsystems, Inc. business.
+//   Permission to use, copy, modify, and distribute this
+//   software is freely granted, provided that this notice
+//   is preserved.
 //
 // Method
 //   1. Reduce |x| to a small argument t using atan(x) = atan(c) + atan(t)

@@ -29,7 +29,7 @@ using GraphPanelFactory = std::function<std::unique_ptr<GraphPanel>(QString& err
 
 // Loads the module and creates the window: first from the program's own
 // folder (the build tree), then from the installed library folder relative
-// to it (../lib/quelmar). Null, with error set, when it cannot be loaded.
+// to it (../lib/<multiarch>/quelmar). Null, with error set, when it cannot be loaded.
 std::unique_ptr<GraphPanel> LoadGraphPanel(QString& error);
 
 // The module's one entry point, "quelmar_create_graph_panel".

@@ -60,7 +60,7 @@ Result RunSolver(std::vector<std::string> args, const std::string& input = "",
   if (pid == 0) {
     switch (plumbing.in) {
       case Plumbing::In::File:
-        freopen(in.c_str(), "r", stdin);
+        if (!freopen(in.c_str(), "r", stdin)) _exit(126);
         break;
       case Plumbing::In::Directory:
         dup2(open(d.c_str(), O_RDONLY), 0);
@@ -79,7 +79,7 @@ Result RunSolver(std::vector<std::string> args, const std::string& input = "",
     }
     switch (plumbing.out) {
       case Plumbing::Out::File:
-        freopen((d + "/out").c_str(), "w", stdout);
+        if (!freopen((d + "/out").c_str(), "w", stdout)) _exit(126);
         break;
       case Plumbing::Out::Full:
         dup2(open("/dev/full", O_WRONLY), 1);
@@ -103,7 +103,7 @@ Result RunSolver(std::vector<std::string> args, const std::string& input = "",
       setrlimit(RLIMIT_FSIZE, &limit);
       signal(SIGXFSZ, SIG_IGN);
     }
-    freopen((d + "/err").c_str(), "w", stderr);
+    if (!freopen((d + "/err").c_str(), "w", stderr)) _exit(126);
     if (plumbing.failNewFrom >= 0) {
       setenv("LD_PRELOAD", QUELMAR_FAILING_NEW, 1);
       setenv("QUELMAR_FAIL_NEW_FROM", std::to_string(plumbing.failNewFrom).c_str(), 1);
