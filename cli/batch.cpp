@@ -11,7 +11,7 @@
 #include "fast_request.h"
 #include "json_text.h"
 #include "present/messages.h"
-#include "solver/solve_core.h"
+#include "solver/function_table.h"
 
 namespace quelmar::cli {
 
@@ -51,7 +51,7 @@ std::variant<Request, std::string> ParseRequestLine(const std::string& line,
     } else if (key == "function") {
       if (!value.is_string()) return std::string("\"function\" must be a string");
       r.function = value.get<std::string>();
-      if (FunctionIndex(r.function) < 0) return UnknownFunctionMessage(r.function);
+      if (!FindFunction(r.function)) return UnknownFunctionMessage(r.function);
     } else if (key == "radians") {
       if (!value.is_boolean()) return std::string("\"radians\" must be true or false");
       r.radians = value.get<bool>();

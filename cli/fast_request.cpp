@@ -2,7 +2,7 @@
 #include "fast_request.h"
 
 #include "input/utf8.h"
-#include "solver/solve_core.h"
+#include "solver/function_table.h"
 
 namespace quelmar::cli {
 
@@ -149,7 +149,7 @@ bool ReadCommonRequest(std::string_view line, const Request& defaults, Request& 
     }
   }
   if (!in.AtEnd() || !(seen & (1u << kFunction))) return false;
-  return FunctionIndex(out.function) >= 0;
+  return FindFunction(out.function).has_value();
 }
 
 }  // namespace quelmar::cli

@@ -21,7 +21,7 @@
 #include "present/messages.h"
 #include "regional/system_number_format.h"
 #include "request.h"
-#include "solver/solve_core.h"
+#include "solver/function_table.h"
 #include "stream_error.h"
 
 namespace {
@@ -103,7 +103,7 @@ int Main(int argc, char** argv, quelmar::cli::Output& out) {
               << texts.size() << "\n";
     return kUsageError;
   }
-  if (quelmar::FunctionIndex(texts[0]) < 0) {
+  if (!quelmar::FindFunction(texts[0])) {
     std::cerr << "quelmar-solve: " << quelmar::cli::UnknownFunctionMessage(texts[0]) << '\n';
     return kUsageError;
   }

@@ -7,8 +7,8 @@
 #include "present/fault_report.h"
 #include "present/recording_view.h"
 #include "present/solve_request.h"
-#include "solver/constants.h"
 #include "solver/equation_state.h"
+#include "solver/function_table.h"
 
 namespace quelmar::cli {
 

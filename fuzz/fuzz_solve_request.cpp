@@ -17,7 +17,7 @@
 #include "present/recording_view.h"
 #include "present/solve_request.h"
 #include "solver/arith.h"
-#include "solver/constants.h"
+#include "solver/function_table.h"
 #include "solver/interval_solutions.h"
 #include "solver/solve_core.h"
 
@@ -25,7 +25,7 @@ using namespace quelmar;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  const std::string function(FunctionNames[data[0] % 6]);
+  const std::string function(FunctionNames[data[0] % kFunctionCount]);
   const bool radians = data[1] & 1;
   const int precision = (data[1] >> 1) % 4;
   std::array<std::string, 6> texts;

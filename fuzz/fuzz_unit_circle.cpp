@@ -18,6 +18,7 @@
 #include "present/unit_circle.h"
 #include "solver/arith.h"
 #include "solver/constants.h"
+#include "solver/function_table.h"
 #include "solver/general_solution.h"
 
 using namespace quelmar;
@@ -42,7 +43,7 @@ int QuadrantOf(double x) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  const std::string function(FunctionNames[data[0] % 6]);
+  const std::string function(FunctionNames[data[0] % kFunctionCount]);
   const bool radians = data[1] & 1;
   std::array<std::string, 6> texts;
   std::size_t field = 0;
@@ -90,16 +91,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   Check(c.hasLine && (c.angles.size() == 1 || c.angles.size() == 2));
-  const int direct = DirectFunction(r.function);
+  const Function direct = RowOf(r.function).direct;
   for (std::size_t i = 0; i < c.angles.size(); ++i) {
     const CircleAngle& a = c.angles[i];
     Check(a.x >= 0 && a.x < kTwoPi && !a.label.empty());
     if (i > 0) Check(c.angles[i - 1].x < a.x);
     Check(std::fabs(a.cx * a.cx + a.cy * a.cy - 1) < 1e-12);
     // The direct function takes q at the angle.
-    if (direct == 0) Check(std::fabs(a.cy - c.q) < 1e-9);
-    if (direct == 1) Check(std::fabs(a.cx - c.q) < 1e-9);
-    if (direct == 2 && std::fabs(c.q) < 1e6)
+    if (direct == Function::Sin) Check(std::fabs(a.cy - c.q) < 1e-9);
+    if (direct == Function::Cos) Check(std::fabs(a.cx - c.q) < 1e-9);
+    if (direct == Function::Tan && std::fabs(c.q) < 1e6)
       Check(std::fabs(a.cy - c.q * a.cx) < 1e-9 * (1 + std::fabs(c.q)));
     const int quadrant = QuadrantOf(a.x);
     if (quadrant >= 0 && std::isfinite(c.q) && c.q != 0) Check(c.quadrants[quadrant]);

@@ -11,8 +11,8 @@
 #include "present/messages.h"
 #include "solver/arith.h"
 #include "solver/constants.h"
+#include "solver/function_table.h"
 #include "solver/general_solution.h"
-#include "solver/solve_core.h"
 
 namespace quelmar {
 
@@ -198,23 +198,23 @@ class LeftSide {
     const EquationState& s = r_.state;
     const double x = s.rN * theta.radians + s.rK;
     double f = 0;
-    switch (FunctionIndex(s.sFunction)) {
-      case 0:
+    switch (FindFunction(s.sFunction).value_or(Function::Cosec)) {
+      case Function::Sin:
         f = std::sin(x);
         break;
-      case 1:
+      case Function::Cos:
         f = std::cos(x);
         break;
-      case 2:
+      case Function::Tan:
         f = std::tan(x);
         break;
-      case 3:
+      case Function::Cotan:
         f = 1 / std::tan(x);
         break;
-      case 4:
+      case Function::Sec:
         f = 1 / std::cos(x);
         break;
-      default:
+      case Function::Cosec:
         f = 1 / std::sin(x);
         break;
     }
@@ -281,23 +281,17 @@ AnswerCheck Verdicted(Verdict v, std::string headline) {
 std::string WhyItBelongs(const Truth& t, int family, const RequestRecord& r, std::int32_t precision,
                          const NumberFormat& format) {
   const GeneralSolution& g = t.general;
-  const int direct = DirectFunction(g.function);
-  static constexpr std::string_view kNames[3] = {"sin", "cos", "tan"};
+  const FunctionRow& row = RowOf(g.function);
   const AngleWriter angle(r.radians, precision, format);
   const bool positive = g.q > 0;
   const AnswerValue c = g.standardQ ? Exact(g.exactC) : Approximate(g.c);
-  const AnswerValue turn = Exact(Rational{1, 1}), full = Exact(Rational{2, 1});
   const std::string cText = angle(c);
-  // Which form the base of this family has, from the reference angle c.
-  std::string form;
-  if (family == 0) {
-    if (direct == 0) form = positive ? "" : angle(turn) + " + " + cText;
-    if (direct == 1) form = positive ? "" : angle(turn) + " − " + cText;
-    if (direct == 2) form = positive ? "" : angle(turn) + " − " + cText;
-  } else {
-    if (direct == 0) form = positive ? angle(turn) + " − " + cText : angle(full) + " − " + cText;
-    if (direct == 1) form = positive ? angle(full) + " − " + cText : angle(turn) + " + " + cText;
-  }
+  // Which form the base of this family has: the quadrant rule's term for
+  // it, a number of half turns and the reference angle c.
+  const QuadrantTerm term = (positive ? row.quadrant.positive : row.quadrant.negative)[family];
+  const std::string form = term.halfTurns == 0 ? ""
+                                               : angle(Exact(Rational{term.halfTurns, 1})) +
+                                                     (term.sign > 0 ? " + " : " − ") + cText;
   const AnswerValue x = g.exact ? Exact(g.exactX[family].base) : Approximate(g.x[family].base);
   std::string q = angle.Number(std::fabs(g.q));
   if (g.standardQ) {
@@ -309,7 +303,8 @@ std::string WhyItBelongs(const Truth& t, int family, const RequestRecord& r, std
     if (s.num == 0) q = "0";
   }
   if (g.q < 0) q = "-" + q;
-  std::string out = std::string(kNames[direct]) + " is " + (family > 0 ? "also " : "") + q + " at ";
+  std::string out =
+      std::string(RowOf(row.direct).name) + " is " + (family > 0 ? "also " : "") + q + " at ";
   out += form.empty() ? angle(x) : form + " = " + angle(x);
   return out;
 }

@@ -12,8 +12,8 @@
 #include "present/messages.h"
 #include "solver/arith.h"
 #include "solver/constants.h"
+#include "solver/function_table.h"
 #include "solver/general_solution.h"
-#include "solver/solve_core.h"
 
 namespace quelmar {
 
@@ -22,8 +22,6 @@ namespace {
 constexpr std::string_view kIntegers = ", m ∈ ℤ";
 constexpr std::int32_t kWorkingPrecision = 3;
 constexpr double kHalfUnits[4] = {0.5, 0.05, 0.005, 0.0005};  // by precision
-constexpr std::string_view kDirectNames[3] = {"sin", "cos", "tan"};
-constexpr std::string_view kInverseNames[3] = {"arcsin", "arccos", "arctan"};
 
 // The pieces one after the other, in one allocation: an explanation is a few
 // dozen short texts, and building each through temporaries cost more than
@@ -151,14 +149,16 @@ std::string Beside(const std::string& shown, const std::string& exact) {
 }
 
 std::string ReasonText(const EquationState& s, const Writer& w) {
-  const int f = FunctionIndex(s.sFunction);
-  if (f < 0) return "";
-  const std::string name(FunctionNames[f]);
-  const int direct = DirectFunction(f);
-  const bool reduced = f >= 3;
+  const auto f = FindFunction(s.sFunction);
+  if (!f) return "";
+  const FunctionRow& row = RowOf(*f);
+  const std::string name(row.name);
+  const Function direct = row.direct;
+  const bool reduced = row.reciprocal;
   const std::string quotient = reduced ? "a/b" : "b/a";
   if (reduced && Eq(s.rB, 0)) {
-    if (f != 3) return name + "(x) is never 0, so a·" + name + "(x) = 0 has no solution.";
+    if (*f != Function::Cotan)
+      return name + "(x) is never 0, so a·" + name + "(x) = 0 has no solution.";
     if (s.rA == 0) return "a = 0 and b = 0: a/b = 0/0 is not defined.";
     return "a = " + w.Num(s.rA) + " is not a finite number.";
   }
@@ -174,15 +174,15 @@ std::string ReasonText(const EquationState& s, const Writer& w) {
   }
   const double q = Div(top, bottom);
   if (std::isnan(q)) return "a or b is not a number.";
-  if (direct != 2 && std::fabs(q) > 1) {
+  if (direct != Function::Tan && std::fabs(q) > 1) {
     if (reduced) {
-      const std::string other = f == 4 ? "cos" : "sin";
+      const std::string other(RowOf(direct).name);
       return name + "(x) = b/a = " + w.Num(Div(s.rB, s.rA)) + ", but " + name +
              "(x) is never between -1 and 1, since |" + other + "(x)| ≤ 1.";
     }
     return "|b/a| = " + w.Num(std::fabs(q)) + " > 1, but |" + name + "(x)| ≤ 1 for every x.";
   }
-  if (direct == 1)
+  if (direct == Function::Cos)
     return "cos(x) = " + quotient +
            " is so close to 0 (below about 5.6E-309) that arccos of it cannot be computed.";
   return "No solution could be computed for " + quotient + ".";
@@ -191,14 +191,15 @@ std::string ReasonText(const EquationState& s, const Writer& w) {
 // 1. The division by a, and the swap of cotan, sec and cosec.
 std::string DivideStep(const EquationState& s, const GeneralSolution& g, const Writer& w,
                        const std::string& q) {
-  const std::string_view name = FunctionNames[g.function];
-  const std::string_view dname = kDirectNames[DirectFunction(g.function)];
+  const FunctionRow& row = RowOf(g.function);
+  const std::string_view name = row.name;
+  const std::string_view dname = RowOf(row.direct).name;
   const std::string exactQ = g.standardQ ? SurdText(g.exactQ) : q;
   std::string step = "Divide by a: ";
   step.reserve(96);
   if (g.cotanRoots) {
     Append(step, {name, "(x) = 0/", Writer::Denominator(w.a()), " = 0"});
-  } else if (g.function >= 3) {
+  } else if (row.reciprocal) {
     const std::string ab = Join({w.a(), "/", Writer::Denominator(w.b())});
     Append(step, {name, "(x) = ", w.b(), "/", Writer::Denominator(w.a()), ", so ", dname,
                   "(x) = ", ab, " = ", q, exactQ != ab ? Beside(q, exactQ) : ""});
@@ -214,7 +215,7 @@ std::string DivideStep(const EquationState& s, const GeneralSolution& g, const W
 
 // 3. The solutions in one turn and the families in x.
 std::string TurnStep(const GeneralSolution& g, const Writer& w, const std::string& q) {
-  const int direct = DirectFunction(g.function);
+  const Function direct = RowOf(g.function).direct;
   const bool radians = w.radians();
   const std::string_view half = radians ? "π" : "180°", full = radians ? "2π" : "360°";
   // In degrees the values of x of a standard quotient are whole degrees,
@@ -232,14 +233,14 @@ std::string TurnStep(const GeneralSolution& g, const Writer& w, const std::strin
   if (g.cotanRoots)
     Append(step, {"In one turn cotan(x) = 0 holds "});
   else
-    Append(step, {"In one turn ", kDirectNames[direct], "(x) = ", q, " holds "});
+    Append(step, {"In one turn ", RowOf(direct).name, "(x) = ", q, " holds "});
   const bool positive = g.q > 0;
   if (g.count == 1 && g.x[0].period == kTwoPi) {
     Append(step, {"only at x = ", s1});
-  } else if (g.count == 1 && direct != 2) {
+  } else if (g.count == 1 && direct != Function::Tan) {
     Append(step,
            {"at x = ", s1, " and x = ", w.AngleOfX(Add(g.x[0].base, kPi)), ", half a turn apart"});
-  } else if (direct == 2) {
+  } else if (direct == Function::Tan) {
     const std::string c = w.AngleOfX(g.c);
     if (g.q == 0)
       Append(step, {"at x = ", s1, " and x = ", w.AngleOfX(Add(g.x[0].base, kPi))});
@@ -253,10 +254,12 @@ std::string TurnStep(const GeneralSolution& g, const Writer& w, const std::strin
     const std::string c = w.AngleOfX(g.c);
     const std::string& s2 = xFamilies[1].first;
     if (positive)
-      Append(step, {"at x = ", c, " and x = ", direct == 0 ? half : full, " - ", c, " = ", s2});
+      Append(step, {"at x = ", c, " and x = ", direct == Function::Sin ? half : full, " - ", c,
+                    " = ", s2});
     else
-      Append(step, {"at x = ", half, direct == 0 ? " + " : " - ", c, " = ", s1, " and x = ",
-                    direct == 0 ? full : half, direct == 0 ? " - " : " + ", c, " = ", s2});
+      Append(step, {"at x = ", half, direct == Function::Sin ? " + " : " - ", c, " = ", s1,
+                    " and x = ", direct == Function::Sin ? full : half,
+                    direct == Function::Sin ? " - " : " + ", c, " = ", s2});
   }
   Append(step, {", so ", FamiliesText("x", xFamilies)});
   if (exactBeside && xExact != xFamilies)
@@ -268,7 +271,7 @@ std::string TurnStep(const GeneralSolution& g, const Writer& w, const std::strin
 void AddSteps(const EquationState& s, const GeneralSolution& g, const Writer& w,
               std::string_view intervalText, const std::string& generalFamilies,
               const NumberFormat& format, Explanation& e) {
-  const int direct = DirectFunction(g.function);
+  const FunctionRow& row = RowOf(g.function);
   const std::string q = w.Work(g.q);
   e.steps.reserve(6);
   e.steps.push_back(DivideStep(s, g, w, q));
@@ -282,8 +285,8 @@ void AddSteps(const EquationState& s, const GeneralSolution& g, const Writer& w,
     e.steps.push_back(
         Join({"Principal value: cotan(x) = 0 where cos(x) = 0, first at x₀ = ", x0, x0Exact, "."}));
   else
-    e.steps.push_back(Join(
-        {"Principal value: x₀ = ", kInverseNames[direct], "(", exactQ, ") = ", x0, x0Exact, "."}));
+    e.steps.push_back(
+        Join({"Principal value: x₀ = ", row.inverseName, "(", exactQ, ") = ", x0, x0Exact, "."}));
 
   e.steps.push_back(TurnStep(g, w, exactQ));
 
@@ -315,11 +318,11 @@ void AddSteps(const EquationState& s, const GeneralSolution& g, const Writer& w,
 }
 
 // "2·sin(3θ + 30°) = √3", a of 1 or -1 written as the sign alone.
-std::string EquationOf(const EquationState& s, int f, const Writer& w) {
+std::string EquationOf(const EquationState& s, Function f, const Writer& w) {
   return Join({s.rA == -1  ? "-"
                : s.rA == 1 ? ""
                            : w.a(),
-               s.rA == -1 || s.rA == 1 ? "" : "·", FunctionNames[f], "(", w.argument(),
+               s.rA == -1 || s.rA == 1 ? "" : "·", RowOf(f).name, "(", w.argument(),
                ") = ", w.b()});
 }
 
@@ -394,19 +397,19 @@ std::string AddFamilies(const GeneralSolution& g, const Writer& w, bool radians,
 
 std::string EquationText(const EquationState& s, bool radians, std::int32_t precision,
                          const NumberFormat& format) {
-  const int f = FunctionIndex(s.sFunction);
-  if (f < 0) return "";
-  return EquationOf(s, f, Writer(s, radians, precision, format));
+  const auto f = FindFunction(s.sFunction);
+  if (!f) return "";
+  return EquationOf(s, *f, Writer(s, radians, precision, format));
 }
 
 Explanation Explain(const EquationState& s, bool radians, std::int32_t precision,
                     const NumberFormat& format, std::string_view intervalText) {
   Explanation e;
-  const int f = FunctionIndex(s.sFunction);
-  if (f < 0) return e;
+  const auto f = FindFunction(s.sFunction);
+  if (!f) return e;
   const Writer w(s, radians, precision, format);
   try {
-    e.equation = EquationOf(s, f, w);
+    e.equation = EquationOf(s, *f, w);
     const GeneralSolution g = SolveGeneral(s, radians);
     if (!g.solvable) {
       e.reason = ReasonText(s, w);

@@ -11,30 +11,25 @@
 #include "present/messages.h"
 #include "solver/arith.h"
 #include "solver/constants.h"
+#include "solver/function_table.h"
+#include "solver/theta_mapping.h"
 
 namespace quelmar {
 
 namespace {
 
-enum Fn { kSin, kCos, kTan, kCotan, kSec, kCosec };
-
 // A tick within a millionth of a step outside the view still gets drawn:
 // 2*pi over pi/6 need not come out as exactly 12.
 constexpr double kTickSlack = 1e-6;
 
-bool HasPoles(const RequestRecord& r) { return r.function >= kTan; }
-
-// Period of f in x: pi for tan and cotan, 2*pi for the others.
-double BasePeriod(const RequestRecord& r) {
-  return r.function == kTan || r.function == kCotan ? kPi : kTwoPi;
-}
+bool HasPoles(const RequestRecord& r) { return RowOf(r.function).poles; }
 
 double ToX(const RequestRecord& r, double theta) {
-  return Add(Mul(r.state.rN, Mul(theta, AngleFactor(r.radians))), r.state.rK);
+  return XOfTheta(Mul(theta, AngleFactor(r.radians)), r.state.rN, r.state.rK);
 }
 
 double ToTheta(const RequestRecord& r, double x) {
-  return Div(Div(Sub(x, r.state.rK), r.state.rN), AngleFactor(r.radians));
+  return ThetaOfX(x, r.state.rK, r.state.rN, r.radians);
 }
 
 // The x range of a theta view, lower end first whatever the sign of n.
@@ -179,7 +174,7 @@ void FindPoles(const RequestRecord& r, GraphView v, GraphFrame& out) {
   double hi = 0;
   XRange(r, v, lo, hi);
   // tan and sec have their poles where cos x = 0, cotan and cosec where sin x = 0.
-  const double base = r.function == kTan || r.function == kSec ? kHalfPi : 0.0;
+  const double base = RowOf(r.function).poleBase;
   double first = 0;
   std::uint64_t count = 0;
   StepsWithin(base, kPi, lo, hi, first, count);
@@ -262,7 +257,7 @@ std::string PiLabel(std::int64_t p, std::int64_t q) {
 }  // namespace
 
 double GraphPeriod(const RequestRecord& r) {
-  return Div(Div(BasePeriod(r), std::fabs(r.state.rN)), AngleFactor(r.radians));
+  return ThetaPeriod(RowOf(r.function).period, r.state.rN, r.radians);
 }
 
 namespace {
@@ -271,35 +266,7 @@ bool ScaledCurveValue(const RequestRecord& r, double theta, double scale, double
   try {
     const double x = ToX(r, theta);
     double f = 0;
-    switch (r.function) {
-      case kSin:
-        f = std::sin(x);
-        break;
-      case kCos:
-        f = std::cos(x);
-        break;
-      case kTan:
-        f = std::tan(x);
-        break;
-      case kCotan: {
-        const double s = std::sin(x);
-        if (s == 0) return false;
-        f = Div(std::cos(x), s);
-        break;
-      }
-      case kSec: {
-        const double c = std::cos(x);
-        if (c == 0) return false;
-        f = Div(1.0, c);
-        break;
-      }
-      default: {
-        const double s = std::sin(x);
-        if (s == 0) return false;
-        f = Div(1.0, s);
-        break;
-      }
-    }
+    if (!RowOf(r.function).value(x, f)) return false;
     // scale is a power of two: a/scale is exact, and a/scale*f rounds as a*f.
     y = Mul(Div(r.state.rA, scale), f);
     return std::isfinite(y);

@@ -56,7 +56,8 @@ RequestOutcome RunSolveRequest(EquationState& s, FieldSource& fields, ResultView
     return done(RequestOutcome::InputError);
   }
   if (record) {
-    record->function = FunctionIndex(s.sFunction);
+    // Only the six names reach a request; anything else draws as sin.
+    record->function = FindFunction(s.sFunction).value_or(Function::Sin);
     record->thetaMin = s.rThetaMin;  // before the bounds are mapped to x
     record->thetaMax = s.rThetaMax;
     record->radians = fields.Radians();

@@ -9,6 +9,7 @@
 #include "input/number_format.h"
 #include "input/read_parameters.h"
 #include "solver/equation_state.h"
+#include "solver/function_table.h"
 #include "solver/interval_solutions.h"
 
 namespace quelmar {
@@ -32,7 +33,7 @@ enum class RequestOutcome { InputError, NoSolution, Solved };
 struct RequestRecord {
   bool complete = false;
   RequestOutcome outcome = RequestOutcome::InputError;
-  int function = 0;                   // index into FunctionNames
+  Function function = Function::Sin;
   double thetaMin = 0, thetaMax = 0;  // the interval as read, radians
   bool radians = false;
   IntervalSolutions interval;  // the listed solutions (Solved)

@@ -18,15 +18,13 @@
 #include "present/messages.h"
 #include "solver/arith.h"
 #include "solver/constants.h"
+#include "solver/function_table.h"
 #include "solver/general_solution.h"
 
 namespace quelmar {
 
 namespace {
 
-enum Direct { kSin = 0, kCos = 1, kTan = 2 };
-
-constexpr std::string_view kDirectNames[3] = {"sin", "cos", "tan"};
 constexpr std::string_view kSubscripts[2] = {"₁", "₂"};
 
 // The picture shows at least the circle and its labels, 1.4 units from the
@@ -35,14 +33,6 @@ constexpr std::string_view kSubscripts[2] = {"₁", "₂"};
 constexpr double kMinExtent = 1.4;
 constexpr double kMaxLine = 2.2;
 constexpr double kLineMargin = 0.25;
-
-// Quadrants I to IV where sin, cos and tan are positive; where they are
-// negative is the rest.
-constexpr bool kPositiveIn[3][4] = {
-    {true, true, false, false},  // sin: y > 0
-    {true, false, false, true},  // cos: x > 0
-    {true, false, true, false},  // tan: x and y of one sign
-};
 
 class Texts {
  public:
@@ -73,10 +63,10 @@ class Texts {
   const NumberFormat& format_;
 };
 
-CircleLine LineOf(int direct) {
-  return direct == kSin   ? CircleLine::Horizontal
-         : direct == kCos ? CircleLine::Vertical
-                          : CircleLine::Tangent;
+CircleLine LineOf(Function direct) {
+  return direct == Function::Sin   ? CircleLine::Horizontal
+         : direct == Function::Cos ? CircleLine::Vertical
+                                   : CircleLine::Tangent;
 }
 
 // Where the line goes and how wide the picture is, for a value v of the line.
@@ -102,17 +92,17 @@ std::string LineLabel(CircleLine line, std::string_view value) {
 
 // "sin x = 1/2", or for cotan, sec and cosec their own value first:
 // "cosec x = 2, so sin x = 1/2".
-std::string Relation(const RequestRecord& r, int direct, const Texts& t, std::string_view q) {
-  const std::string ownName(FunctionNames[r.function]);
+std::string Relation(const RequestRecord& r, Function direct, const Texts& t, std::string_view q) {
+  const std::string ownName(RowOf(r.function).name);
   std::string out;
-  if (r.function >= 3) {
+  if (RowOf(r.function).reciprocal) {
     const double a = r.state.rA, b = r.state.rB;
     // a = 0 gives an infinite value of the function itself (cotan with
     // a = 0 solves tan x = 0).
     const std::string own = Eq(a, 0) ? "∞" : t.Num(Div(b, a));
     out = ownName + " x = " + own + ", so ";
   }
-  out += std::string(kDirectNames[direct]) + " x = " + std::string(q);
+  out += std::string(RowOf(direct).name) + " x = " + std::string(q);
   return out;
 }
 
@@ -132,7 +122,7 @@ void PlaceArc(UnitCircle& c, double first) {
 }
 
 void Solved(UnitCircle& c, const RequestRecord& r, const GeneralSolution& g, const Texts& t) {
-  const int direct = DirectFunction(g.function);
+  const Function direct = RowOf(g.function).direct;
   c.solvable = true;
   c.q = g.q;
   c.hasLine = true;  // a solvable sin or cos has |q| <= 1; tan takes any q
@@ -182,15 +172,15 @@ void Solved(UnitCircle& c, const RequestRecord& r, const GeneralSolution& g, con
   // is infinite there.
   if (!g.cotanRoots && !Eq(g.q, 0)) {
     const bool positive = Gt(g.q, 0);
-    for (int i = 0; i < 4; ++i) c.quadrants[i] = kPositiveIn[direct][i] == positive;
+    for (int i = 0; i < 4; ++i) c.quadrants[i] = RowOf(direct).quadrant.positiveIn[i] == positive;
   }
 }
 
 // Without solution: the line of a finite quotient, and why it misses the
 // circle when that is the reason.
 void Unsolved(UnitCircle& c, const RequestRecord& r, const Texts& t) {
-  const int direct = DirectFunction(r.function);
-  const bool reduced = r.function >= 3;
+  const Function direct = RowOf(r.function).direct;
+  const bool reduced = RowOf(r.function).reciprocal;
   const double top = reduced ? r.state.rA : r.state.rB;
   const double bottom = reduced ? r.state.rB : r.state.rA;
   // A zero or non-finite divisor, an overflow or NaN: no line to draw.
@@ -203,9 +193,9 @@ void Unsolved(UnitCircle& c, const RequestRecord& r, const Texts& t) {
   const std::string value = t.Num(q);
   c.lineLabel = LineLabel(c.line, value);
   c.relation = Relation(r, direct, t, value);
-  if (direct != kTan && Gt(std::fabs(q), 1))
+  if (direct != Function::Tan && Gt(std::fabs(q), 1))
     c.reason = "The line " + c.lineLabel +
-               " lies outside the circle: " + std::string(kDirectNames[direct]) +
+               " lies outside the circle: " + std::string(RowOf(direct).name) +
                " x only takes values from -1 to 1.";
 }
 
@@ -215,7 +205,7 @@ UnitCircle BuildUnitCircle(const RequestRecord* r, const NumberFormat& format) {
   UnitCircle c;
   if (!r || !r->complete || r->outcome == RequestOutcome::InputError) return c;
   const Texts t(*r, format);
-  c.line = LineOf(DirectFunction(r->function));
+  c.line = LineOf(RowOf(r->function).direct);
   try {
     if (r->outcome == RequestOutcome::Solved) {
       const GeneralSolution g = SolveGeneral(r->state, r->radians);

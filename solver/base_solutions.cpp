@@ -5,51 +5,22 @@
 
 #include "solver/arith.h"
 #include "solver/constants.h"
+#include "solver/function_table.h"
 #include "solver/inverse_trig.h"
 
 namespace quelmar {
 
-void BaseFromC(int direct, double c, bool positive, double& s1, double& s2) {
-  switch (direct) {
-    case 0:  // sin
-      s1 = positive ? c : Add(kPi, c);
-      s2 = positive ? Sub(kPi, c) : Sub(kTwoPi, c);
-      break;
-    case 1:  // cos
-      s1 = positive ? c : Sub(kPi, c);
-      s2 = positive ? Sub(kTwoPi, c) : Add(kPi, c);
-      break;
-    default:  // tan
-      s1 = positive ? c : Sub(kPi, c);
-      s2 = positive ? Add(kPi, c) : Sub(kTwoPi, c);
-      break;
-  }
-}
-
 namespace {
 
 constexpr double kThreeHalfPi = 4.71238898038469;  // pi + pi/2 rounded, 0x4012D97C7F3321D2
-
-enum class Direct { Sin, Cos, Tan };  // numbered as BaseFromC takes them
-
-double Inverse(Direct f, double q) {
-  switch (f) {
-    case Direct::Sin:
-      return Arcsin(q);
-    case Direct::Cos:
-      return Arccos(q);
-    case Direct::Tan:
-      return Arctan(q);
-  }
-  return Arctan(q);
-}
 
 // The direct routines: the quotient q = b/a, the principal value x0 = f^-1(q),
 // the reference angle c = f^-1(|q|) and from it the two base solutions in
 // [0, 2*pi] by the sign of q. The inputs for which that computation would
 // fault (a zero a, |q| > 1 for sin and cos, an overflow) have no solution;
 // they are tested for before it starts, so the computation never faults.
-void SolveDirect(Direct f, double a, double b, double& x0, double& s1, double& s2, bool& solvable) {
+void SolveDirect(Function f, double a, double b, double& x0, double& s1, double& s2,
+                 bool& solvable) {
   // b / a: a zero a (with a finite b), inf / inf and an overflow.
   if (DivFault(b, a)) {
     solvable = false;
@@ -59,18 +30,19 @@ void SolveDirect(Direct f, double a, double b, double& x0, double& s1, double& s
   // A NaN quotient faults at its first comparison; for tan that comes after
   // x0 is written.
   if (std::isnan(q)) {
-    if (f == Direct::Tan) x0 = Arctan(q);
+    if (f == Function::Tan) x0 = Arctan(q);
     solvable = false;
     return;
   }
   // Outside [-1, 1] (infinity included) and, for arccos, a tiny nonzero q.
-  if ((f == Direct::Sin && !ArcsinDefined(q)) || (f == Direct::Cos && !ArccosDefined(q))) {
+  if ((f == Function::Sin && !ArcsinDefined(q)) || (f == Function::Cos && !ArccosDefined(q))) {
     solvable = false;
     return;
   }
-  x0 = Inverse(f, q);
-  const double c = Inverse(f, std::fabs(q));
-  BaseFromC(static_cast<int>(f), c, Gt(q, 0), s1, s2);
+  const FunctionRow& row = RowOf(f);
+  x0 = row.inverse(q);
+  const double c = row.inverse(std::fabs(q));
+  BaseSolutionsFromC(row, c, Gt(q, 0), s1, s2);
   solvable = true;
 }
 
@@ -89,15 +61,15 @@ void SolveReciprocal(SolveRoutine g, double a, double b, double& x0, double& s1,
 }  // namespace
 
 void SolveSin(double a, double b, double& x0, double& s1, double& s2, bool& solvable) {
-  SolveDirect(Direct::Sin, a, b, x0, s1, s2, solvable);
+  SolveDirect(Function::Sin, a, b, x0, s1, s2, solvable);
 }
 
 void SolveCos(double a, double b, double& x0, double& s1, double& s2, bool& solvable) {
-  SolveDirect(Direct::Cos, a, b, x0, s1, s2, solvable);
+  SolveDirect(Function::Cos, a, b, x0, s1, s2, solvable);
 }
 
 void SolveTan(double a, double b, double& x0, double& s1, double& s2, bool& solvable) {
-  SolveDirect(Direct::Tan, a, b, x0, s1, s2, solvable);
+  SolveDirect(Function::Tan, a, b, x0, s1, s2, solvable);
 }
 
 // cot x = b/a is tan x = a/b. For b = 0 that quotient is a/0, yet

@@ -24,15 +24,8 @@ void SolveCotan(double a, double b, double& x0, double& s1, double& s2, bool& so
 void SolveSec(double a, double b, double& x0, double& s1, double& s2, bool& solvable);
 void SolveCosec(double a, double b, double& x0, double& s1, double& s2, bool& solvable);
 
-// The two base solutions in [0, 2*pi] of sin (direct 0), cos (1) or tan (2)
-// from the reference angle c = f^-1(|q|) and the sign of q: positive for
-// q > 0, otherwise q <= 0.
-void BaseFromC(int direct, double c, bool positive, double& s1, double& s2);
-
+// The routine of one function; kFunctions (solver/function_table.h) holds
+// each function's.
 using SolveRoutine = void (*)(double, double, double&, double&, double&, bool&);
-
-// Indexed like FunctionNames.
-inline constexpr SolveRoutine kSolveRoutines[6] = {SolveSin,   SolveCos, SolveTan,
-                                                   SolveCotan, SolveSec, SolveCosec};
 
 }  // namespace quelmar

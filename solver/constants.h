@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Angle constants and the table of function names.
+// Angle constants.
 #pragma once
-
-#include <array>
-#include <string_view>
 
 namespace quelmar {
 
@@ -18,10 +15,5 @@ inline constexpr double kDegree = 0.017453292519943295;  // 0x3F91DF46A2529D39
 // Degrees become radians by multiplying with it and radians become degrees
 // by dividing by it (never by multiplying with 180/pi, which rounds apart).
 constexpr double AngleFactor(bool radians) { return radians ? 1.0 : kDegree; }
-
-// Index i selects routine i: SolveSin, SolveCos, SolveTan, SolveCotan,
-// SolveSec, SolveCosec.
-inline constexpr std::array<std::string_view, 6> FunctionNames = {"sin",   "cos", "tan",
-                                                                  "cotan", "sec", "cosec"};
 
 }  // namespace quelmar

@@ -16,25 +16,13 @@
 #include "solver/arith.h"
 #include "solver/equation_state.h"
 #include "solver/exact_rational.h"
+#include "solver/function_table.h"
 
 namespace quelmar {
-
-// The direct function that solves each of the six: sin 0, cos 1, tan 2
-// (cotan is solved by tan, sec by cos, cosec by sin).
-int DirectFunction(int function);
 
 struct Family {
   double base = 0;  // in [0, period)
   double period = 0;
-};
-
-// num * sqrt(root) / den with root 1, 2 or 3: the exact form of a standard
-// quotient (1/2 is {1, 1, 2}, -sqrt(3)/2 is {-1, 3, 2}, 0 is {0, 1, 1}).
-// {1, 0, 0} stands for the infinite quotient of cotan with b = 0.
-struct Surd {
-  int num = 0;
-  int root = 1;
-  int den = 1;
 };
 
 struct ExactPiFamily {  // in units of pi: 1/6 stands for pi/6
@@ -43,7 +31,7 @@ struct ExactPiFamily {  // in units of pi: 1/6 stands for pi/6
 };
 
 struct GeneralSolution {
-  int function = -1;  // index in FunctionNames
+  Function function = Function::Sin;  // set whenever sFunction names one
   bool solvable = false;
   double q = 0;                   // the routine's quotient: b/a, or a/b for cotan, sec and cosec
   bool cotanRoots = false;        // cotan with b = 0: q is infinite, x = pi/2 + pi*m

@@ -8,6 +8,7 @@
 
 #include "solver/arith.h"
 #include "solver/constants.h"
+#include "solver/theta_mapping.h"
 
 namespace quelmar {
 
@@ -119,8 +120,8 @@ std::vector<double> MergeDistinct(const std::vector<double>& a, const std::vecto
 
 IntervalSolutions FindIntervalSolutions(EquationState& state, bool radians) {
   IntervalSolutions result;
-  state.rThetaMin = Add(Mul(state.rThetaMin, state.rN), state.rK);
-  state.rThetaMax = Add(Mul(state.rThetaMax, state.rN), state.rK);
+  state.rThetaMin = XOfTheta(state.rThetaMin, state.rN, state.rK);
+  state.rThetaMax = XOfTheta(state.rThetaMax, state.rN, state.rK);
 
   // A NaN bound faults at the first test of the walk.
   if (std::isnan(state.rThetaMin) || std::isnan(state.rThetaMax))
@@ -161,11 +162,10 @@ IntervalSolutions FindIntervalSolutions(EquationState& state, bool radians) {
     return result;
   }
 
-  const double factor = AngleFactor(radians);
   result.values.resize(candidates.size());
   double* theta = result.values.data();
   const double k = state.rK, n = state.rN;
-  for (double x : candidates) *theta++ = Div(Div(Sub(x, k), n), factor);
+  for (double x : candidates) *theta++ = ThetaOfX(x, k, n, radians);
   result.arguments = std::move(candidates);
   // theta falls as x rises when n is negative.
   if (Lt(state.rN, 0)) {

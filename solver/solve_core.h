@@ -5,9 +5,6 @@
 
 namespace quelmar {
 
-// Index of name in FunctionNames, or -1.
-int FunctionIndex(const std::string& name);
-
 // Runs the routine of state.sFunction on rA and rB, then, when it found
 // solutions, turns x0 into the principal solution
 // theta0 = ((x0 - k) / n) / AngleFactor(radians) in state.rPSolution.

@@ -10,6 +10,7 @@
 
 #include "solver/constants.h"
 #include "solver/exact_rational.h"
+#include "solver/function_table.h"
 #include "solver/general_solution.h"
 #include "solver/interval_solutions.h"
 #include "solver/solve_core.h"
@@ -17,21 +18,22 @@
 namespace quelmar {
 namespace {
 
-double F(int function, double x) {
+double F(Function function, double x) {
   switch (function) {
-    case 0:
+    case Function::Sin:
       return std::sin(x);
-    case 1:
+    case Function::Cos:
       return std::cos(x);
-    case 2:
+    case Function::Tan:
       return std::tan(x);
-    case 3:
+    case Function::Cotan:
       return 1 / std::tan(x);
-    case 4:
+    case Function::Sec:
       return 1 / std::cos(x);
-    default:
+    case Function::Cosec:
       return 1 / std::sin(x);
   }
+  return 0;
 }
 
 struct Random {
@@ -63,7 +65,7 @@ EquationState RandomEquation(Random& r, bool radians) {
                                       -2};
   static const double kN[] = {1, 2, 3, -1, -2, 0.5, 1.5, -0.75, 1.0 / 3, -2.5, 4};
   EquationState s;
-  s.sFunction = std::string(FunctionNames[r.Index(6)]);
+  s.sFunction = std::string(FunctionNames[r.Index(kFunctionCount)]);
   s.rA = r.Pick<double>({1, 2, -3, 0.5});
   s.rB = r.Index(3) == 0 ? r.Uniform(-3, 3) * s.rA : r.Pick(kStandardB) * s.rA;
   s.rN = r.Index(4) == 0 ? r.Uniform(-5, 5) : r.Pick(kN);
@@ -76,7 +78,7 @@ EquationState RandomEquation(Random& r, bool radians) {
 // |a*f(n*theta + k) - b| against what the roundings of theta and x allow:
 // an error e in x moves a*f(x) by about |a*f'(x)|*e, and |f'| <= 1 + f^2
 // for all six functions.
-void ExpectSolves(const EquationState& s, int function, double theta, bool radians) {
+void ExpectSolves(const EquationState& s, Function function, double theta, bool radians) {
   const double x = s.rN * (theta * AngleFactor(radians)) + s.rK;
   const double fx = F(function, x);
   const double slack = 1e-12 * (1 + std::fabs(x)) * (1 + std::fabs(s.rN)) *

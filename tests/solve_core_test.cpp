@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "solver/arith.h"
+#include "solver/function_table.h"
 #include "solver/solve_core.h"
 
 namespace quelmar {
@@ -113,8 +114,8 @@ TEST(SolveCore, DegreeConversionOverflows) {
 TEST(SolveCore, UnknownFunctionIsNotSolvable) {
   EquationState s = State("Sin", 1, 1, 1, 0);
   EXPECT_FALSE(SolveCore(s, false));
-  EXPECT_EQ(FunctionIndex("cosec"), 5);
-  EXPECT_EQ(FunctionIndex(""), -1);
+  EXPECT_EQ(FindFunction("cosec"), Function::Cosec);
+  EXPECT_EQ(FindFunction(""), std::nullopt);
 }
 
 }  // namespace
