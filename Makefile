@@ -96,7 +96,7 @@ package: build
 
 # libFuzzer targets, built with clang and ASan/UBSan into build-fuzz/.
 FUZZ_BUILD ?= build-fuzz
-FUZZ_TARGETS = fuzz_parse_parameter fuzz_format_result fuzz_solve_request fuzz_unit_circle fuzz_batch_line
+FUZZ_TARGETS = fuzz_parse_parameter fuzz_format_result fuzz_solve_request fuzz_unit_circle fuzz_explain_graph fuzz_batch_line
 FUZZ_SECONDS ?= 60
 
 fuzz:

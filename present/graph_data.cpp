@@ -98,6 +98,17 @@ std::string WithUnit(std::string text, bool radians) {
   return text;
 }
 
+// A marker's value as the result field writes it, or empty where it cannot
+// be written (from 2^63 units of the last decimal on): the marker is drawn
+// without its tooltip instead of the view failing.
+std::string MarkerText(const RequestRecord& r, double theta, const NumberFormat& format) {
+  try {
+    return WithUnit(FormatResult(theta, r.state.iPrecision, format), r.radians);
+  } catch (const ArithmeticFault&) {
+    return {};
+  }
+}
+
 // 12345 as "12,345" with the thousands separator of the format.
 std::string Grouped(std::uint64_t n, const NumberFormat& format) {
   std::string digits = std::to_string(n);
@@ -235,7 +246,7 @@ void FindMarkers(const RequestRecord& r, GraphView v, const NumberFormat& format
   out.solutions.reserve(values.size());
   for (double t : values) {
     std::string text;
-    if (out.tooltips) text = WithUnit(FormatResult(t, r.state.iPrecision, format), r.radians);
+    if (out.tooltips) text = MarkerText(r, t, format);
     out.solutions.push_back({t, Div(r.state.rB, out.yScale), std::move(text)});
   }
 }
@@ -453,9 +464,7 @@ GraphFrame BuildGraphFrame(const RequestRecord& r, GraphView v, const NumberForm
     FindMarkers(r, v, format, out);
     if (Le(v.lo, r.state.rPSolution) && Le(r.state.rPSolution, v.hi)) {
       out.hasPrincipal = true;
-      out.principal = {
-          r.state.rPSolution, out.b,
-          WithUnit(FormatResult(r.state.rPSolution, r.state.iPrecision, format), r.radians)};
+      out.principal = {r.state.rPSolution, out.b, MarkerText(r, r.state.rPSolution, format)};
     }
   }
   out.ticks = ThetaTicks(v, r.radians, format);

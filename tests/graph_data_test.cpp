@@ -240,6 +240,19 @@ TEST(GraphMarkers, OnlyInsideTheView) {
   }
 }
 
+// Panned to 1e19 rad, the markers' values reach 2^63 thousandths, which the
+// result field cannot write: they are drawn without tooltips, and the view
+// draws instead of failing.
+TEST(GraphMarkers, ValuesTooLargeToWriteHaveNoTooltip) {
+  const RequestRecord r = Solve("sin", {"1", "0.5", "1e-10", "0", "0", "1e20"}, true);
+  ASSERT_EQ(r.interval.status, IntervalSolutions::Status::TooMany);
+  const GraphView v = PanView(HomeView(r), 1e19, 0);
+  const GraphFrame frame = BuildGraphFrame(r, v, NumberFormat{});
+  ASSERT_FALSE(frame.solutions.empty());
+  EXPECT_TRUE(frame.tooltips);
+  for (const GraphMarker& m : frame.solutions) EXPECT_EQ(m.text, "") << m.theta;
+}
+
 // Without a solution the curve and the line are drawn, no markers.
 TEST(GraphMarkers, NoneWithoutSolution) {
   const RequestRecord r = Solve("sin", {"1", "2", "1", "0", "0", "360"});
