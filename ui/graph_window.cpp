@@ -11,12 +11,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QSvgGenerator>
 #include <QTabWidget>
 #include <QToolButton>
@@ -27,6 +29,7 @@
 
 #include "curve_item.h"
 #include "graph_chart_view.h"
+#include "graph_colors.h"
 #include "present/fault_report.h"
 #include "present/graph_caption.h"
 #include "present/messages.h"
@@ -53,7 +56,7 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("Solution graph"));
   // Closing this window never ends the program; the main window's does.
   setAttribute(Qt::WA_QuitOnClose, false);
-  resize(900, 640);
+  FitToScreen();
 
   equationLabel_ = new QLabel(this);
   QFont big = equationLabel_->font();
@@ -148,6 +151,23 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 GraphWindow::~GraphWindow() = default;
+
+void GraphWindow::FitToScreen() {
+  // 900 x 640 where there is room; on a smaller screen (or a large scale
+  // factor) the screen's free area less room for the window's frame, so that
+  // no part of the window runs past its edges.
+  constexpr int kWidth = 900, kHeight = 640;
+  constexpr int kFrameWidth = 16, kFrameHeight = 48;
+  const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!s) {
+    resize(kWidth, kHeight);
+    return;
+  }
+  const QRect free = s->availableGeometry();
+  const QSize size(std::min(kWidth, free.width() - kFrameWidth),
+                   std::min(kHeight, free.height() - kFrameHeight));
+  resize(size.expandedTo(minimumSizeHint()).boundedTo(free.size()));
+}
 
 void GraphWindow::ShowRequest(const quelmar::RequestRecord* record,
                               const quelmar::NumberFormat& format) {
@@ -315,25 +335,45 @@ void GraphWindow::keyPressEvent(QKeyEvent* e) {
   }
 }
 
-bool GraphWindow::SaveImage(const QString& path) {
+GraphExportText GraphWindow::ExportText() const {
+  const GraphColors colors = GraphColorsFor(palette());
+  return {
+      equationLabel_->text(), generalLabel_->text(), equationLabel_->font(), font(), colors.text,
+      colors.background};
+}
+
+QImage GraphWindow::ExportImage() const {
   QWidget* shown = views_->currentWidget();
+  const GraphExportText text = ExportText();
+  const QSize size(shown->width(), ExportHeaderHeight(text, shown->width()) + shown->height());
+  const qreal ratio = shown->devicePixelRatioF();
+  QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(text.background);
+  QPainter painter(&image);
+  PaintGraphExport(painter, text, shown);
+  return image;
+}
+
+bool GraphWindow::SaveImage(const QString& path) {
   if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+    QWidget* shown = views_->currentWidget();
+    const GraphExportText text = ExportText();
+    const QSize size(shown->width(), ExportHeaderHeight(text, shown->width()) + shown->height());
     QSvgGenerator svg;
     svg.setFileName(path);
-    svg.setSize(shown->size());
-    svg.setViewBox(QRect(QPoint(0, 0), shown->size()));
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(windowTitle());
     QPainter painter;
     if (!painter.begin(&svg)) return false;
-    shown->render(&painter);
+    PaintGraphExport(painter, text, shown);
     return painter.end();
   }
-  return shown->grab().save(path, "PNG");
+  return ExportImage().save(path, "PNG");
 }
 
-void GraphWindow::CopyImage() {
-  QApplication::clipboard()->setPixmap(views_->currentWidget()->grab());
-}
+void GraphWindow::CopyImage() { QApplication::clipboard()->setImage(ExportImage()); }
 
 void GraphWindow::SaveImageClick() {
   const QString path = QFileDialog::getSaveFileName(

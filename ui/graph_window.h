@@ -9,12 +9,14 @@
 #include <functional>
 #include <optional>
 
+#include "graph_export.h"
 #include "graph_panel.h"
 #include "input/number_format.h"
 #include "present/graph_data.h"
 #include "present/solve_request.h"
 
 class QChart;
+class QImage;
 class QChartView;
 class QLabel;
 class QPushButton;
@@ -48,10 +50,13 @@ class GraphWindow : public QWidget, public GraphPanel {
   void PanBy(double from, double to);
   void GoHome();
 
-  // The view on show (the chart or the unit circle) as PNG, or as SVG when
-  // the name ends in ".svg"; false when the file cannot be written.
+  // The view on show (the chart or the unit circle) below the equation and
+  // its general solution, as PNG, or as SVG when the name ends in ".svg";
+  // false when the file cannot be written.
   bool SaveImage(const QString& path);
+  // The same picture to the clipboard.
   void CopyImage();
+  QImage ExportImage() const;
 
   // The window's parts, for the chart view and the tests.
   QLabel* EquationLabel() const { return equationLabel_; }
@@ -85,6 +90,9 @@ class GraphWindow : public QWidget, public GraphPanel {
   // drawn, and the view on show stays when next() fails.
   void ChangeView(const std::function<quelmar::GraphView()>& next);
   void SaveImageClick();
+  // The window's first size: fitted to the free area of its screen.
+  void FitToScreen();
+  GraphExportText ExportText() const;
   void ShowTooltip(const QPointF& point, bool state, bool principal);
 
   QLabel* equationLabel_;

@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QChartView>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTabWidget>
@@ -77,7 +79,8 @@ class GraphWindowTest : public QObject {
     QCOMPARE(panel->Widget()->windowTitle(), QStringLiteral("Solution graph"));
   }
 
-  // Created on first use at 900 x 640; Escape closes it. (That closing it
+  // Created on first use at 900 x 640, or smaller where the screen's free
+  // area is smaller (the offscreen screen is 800 pixels wide); Escape closes it. (That closing it
   // leaves the program running is tested with a real event loop in
   // trigo_test.)
   void opensFromTheViewMenu() {
@@ -88,7 +91,11 @@ class GraphWindowTest : public QObject {
     GraphWindow* g = OpenGraph();
     QVERIFY(g && g->isVisible() && g->isWindow());
     QCOMPARE(g->windowTitle(), QStringLiteral("Solution graph"));
-    QCOMPARE(g->size(), QSize(900, 640));
+    const QRect free = g->screen()->availableGeometry();
+    QVERIFY2(free.width() < 900, "the test needs a screen narrower than the window's wish");
+    QVERIFY(g->width() <= free.width() - 16);
+    QCOMPARE(g->height(), 640);
+    QVERIFY(free.contains(g->frameGeometry()));
     QTest::keyClick(g, Qt::Key_Escape);
     QVERIFY(!g->isVisible());
     QCOMPARE(OpenGraph(), g);  // the same window again
@@ -218,11 +225,30 @@ class GraphWindowTest : public QObject {
     const QString svg = dir.filePath(QStringLiteral("graph.SVG"));
     QVERIFY(g->SaveImage(png));
     QVERIFY(g->SaveImage(svg));
+    // The equation and its general solution above the chart, in both.
     const QImage image(png);
-    QCOMPARE(image.size(), g->ChartView()->size());
+    const QSize chart = g->ChartView()->size();
+    QCOMPARE(image.width(), chart.width());
+    const int header = image.height() - chart.height();
+    QVERIFY2(header > 2 * QFontMetrics(g->font()).height(), qPrintable(QString::number(header)));
+    const QColor background = image.pixelColor(1, 1);
+    int inked = 0;  // header rows that hold text
+    for (int y = 0; y < header; ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, y) != background) {
+          ++inked;
+          break;
+        }
+    QVERIFY2(inked > header / 3, qPrintable(QString::number(inked)));
     QSvgRenderer renderer(svg);
     QVERIFY(renderer.isValid());
-    QCOMPARE(renderer.viewBox().size(), g->ChartView()->size());
+    QCOMPARE(renderer.viewBox().size(), image.size());
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString svgText = QString::fromUtf8(file.readAll());
+    // The painter writes a text in runs of one font each: "sin(", "θ) = 0.5".
+    QVERIFY(svgText.contains(QStringLiteral("θ) = 0.5")));
+    QVERIFY(svgText.contains(QStringLiteral("m ∈ ℤ")));
     QVERIFY(!g->SaveImage(dir.filePath(QStringLiteral("missing/graph.png"))));
   }
 
