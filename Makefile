@@ -48,6 +48,7 @@ bench-build: deps
 bench: bench-build
 	$(BENCH_BUILD)/bin/interval_bench
 	$(BENCH_BUILD)/bin/explain_bench
+	$(BENCH_BUILD)/bin/answer_check_bench
 
 # Throughput of quelmar-solve on a generated batch of 1,000,000 equations,
 # its output read through a pipe; equations a second by the elapsed time and
@@ -96,7 +97,9 @@ package: build
 
 # libFuzzer targets, built with clang and ASan/UBSan into build-fuzz/.
 FUZZ_BUILD ?= build-fuzz
-FUZZ_TARGETS = fuzz_parse_parameter fuzz_format_result fuzz_solve_request fuzz_unit_circle fuzz_explain_graph fuzz_batch_line
+FUZZ_TARGETS = fuzz_parse_parameter fuzz_format_result fuzz_solve_request fuzz_unit_circle \
+	fuzz_explain_graph fuzz_batch_line \
+	fuzz_answer_check
 FUZZ_SECONDS ?= 60
 
 fuzz:

@@ -140,9 +140,29 @@ LexResult Lex(const Decoded& d) {
         ++i;
       }
       if (!r.ok) break;
+      // An exponent, as results far below one are written: "6.36E-15".
+      int exponent = 0;
+      if (i + 1 < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        const bool negative = s[j] == '-' || s[j] == U'−';
+        if (negative || s[j] == '+') ++j;
+        if (j < s.size() && s[j] >= '0' && s[j] <= '9') {
+          while (j < s.size() && s[j] >= '0' && s[j] <= '9' && exponent < 100)
+            exponent = exponent * 10 + static_cast<int>(s[j++] - '0');
+          if (negative) exponent = -exponent;
+          i = j;
+        }
+      }
+      std::optional<Rational> value = MakeRational(num, den);
+      for (int e = 0; value && e < (exponent < 0 ? -exponent : exponent); ++e)
+        value = exponent < 0 ? Over(*value, Rational{10, 1}) : Times(*value, Rational{10, 1});
+      if (!value) {
+        fail(from, "a number nearer 1");
+        break;
+      }
       Token* t = push(Tok::Number, from, i);
-      t->number = *MakeRational(num, den);
-      t->decimals = decimals;
+      t->number = *value;
+      t->decimals = decimals < 0 && exponent >= 0 ? -1 : (decimals < 0 ? 0 : decimals) - exponent;
     } else if (IsAsciiLetter(c)) {
       const std::size_t from = i;
       while (i < s.size() && IsAsciiLetter(s[i])) ++i;
@@ -361,7 +381,7 @@ bool Reader::ReadFactor(Term& term) {
       term.coef = *c;
       if (t.decimals > 0) {
         double half = 0.5;
-        for (int i = 0; i < t.decimals; ++i) half /= 10;
+        for (int i = 0; i < t.decimals; ++i) half /= 10;  // decimals < 120: no underflow
         term.decimal = true;
         term.halfUnit = half;
       } else {

@@ -16,7 +16,8 @@
 //
 // Values are kept in radians and, when the text is exact, in units of π:
 // integers and fractions are exact; a decimal with a fractional part is
-// taken as a rounded value, good to half a unit of its last digit. In
+// taken as a rounded value, good to half a unit of its last digit (also
+// with an exponent, "6.36E-15", as results far below one are shown). In
 // degrees a number without π or "°" is in degrees; in radians it is in
 // radians, and "°" marks degrees in either unit.
 #pragma once

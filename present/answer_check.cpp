@@ -313,8 +313,6 @@ AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& 
                           std::int32_t precision, const NumberFormat& format) {
   const AngleWriter angle(r.radians, precision, format);
   const LeftSide left(r, angle, precision, format);
-  const Explanation e = Explain(r.state, r.radians, precision, format);
-  const std::string trueLine = e.exactLine.empty() ? e.generalLine : e.exactLine;
 
   std::vector<std::string> wrong, periods;
   std::vector<double> wrongValues;
@@ -400,6 +398,8 @@ AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& 
   } else if (sameForm) {
     c = Verdicted(Verdict::Correct, "Correct.");
   } else {
+    const Explanation e = Explain(r.state, r.radians, precision, format);
+    const std::string& trueLine = e.exactLine.empty() ? e.generalLine : e.exactLine;
     c = Verdicted(Verdict::Equivalent,
                   "Correct, written differently: the same solutions as " + trueLine + ".");
   }

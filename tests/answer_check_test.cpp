@@ -176,6 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Reading, ::testing::Values(
     ReadCase{"ValuesBraces", "{π/6; 5π/6}", true, Answer::Kind::Values, 2, kPi / 6, 0},
     ReadCase{"ValuesOr", "θ = 30° or θ = 150°", false, Answer::Kind::Values, 2, kPi / 6, 0},
     ReadCase{"ValuesDecimals", "0.524, 2.618", true, Answer::Kind::Values, 2, 0.524, 0},
+    // The program's own results far below one come with an exponent.
+    ReadCase{"ValuesExponent", "6.36E-15°, 180°", false, Answer::Kind::Values, 2, 6.36e-15 * kPi / 180, 0},
     ReadCase{"NoSolutionWords", "No solution", false, Answer::Kind::NoSolution, 0, 0, 0},
     ReadCase{"NoSolutionEmptyBraces", "{}", false, Answer::Kind::NoSolution, 0, 0, 0},
     ReadCase{"Empty", "", false, Answer::Kind::Unreadable, 0, 0, 0},

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Cost of judging one student's answer to a solved request: reading it and
+// comparing it with the true families or the interval's list.
+#include <benchmark/benchmark.h>
+
+#include "input/text_fields.h"
+#include "present/answer_check.h"
+#include "present/recording_view.h"
+#include "present/solve_request.h"
+
+namespace {
+
+using namespace quelmar;
+
+RequestRecord Prepare(const char* function, std::array<std::string, 6> texts, bool radians) {
+  EquationState s;
+  s.sFunction = function;
+  s.iPrecision = 3;
+  TextFields fields(std::move(texts), radians);
+  RecordingView view;
+  RequestRecord r;
+  RunSolveRequest(s, fields, view, NumberFormat{}, &r);
+  return r;
+}
+
+void Run(benchmark::State& st, const RequestRecord& r, const char* answer) {
+  for (auto _ : st) {
+    AnswerCheck c = CheckAnswer(r, answer, 3, NumberFormat{});
+    benchmark::DoNotOptimize(c);
+  }
+}
+
+// 2*sin(3*theta + 30 deg) = 1 on [0; 360].
+const RequestRecord& Worked() {
+  static const RequestRecord r = Prepare("sin", {"2", "1", "3", "30", "0", "360"}, false);
+  return r;
+}
+
+// The right families: every member checked, and the written-differently test.
+void BM_CheckCorrectFamilies(benchmark::State& st) {
+  Run(st, Worked(), "0° + 120°k or 40° + 120°k");
+}
+BENCHMARK(BM_CheckCorrectFamilies);
+
+// A period three times too long: the notes list what it misses.
+void BM_CheckWrongPeriod(benchmark::State& st) { Run(st, Worked(), "0° + 360°k or 40° + 360°k"); }
+BENCHMARK(BM_CheckWrongPeriod);
+
+// A family missing: the note says why it belongs.
+void BM_CheckIncomplete(benchmark::State& st) { Run(st, Worked(), "40° + 120°k"); }
+BENCHMARK(BM_CheckIncomplete);
+
+// The interval's seven solutions, one outside.
+void BM_CheckIntervalList(benchmark::State& st) {
+  Run(st, Worked(), "40°, 120°, 160°, 240°, 280°, 360°, 400°");
+}
+BENCHMARK(BM_CheckIntervalList);
+
+// In radians with ±.
+void BM_CheckRadiansPlusMinus(benchmark::State& st) {
+  static const RequestRecord r = Prepare("cos", {"1", "-0.5", "1", "0", "0", "2π"}, true);
+  Run(st, r, "±2π/3 + 2kπ");
+}
+BENCHMARK(BM_CheckRadiansPlusMinus);
+
+}  // namespace
+
+BENCHMARK_MAIN();

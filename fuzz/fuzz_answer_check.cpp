@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A student's answer, fuzzed, judged against a textbook equation.
+// Input: function byte, quotient byte, n byte, k byte, mode byte, then the
+// answer's text.
+// Properties: reading and judging never raise and stop inside the text; an
+// answer the reader cannot read is unreadable and nothing else; the true
+// families written out as a student would are always judged right, and so
+// are the solutions listed in the interval.
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "input/answer_reader.h"
+#include "input/text_fields.h"
+#include "present/answer_check.h"
+#include "present/recording_view.h"
+#include "present/solve_request.h"
+#include "solver/constants.h"
+#include "solver/general_solution.h"
+
+using namespace quelmar;
+
+namespace {
+
+constexpr std::array<const char*, 10> kQuotients = {"0.5", "-0.5", "√2/2", "-√3/2", "1",
+                                                    "-1",  "0",    "√3",   "2",     "0.3"};
+constexpr std::array<const char*, 6> kNs = {"1", "2", "3", "-1", "0.5", "-2"};
+constexpr std::array<const char*, 5> kKs = {"0", "30", "-45", "90", "π/6"};
+
+std::string PiUnitsText(Rational v, bool radians) {
+  if (radians) return std::to_string(v.num) + "π/" + std::to_string(v.den);
+  const Rational d = *Times(v, Rational{180, 1});
+  return std::to_string(d.num) + "/" + std::to_string(d.den) + "°";
+}
+
+bool Right(Verdict v) { return v == Verdict::Correct || v == Verdict::Equivalent; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 5) return 0;
+  const std::string function(FunctionNames[data[0] % 6]);
+  const bool radians = data[4] & 1;
+  const int precision = (data[4] >> 1) % 4;
+  const std::string answer(reinterpret_cast<const char*>(data) + 5, size - 5);
+  EquationState s;
+  s.sFunction = function;
+  s.iPrecision = precision;
+  TextFields fields({"1", kQuotients[data[1] % kQuotients.size()], kNs[data[2] % kNs.size()],
+                     kKs[data[3] % kKs.size()], "0", radians ? "2π" : "360"},
+                    radians);
+  RecordingView view;
+  RequestRecord record;
+  RunSolveRequest(s, fields, view, NumberFormat{}, &record);
+
+  const Answer read = ReadAnswer(answer, radians);
+  if (read.kind == Answer::Kind::Unreadable && read.stoppedAt > answer.size() + 1) std::abort();
+  const AnswerCheck check = CheckAnswer(record, answer, precision, NumberFormat{});
+  if ((read.kind == Answer::Kind::Unreadable) != (check.verdict == Verdict::Unreadable) &&
+      check.headline.rfind("Unreadable", 0) == 0)
+    std::abort();
+  if (read.kind == Answer::Kind::Unreadable && check.verdict != Verdict::Unreadable) std::abort();
+
+  if (record.outcome != RequestOutcome::Solved) return 0;
+  const GeneralSolution g = SolveGeneral(record.state, radians);
+  if (!g.exact) return 0;
+  // The true families, written out; and the interval's list as listed.
+  std::string families;
+  for (int i = 0; i < g.count; ++i) {
+    if (i > 0) families += " or ";
+    families += PiUnitsText(g.exactTheta[i].base, radians) + " + " +
+                PiUnitsText(g.exactTheta[i].period, radians) + "k";
+  }
+  if (!Right(CheckAnswer(record, families, precision, NumberFormat{}).verdict)) std::abort();
+  if (record.interval.status == IntervalSolutions::Status::Listed) {
+    const std::string list = record.interval.values.empty() ? "no solution" : view.interval;
+    // The list as shown is rounded to the precision: good to its digits.
+    const AnswerCheck c = CheckAnswer(record, list, 3, NumberFormat{});
+    if (precision == 3 && c.verdict != Verdict::Correct) std::abort();
+  }
+  return 0;
+}
