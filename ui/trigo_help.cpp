@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStringList>
 
 #include "version.h"
@@ -98,6 +99,9 @@ TfHelp::TfHelp(QWidget* parent, Text text) : QWidget(parent, Qt::Window) {
   btClose->setFont(closeFont);
   btClose->setFocus(Qt::ActiveWindowFocusReason);
   connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(); });
+  // Escape closes it, as it closes a dialog.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, [this] { btCloseClick(); });
 
   resize(836, 515);
   move(307, 163);

@@ -2,6 +2,7 @@
 // The main window's pixel layout and menu bar. Positions and sizes are those
 // of the layout, made at 120 pixels per inch; nothing is scaled.
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -202,32 +203,36 @@ void TfTrigo::CreateMenu() {
     a->setCheckable(checkable);
     return a;
   };
-  mFile = mMenu->addMenu(QStringLiteral("File"));
+  mFile = mMenu->addMenu(QStringLiteral("&File"));
   mFile->setObjectName(QStringLiteral("mFile"));
-  mFileExit = item(mFile, "mFileExit", QStringLiteral("Exit"), false);
+  mFileExit = item(mFile, "mFileExit", QStringLiteral("E&xit"), false);
 
-  mOptions = mMenu->addMenu(QStringLiteral("Options"));
+  mOptions = mMenu->addMenu(QStringLiteral("&Options"));
   mOptions->setObjectName(QStringLiteral("mOptions"));
-  mOptionsRad = item(mOptions, "mOptionsRad", QStringLiteral("Angles in radians"), true);
-  mOptionsPrecision = mOptions->addMenu(QStringLiteral("Results precision"));
+  mOptionsRad = item(mOptions, "mOptionsRad", QStringLiteral("Angles in &radians"), true);
+  mOptionsPrecision = mOptions->addMenu(QStringLiteral("Results &precision"));
   mOptionsPrecision->setObjectName(QStringLiteral("mOptionsPrecision"));
   mOptionsPrecision0 =
-      item(mOptionsPrecision, "mOptionsPrecision0", QStringLiteral("integer"), true);
+      item(mOptionsPrecision, "mOptionsPrecision0", QStringLiteral("&integer"), true);
   mOptionsPrecision1 =
-      item(mOptionsPrecision, "mOptionsPrecision1", QStringLiteral("1 decimal digit"), true);
+      item(mOptionsPrecision, "mOptionsPrecision1", QStringLiteral("&1 decimal digit"), true);
   mOptionsPrecision2 =
-      item(mOptionsPrecision, "mOptionsPrecision2", QStringLiteral("2 decimal digits"), true);
+      item(mOptionsPrecision, "mOptionsPrecision2", QStringLiteral("&2 decimal digits"), true);
   mOptionsPrecision3 =
-      item(mOptionsPrecision, "mOptionsPrecision3", QStringLiteral("3 decimal digit"), true);
+      item(mOptionsPrecision, "mOptionsPrecision3", QStringLiteral("&3 decimal digit"), true);
   mOptionsPrecision3->setChecked(true);
 
-  mView = mMenu->addMenu(QStringLiteral("View"));
+  mView = mMenu->addMenu(QStringLiteral("&View"));
   mView->setObjectName(QStringLiteral("mView"));
-  mViewGraph = item(mView, "mViewGraph", QStringLiteral("Solution graph"), false);
-  mViewCheck = item(mView, "mViewCheck", QStringLiteral(u"Check my answer\u2026"), false);
+  mViewGraph = item(mView, "mViewGraph", QStringLiteral("Solution &graph"), false);
+  mViewCheck = item(mView, "mViewCheck", QStringLiteral(u"&Check my answer\u2026"), false);
 
-  mHelp = mMenu->addMenu(QStringLiteral("Help"));
+  mHelp = mMenu->addMenu(QStringLiteral("&Help"));
   mHelp->setObjectName(QStringLiteral("mHelp"));
-  mHelpHelp = item(mHelp, "mHelpHelp", QStringLiteral("Help"), false);
-  mHelpAbout = item(mHelp, "mHelpAbout", QStringLiteral("About"), false);
+  mHelpHelp = item(mHelp, "mHelpHelp", QStringLiteral("&Help"), false);
+  mHelpAbout = item(mHelp, "mHelpAbout", QStringLiteral("&About"), false);
+
+  // The desktop's usual keys; every menu and item also has its Alt letter.
+  mFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  mHelpHelp->setShortcut(QKeySequence(Qt::Key_F1));
 }

@@ -89,6 +89,47 @@ class AccessibilityTest : public QObject {
     QTRY_VERIFY(w.mOptionsRad->isChecked());
     QCOMPARE(w.edThetaMax->text(), QStringLiteral(u"2\u03C0"));
   }
+
+  // Alt and a menu's underlined letter open that menu.
+  void menuLetters_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("Alt+F") << int(Qt::Key_F) << QStringLiteral("mFile");
+    QTest::newRow("Alt+O") << int(Qt::Key_O) << QStringLiteral("mOptions");
+    QTest::newRow("Alt+V") << int(Qt::Key_V) << QStringLiteral("mView");
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << QStringLiteral("mHelp");
+  }
+  void menuLetters() {
+    QFETCH(int, key);
+    QFETCH(QString, menu);
+    RecordingDialogs dialogs;
+    TfTrigo w(&dialogs);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(w.edA, Qt::Key(key), Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), menu);
+  }
+
+  // F1 opens the help window, Escape closes it, Ctrl+Q ends the program's
+  // main window.
+  void desktopKeys() {
+    RecordingDialogs dialogs;
+    TfTrigo w(&dialogs);
+    TfHelp help;
+    w.SetHelpWindow(&help);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(w.edB, Qt::Key_F1);
+    QTRY_VERIFY(help.isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    QTest::keyClick(help.btClose, Qt::Key_Escape);
+    QTRY_VERIFY(!help.isVisible());
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(w.edB, Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!w.isVisible());
+  }
 };
 
 QTEST_MAIN(AccessibilityTest)

@@ -29,6 +29,19 @@
 #include "trigo_help.h"
 #include "version.h"
 
+namespace {
+// A menu caption as the menu shows it: a single "&" marks the Alt letter and
+// is not drawn, "&&" is drawn as one "&".
+QString Shown(const QString& caption) {
+  QString shown;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
+    shown += caption[i];
+  }
+  return shown;
+}
+}  // namespace
+
 class TrigoTest : public QObject {
   Q_OBJECT
 
@@ -218,27 +231,40 @@ class TrigoTest : public QObject {
   void menus() {
     const QList<QAction*> top = w->mMenu->actions();
     QCOMPARE(top.size(), 4);
-    QCOMPARE(top[0]->text(), QStringLiteral("File"));
-    QCOMPARE(top[1]->text(), QStringLiteral("Options"));
-    QCOMPARE(top[2]->text(), QStringLiteral("View"));
-    QCOMPARE(top[3]->text(), QStringLiteral("Help"));
-    QCOMPARE(w->mFileExit->text(), QStringLiteral("Exit"));
-    QCOMPARE(w->mOptionsRad->text(), QStringLiteral("Angles in radians"));
-    QCOMPARE(w->mOptionsPrecision->title(), QStringLiteral("Results precision"));
-    QCOMPARE(w->mOptionsPrecision0->text(), QStringLiteral("integer"));
-    QCOMPARE(w->mOptionsPrecision1->text(), QStringLiteral("1 decimal digit"));
-    QCOMPARE(w->mOptionsPrecision2->text(), QStringLiteral("2 decimal digits"));
-    QCOMPARE(w->mOptionsPrecision3->text(), QStringLiteral("3 decimal digit"));
-    QCOMPARE(w->mViewGraph->text(), QStringLiteral("Solution graph"));
-    QCOMPARE(w->mViewCheck->text(), QStringLiteral(u"Check my answer\u2026"));
-    QCOMPARE(w->mHelpHelp->text(), QStringLiteral("Help"));
-    QCOMPARE(w->mHelpAbout->text(), QStringLiteral("About"));
+    QCOMPARE(Shown(top[0]->text()), QStringLiteral("File"));
+    QCOMPARE(Shown(top[1]->text()), QStringLiteral("Options"));
+    QCOMPARE(Shown(top[2]->text()), QStringLiteral("View"));
+    QCOMPARE(Shown(top[3]->text()), QStringLiteral("Help"));
+    QCOMPARE(Shown(w->mFileExit->text()), QStringLiteral("Exit"));
+    QCOMPARE(Shown(w->mOptionsRad->text()), QStringLiteral("Angles in radians"));
+    QCOMPARE(Shown(w->mOptionsPrecision->title()), QStringLiteral("Results precision"));
+    QCOMPARE(Shown(w->mOptionsPrecision0->text()), QStringLiteral("integer"));
+    QCOMPARE(Shown(w->mOptionsPrecision1->text()), QStringLiteral("1 decimal digit"));
+    QCOMPARE(Shown(w->mOptionsPrecision2->text()), QStringLiteral("2 decimal digits"));
+    QCOMPARE(Shown(w->mOptionsPrecision3->text()), QStringLiteral("3 decimal digit"));
+    QCOMPARE(Shown(w->mViewGraph->text()), QStringLiteral("Solution graph"));
+    QCOMPARE(Shown(w->mViewCheck->text()), QStringLiteral(u"Check my answer\u2026"));
+    QCOMPARE(Shown(w->mHelpHelp->text()), QStringLiteral("Help"));
+    QCOMPARE(Shown(w->mHelpAbout->text()), QStringLiteral("About"));
+    // Each menu and item has an Alt letter of its own within its menu; only
+    // Exit (Ctrl+Q) and Help (F1) have a shortcut key.
+    QList<QList<QAction*>> menus = {top};
     for (QMenu* m : {w->mFile, w->mOptions, w->mOptionsPrecision, w->mView, w->mHelp})
-      for (QAction* a : m->actions()) {
+      menus << m->actions();
+    for (const QList<QAction*>& actions : menus) {
+      QList<QKeySequence> letters;
+      for (QAction* a : actions) {
         QVERIFY(!a->isSeparator());
-        QVERIFY(!a->text().contains(u'&'));
-        QVERIFY(a->shortcut().isEmpty());
+        const QKeySequence letter = QKeySequence::mnemonic(a->text());
+        QVERIFY2(!letter.isEmpty(), qPrintable(a->text()));
+        QVERIFY2(!letters.contains(letter), qPrintable(a->text()));
+        letters << letter;
+        const QKeySequence key = a == w->mFileExit   ? QKeySequence(Qt::CTRL | Qt::Key_Q)
+                                 : a == w->mHelpHelp ? QKeySequence(Qt::Key_F1)
+                                                     : QKeySequence();
+        QCOMPARE(a->shortcut(), key);
       }
+    }
   }
 
   void solveRightAfterStart() {
