@@ -2,12 +2,14 @@
 // Writes the pictures of the program's windows, as a user sees them after
 // solving 2·sin θ = 1 in [0°; 360°]: the main window, the help window and the
 // fault report; then the solution graph of 2·sin(3θ + 30°) = 1, its curve
-// and its unit circle. docs/main-window.png, docs/solution-graph.png and
-// docs/unit-circle.png are copies of three of them.
+// and its unit circle, and the check of an answer to it. docs/main-window.png,
+// docs/solution-graph.png, docs/unit-circle.png and docs/check-answer.png are
+// copies of four of them.
 // Usage: quelmar-screenshots DIR   (run offscreen: make screenshots)
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -15,6 +17,7 @@
 #include <cstdio>
 
 #include "app_icon.h"
+#include "check_window.h"
 #include "dialogs.h"
 #include "field_edit.h"
 #include "present/fault_report.h"
@@ -75,6 +78,19 @@ int main(int argc, char** argv) {
     graph->Widget()->close();
   } else {
     std::printf("could not open the solution graph\n");
+    ok = false;
+  }
+
+  // View › Check my answer… with an answer that misses a family.
+  window.mViewCheck->trigger();
+  if (CheckWindow* check = window.Check()) {
+    check->AnswerField()->setText(QStringLiteral(u"40° + 120°k"));
+    check->CheckButton()->click();
+    QApplication::processEvents();
+    ok = Save(check, dir + "/check-answer.png") && ok;
+    check->close();
+  } else {
+    std::printf("could not open the answer check\n");
     ok = false;
   }
 
