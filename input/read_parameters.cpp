@@ -16,6 +16,7 @@ struct Slot {
   bool angle;
   std::string* text;
   double* value;
+  double* asRead;  // angles: the value before the conversion to radians
 };
 
 }  // namespace
@@ -23,14 +24,18 @@ struct Slot {
 void ReadParameters(FieldSource& fields, const NumberFormat& format, std::string& sA,
                     std::string& sB, std::string& sN, std::string& sK, std::string& sThetaMin,
                     std::string& sThetaMax, double& rA, double& rB, double& rN, double& rK,
-                    double& rThetaMin, double& rThetaMax, std::string& error) {
+                    double& rThetaMin, double& rThetaMax, std::string& error, double* asRead) {
+  double ignored[3];
+  double* const read = asRead ? asRead : ignored;
   const Slot slots[] = {
-      {Field::A, "Missing parameter a", "Invalid parameter a", false, &sA, &rA},
-      {Field::B, "Missing parameter b", nullptr, false, &sB, &rB},
-      {Field::N, "Missing parameter n", "Invalid parameter n", false, &sN, &rN},
-      {Field::K, "Missing parameter k", nullptr, true, &sK, &rK},
-      {Field::ThetaMin, "Missing parameter \u03B8\u2081", nullptr, true, &sThetaMin, &rThetaMin},
-      {Field::ThetaMax, "Missing parameter \u03B8\u2082", nullptr, true, &sThetaMax, &rThetaMax},
+      {Field::A, "Missing parameter a", "Invalid parameter a", false, &sA, &rA, nullptr},
+      {Field::B, "Missing parameter b", nullptr, false, &sB, &rB, nullptr},
+      {Field::N, "Missing parameter n", "Invalid parameter n", false, &sN, &rN, nullptr},
+      {Field::K, "Missing parameter k", nullptr, true, &sK, &rK, &read[0]},
+      {Field::ThetaMin, "Missing parameter \u03B8\u2081", nullptr, true, &sThetaMin, &rThetaMin,
+       &read[1]},
+      {Field::ThetaMax, "Missing parameter \u03B8\u2082", nullptr, true, &sThetaMax, &rThetaMax,
+       &read[2]},
   };
   for (const Slot& s : slots) s.text->clear();
   error.clear();
@@ -60,7 +65,10 @@ void ReadParameters(FieldSource& fields, const NumberFormat& format, std::string
       fields.Focus(s.field);
       return;
     }
-    if (s.angle) *s.value = Mul(*s.value, AngleFactor(fields.Radians()));
+    if (s.angle) {
+      *s.asRead = *s.value;
+      *s.value = Mul(*s.value, AngleFactor(fields.Radians()));
+    }
   }
 
   if (Gt(rThetaMin, rThetaMax)) {
@@ -71,8 +79,12 @@ void ReadParameters(FieldSource& fields, const NumberFormat& format, std::string
 
 void ReadParameters(FieldSource& fields, const NumberFormat& format, EquationState& s,
                     std::string& error) {
+  double asRead[3] = {0, 0, 0};
   ReadParameters(fields, format, s.sA, s.sB, s.sN, s.sK, s.sThetaMin, s.sThetaMax, s.rA, s.rB, s.rN,
-                 s.rK, s.rThetaMin, s.rThetaMax, error);
+                 s.rK, s.rThetaMin, s.rThetaMax, error, asRead);
+  s.rKAsRead = asRead[0];
+  s.rThetaMinAsRead = asRead[1];
+  s.rThetaMaxAsRead = asRead[2];
 }
 
 }  // namespace quelmar

@@ -26,14 +26,17 @@ class FieldSource {
 //  2. conversion with ParseParameter, k, theta1 and theta2 times AngleFactor;
 //     a text that is no value gives the message naming its field;
 //  3. theta1 > theta2 is "Invalid interval values".
-// A NaN bound raises the invalid-operation fault in pass 3.
+// A NaN bound raises the invalid-operation fault in pass 3. When asRead is
+// given, its three elements get k, theta1 and theta2 as read, in the display
+// unit, before their conversion to radians.
 void ReadParameters(FieldSource& fields, const NumberFormat& format, std::string& sA,
                     std::string& sB, std::string& sN, std::string& sK, std::string& sThetaMin,
                     std::string& sThetaMax, double& rA, double& rB, double& rN, double& rK,
-                    double& rThetaMin, double& rThetaMax, std::string& error);
+                    double& rThetaMin, double& rThetaMax, std::string& error,
+                    double* asRead = nullptr);
 
-// The same into the equation state: its texts sA .. sThetaMax and values
-// rA .. rThetaMax.
+// The same into the equation state: its texts sA .. sThetaMax, values
+// rA .. rThetaMax and rKAsRead .. rThetaMaxAsRead.
 void ReadParameters(FieldSource& fields, const NumberFormat& format, EquationState& state,
                     std::string& error);
 

@@ -6,6 +6,7 @@
 
 #include "present/format_result.h"
 #include "present/messages.h"
+#include "solver/exact_interval.h"
 #include "solver/interval_solutions.h"
 #include "solver/solve_core.h"
 
@@ -66,13 +67,20 @@ RequestOutcome RunSolveRequest(EquationState& s, FieldSource& fields, ResultView
     view.ShowNoSolution();
     return done(RequestOutcome::NoSolution);
   }
+  const std::optional<ExactRequest> exact = SolveExactly(s, fields.Radians());
   view.SetPrincipal(WithUnit(FormatResult(s.rPSolution, s.iPrecision, format), fields.Radians()));
 
   IntervalSolutions ownList;
   std::string ownText;
   IntervalSolutions& list = record ? record->interval : ownList;
   std::string& text = record ? record->intervalText : ownText;
-  list = FindIntervalSolutions(s, fields.Radians());
+  ExactIntervalList answer = ListIntervalSolutions(s, fields.Radians(), exact);
+  list = std::move(answer.list);
+  if (record) {
+    record->exact = exact;
+    record->intervalExact = answer.isExact;
+    record->exactInterval = std::move(answer.exact);
+  }
   switch (list.status) {
     case IntervalSolutions::Status::TooMany:
       text = kTooManyText;

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "input/number_format.h"
 #include "input/read_parameters.h"
 #include "solver/equation_state.h"
+#include "solver/exact_interval.h"
 #include "solver/function_table.h"
 #include "solver/interval_solutions.h"
 
@@ -38,13 +41,20 @@ struct RequestRecord {
   bool radians = false;
   IntervalSolutions interval;  // the listed solutions (Solved)
   std::string intervalText;    // what the interval field shows (Solved)
+  // The exact data of an exact request (Solved); when the list came from
+  // it too (intervalExact), the listed solutions in exact values, units of
+  // pi, one per interval.values entry.
+  std::optional<ExactRequest> exact;
+  bool intervalExact = false;
+  std::vector<Rational> exactInterval;
   // As the request left it: the texts and values read, the base solutions
   // and the principal solution (Solved), the interval bounds mapped to x.
   EquationState state;
 };
 
 // Clears both results, reads the parameters, solves, shows the principal
-// solution with its unit mark and then the interval list (" ; " between
+// solution with its unit mark and then the interval list (both in exact
+// values, as the nearest doubles, when the request is exact: SolveExactly) (" ; " between
 // values, "No solution" when empty, or the reason no list is given).
 // An arithmetic fault ends the request by propagating;
 // what was shown before stays, and an interval list cut short by a fault in

@@ -21,6 +21,11 @@ struct EquationState {
   double rSolution2 = 0;  // second base solution, radians, in [0, 2*pi]
   double rThetaMin = 0;   // theta1 in radians, then the lower bound of x
   double rThetaMax = 0;   // theta2 in radians, then the upper bound of x
+  // k, theta1 and theta2 as read, in the display unit, before the
+  // conversion to radians: what exact values are recognised from.
+  double rKAsRead = 0;
+  double rThetaMinAsRead = 0;
+  double rThetaMaxAsRead = 0;
   std::string sFunction;  // one of FunctionNames
   std::string sA, sB, sN, sK, sThetaMin, sThetaMax;
   bool bSolvable = false;

@@ -8,6 +8,7 @@
 
 #include "solver/arith.h"
 #include "solver/constants.h"
+#include "solver/exact_value.h"
 #include "solver/function_table.h"
 #include "solver/theta_mapping.h"
 
@@ -79,10 +80,21 @@ bool ExactArgumentFamilies(GeneralSolution& g, const FunctionRow& row, bool posi
   return true;
 }
 
-bool ExactFamilies(GeneralSolution& g, double k, double n, bool radians) {
+// k in degrees as read when the state has it (k in radians is exactly that
+// value times pi/180), else from k in radians. The value as read keeps a
+// large k exact: not every whole number of degrees comes back from radians
+// as itself.
+double KInDegrees(const EquationState& state) {
+  // Both finite or not, the product is a plain comparison of doubles.
+  if (state.rKAsRead * kDegree == state.rK) return state.rKAsRead;
+  return Div(state.rK, kDegree);
+}
+
+bool ExactFamilies(GeneralSolution& g, const EquationState& state, bool radians) {
+  const double k = state.rK, n = state.rN;
   // k in units of pi, from k/pi in radians or from whole-or-fractional degrees.
   const auto kNear = radians ? RationalNear(Div(k, kPi), kMaxDenominator, kNearUlps)
-                             : RationalNear(Div(k, kDegree), kMaxDenominator, kNearUlps);
+                             : FractionOf(KInDegrees(state), kMaxDenominator, kNearUlps);
   if (!kNear) return false;
   const auto kPiUnits = radians ? kNear : Over(*kNear, Rational{180, 1});
   const auto nNear = RationalNear(n, kMaxDenominator, kNearUlps);
@@ -174,7 +186,7 @@ GeneralSolution SolveGeneral(const EquationState& state, bool radians) {
     for (Family& f : g.theta) f = {};
   }
 
-  g.exact = g.exactArgument && !g.thetaFault && ExactFamilies(g, state.rK, state.rN, radians);
+  g.exact = g.exactArgument && !g.thetaFault && ExactFamilies(g, state, radians);
   return g;
 }
 

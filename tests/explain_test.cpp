@@ -150,8 +150,8 @@ TEST(Explain, WorkedExampleSteps) {
       "In one turn sin(x) = 1/2 holds at x = 30° and x = 180° - 30° = 150°, so x = 30° + 360°·m "
       "or x = 150° + 360°·m.",
       "Back to θ = (x - 30°)/3: θ = 0° + 120°·m or θ = 40° + 120°·m, m ∈ ℤ.",
-      "Principal solution: θ₀ = (x₀ - 30°)/3 = 2.12E-15°.",
-      "In [0°; 360°]: 2.12E-15° ; 40° ; 120° ; 160° ; 240° ; 280° ; 360°."};
+      "Principal solution: θ₀ = (x₀ - 30°)/3 = 0°.",
+      "In [0°; 360°]: 0° ; 40° ; 120° ; 160° ; 240° ; 280° ; 360°."};
   EXPECT_EQ(e.steps, steps);
   EXPECT_TRUE(e.reason.empty());
 }

@@ -185,12 +185,11 @@ TEST(GraphMarkers, AreTheIntervalSolutions) {
     EXPECT_EQ(frame.solutions[i].y, 1);
     texts.push_back(frame.solutions[i].text);
   }
-  // As the result field shows them, rounding residue included.
-  EXPECT_EQ(texts,
-            (std::vector<std::string>{"2.12E-15°", "40°", "120°", "160°", "240°", "280°", "360°"}));
+  // As the result field shows them: the exact request lists 0 as 0.
+  EXPECT_EQ(texts, (std::vector<std::string>{"0°", "40°", "120°", "160°", "240°", "280°", "360°"}));
   EXPECT_TRUE(frame.tooltips);
   EXPECT_TRUE(frame.hasPrincipal);
-  EXPECT_EQ(frame.principal.text, "2.12E-15°");
+  EXPECT_EQ(frame.principal.text, "0°");
   EXPECT_EQ(frame.bLabel, "y = 1");
   // Zoomed in on [100; 200] only 120 and 160 are in view.
   const GraphFrame zoomed = BuildGraphFrame(r, GraphView{100, 200}, NumberFormat{});

@@ -1,0 +1,492 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The answer of exact requests: solutions on the interval's ends, 0 as 0,
+// each value the double nearest to it; and every other request exactly as
+// the walk of FindIntervalSolutions gives it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <numeric>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "input/text_fields.h"
+#include "present/explain.h"
+#include "present/recording_view.h"
+#include "present/solve_request.h"
+#include "solver/constants.h"
+#include "solver/exact_interval.h"
+#include "solver/exact_value.h"
+#include "solver/interval_solutions.h"
+#include "solver/solve_core.h"
+
+namespace quelmar {
+namespace {
+
+struct Shown {
+  std::string principal, interval;
+  RequestRecord record;
+};
+
+Shown Request(const std::string& function, std::array<std::string, 6> texts, bool radians,
+              int precision = 3) {
+  EquationState s;
+  s.sFunction = function;
+  s.iPrecision = precision;
+  TextFields fields(std::move(texts), radians);
+  RecordingView view;
+  Shown out;
+  RunSolveRequest(s, fields, view, NumberFormat{}, &out.record);
+  out.principal = view.principal;
+  out.interval = view.interval;
+  return out;
+}
+
+struct KeyCase {
+  const char* name;
+  const char* function;
+  std::array<std::string, 6> texts;  // a, b, n, k, theta1, theta2
+  bool radians;
+  const char* principal;
+  const char* interval;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+class AnswerKey : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(AnswerKey, ShowsTheExactAnswer) {
+  const KeyCase& c = GetParam();
+  const Shown shown = Request(c.function, c.texts, c.radians);
+  EXPECT_EQ(shown.principal, c.principal);
+  EXPECT_EQ(shown.interval, c.interval);
+  EXPECT_TRUE(shown.record.intervalExact);
+}
+
+// Each row's why: the walk in doubles lands a last bit beside an end or
+// beside 0; the exact path does not.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, AnswerKey, ::testing::Values(
+    // 0 = 150 - 150 lies on theta1: the walk's 2*pi steps missed it.
+    KeyCase{"ZeroOnTheta1", "sin", {"1", "0.5", "1", "150", "0", "360"}, false, "-120°", "0° ; 240° ; 360°"},
+    // The walk gave 2.54E-14 for 0 and lost 360.
+    KeyCase{"RootThreeBothEnds", "sin", {"1", "√3/2", "1", "120", "0", "360"}, false, "-60°", "0° ; 300° ; 360°"},
+    // The principal solution is exactly 0, not -6.36E-15.
+    KeyCase{"PrincipalZero", "sin", {"1", "-0.5", "1", "-30", "0", "360"}, false, "0°", "0° ; 240° ; 360°"},
+    // Period 720: the only solution in [0; 360] is its end.
+    KeyCase{"HalfNOnlyTheta2", "sin", {"1", "-0.5", "0.5", "30", "0", "360"}, false, "-120°", "360°"},
+    KeyCase{"ThreeThetaZeroAndBothEnds", "sin", {"2", "1", "3", "30", "0", "360"}, false, "0°", "0° ; 40° ; 120° ; 160° ; 240° ; 280° ; 360°"},
+    KeyCase{"RadiansBothEnds", "sin", {"1", "√3/2", "1", "2π/3", "0", "2π"}, true, "-1.047", "0 ; 5.236 ; 6.283"},
+    // 1e15 degrees reduced exactly: 280 degrees, not 280.003.
+    KeyCase{"LargeKInDegrees", "sin", {"1", "0.5", "1", "1e15", "0", "360"}, false, "-999999999999970°", "110° ; 230°"},
+    // This k does not come back from radians as itself: the value as read counts.
+    KeyCase{"LargeKNotKeptByRadians", "sin", {"1", "0.5", "1", "525054096457296", "0", "360"}, false, "-525054096457266°", "54° ; 294°"},
+    // The ends for every function: on theta1, on theta2, on both, and 0.
+    KeyCase{"CosBothEnds", "cos", {"1", "1", "1", "0", "0", "360"}, false, "0°", "0° ; 360°"},
+    KeyCase{"CosRootThreeBothEnds", "cos", {"1", "√3/2", "1", "0", "30", "330"}, false, "30°", "30° ; 330°"},
+    KeyCase{"CosMinusOneRadians", "cos", {"1", "-1", "1", "0", "π", "3π"}, true, "3.142", "3.142 ; 9.425"},
+    KeyCase{"TanBothEnds", "tan", {"1", "1", "1", "0", "45", "225"}, false, "45°", "45° ; 225°"},
+    KeyCase{"TanOnTheta2", "tan", {"1", "√3", "1", "0", "0", "60"}, false, "60°", "60°"},
+    KeyCase{"TanZero", "tan", {"1", "0", "1", "0", "0", "180"}, false, "0°", "0° ; 180°"},
+    KeyCase{"TanNegativeNRadians", "tan", {"1", "1", "-1", "π/4", "0", "π"}, true, "0", "0 ; 3.142"},
+    KeyCase{"CotanOnTheta1", "cotan", {"1", "1", "1", "0", "45", "90"}, false, "45°", "45°"},
+    KeyCase{"CotanRootsBothEnds", "cotan", {"1", "0", "1", "0", "-90", "90"}, false, "90°", "-90° ; 90°"},
+    KeyCase{"SecBothEnds", "sec", {"1", "2", "1", "0", "-60", "60"}, false, "60°", "-60° ; 60°"},
+    KeyCase{"SecOnePoint", "sec", {"1", "1", "1", "0", "0", "0"}, false, "0°", "0°"},
+    KeyCase{"CosecBothEnds", "cosec", {"1", "2", "1", "0", "30", "150"}, false, "30°", "30° ; 150°"},
+    KeyCase{"CosecOnTheta2", "cosec", {"1", "-1", "1", "0", "0", "270"}, false, "-90°", "270°"},
+    KeyCase{"SinOnTheta2Radians", "sin", {"1", "1", "1", "0", "0", "π/2"}, true, "1.571", "1.571"},
+    KeyCase{"SinZeroRadians", "sin", {"1", "0", "2", "0", "0", "π"}, true, "0", "0 ; 1.571 ; 3.142"},
+    KeyCase{"NegativeNBothEnds", "sin", {"1", "0.5", "-1", "0", "-150", "-30"}, false, "-30°", "-150° ; -30°"},
+    KeyCase{"FractionalBoundsOnSolutions", "sin", {"1", "0.5", "3", "0", "10", "50"}, false, "10°", "10° ; 50°"},
+    // A bound that is a plain number in radians: 1 < pi/3 < 2 is decided
+    // by the bits of pi.
+    KeyCase{"RationalBoundRadians", "cos", {"1", "0.5", "1", "0", "1", "2"}, true, "1.047", "1.047"}
+));
+// clang-format on
+
+// The doubles of exact values: the nearest one, also where a product or
+// quotient of doubles would round the other way.
+struct NearestCase {
+  const char* name;
+  Rational v;
+  bool timesPi;
+  double expected;  // from 50-digit decimal arithmetic
+};
+
+void PrintTo(const NearestCase& c, std::ostream* os) { *os << c.name; }
+
+class Nearest : public ::testing::TestWithParam<NearestCase> {};
+
+TEST_P(Nearest, IsTheDoubleNearestTheValue) {
+  const NearestCase& c = GetParam();
+  const double got = c.timesPi ? NearestDoubleTimesPi(c.v).value() : NearestDouble(c.v);
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(c.expected));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, Nearest, ::testing::Values(
+    NearestCase{"HalfPi", {1, 2}, true, 1.5707963267948966},
+    NearestCase{"TwoPi", {2, 1}, true, 6.283185307179586},
+    NearestCase{"MinusFivePiOverSix", {-5, 6}, true, -2.6179938779914944},
+    NearestCase{"ThreePi", {3, 1}, true, 9.42477796076938},
+    // 11*pi/6 in doubles is 5.759586531581287, a bit below the nearest.
+    NearestCase{"ElevenPiOverSix", {11, 6}, true, 5.759586531581288},
+    // And here the product in doubles is 1047197551196598.9.
+    NearestCase{"LargeMultipleOfPi", {1000000000000001, 3}, true, 1047197551196598.8},
+    NearestCase{"ZeroTimesPi", {0, 1}, true, 0.0},
+    NearestCase{"AThird", {100, 3}, false, 33.333333333333336},
+    NearestCase{"LargeNumerator", {999999999999999999, 7}, false, 142857142857142857.0},
+    NearestCase{"LargeDenominator", {1, 9007199254740993}, false, 1.1102230246251564e-16},
+    NearestCase{"NegativeLarge", {-9007199254740993, 1}, false, -9007199254740992.0},
+    // 1e-31 above the tie between 1.000000000002741 (even) and the next
+    // double: the bits beyond the first 64 decide it.
+    NearestCase{"JustAboveATie", {13533235706409046, 13533235706371951}, false, 1.0000000000027411}
+));
+// clang-format on
+
+// The sign of c*pi - r, decided exactly, against the doubles where they
+// are far from a tie, and where a fraction comes within 3e-10 of pi.
+TEST(ExactValue, SignOfPiMinus) {
+  EXPECT_EQ(SignOfPiMinus({1, 1}, {3, 1}), 1);
+  EXPECT_EQ(SignOfPiMinus({1, 1}, {4, 1}), -1);
+  EXPECT_EQ(SignOfPiMinus({1, 1}, {355, 113}), -1);  // 355/113 > pi by 2.7e-7
+  EXPECT_EQ(SignOfPiMinus({113, 1}, {355, 1}), -1);
+  EXPECT_EQ(SignOfPiMinus({-1, 1}, {-355, 113}), 1);
+  EXPECT_EQ(SignOfPiMinus({1, 1}, {103993, 33102}), 1);   // below pi by 5.8e-10
+  EXPECT_EQ(SignOfPiMinus({1, 1}, {104348, 33215}), -1);  // above pi by 3.3e-10
+  EXPECT_EQ(SignOfPiMinus({0, 1}, {0, 1}), 0);
+  EXPECT_EQ(SignOfPiMinus({0, 1}, {1, 7}), -1);
+}
+
+// A state as the parameter read leaves it, from values in the display unit.
+EquationState Read(const std::string& f, double a, double b, double n, double k, double t1,
+                   double t2, bool radians) {
+  EquationState s;
+  s.sFunction = f;
+  s.rA = a;
+  s.rB = b;
+  s.rN = n;
+  s.rKAsRead = k;
+  s.rThetaMinAsRead = t1;
+  s.rThetaMaxAsRead = t2;
+  s.rK = k * AngleFactor(radians);
+  s.rThetaMin = t1 * AngleFactor(radians);
+  s.rThetaMax = t2 * AngleFactor(radians);
+  return s;
+}
+
+std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+// Requests that are not exact (a decimal quotient, k of 1 radian or a
+// non-fraction of degrees, an irrational n, a bound of many digits) take
+// the walk: principal solution, list, arguments and mapped bounds bit for
+// bit what FindIntervalSolutions gives.
+TEST(ExactPath, InexactRequestsAreTheWalkBitForBit) {
+  std::mt19937_64 engine(20261225);
+  auto uniform = [&](double lo, double hi) {
+    return std::uniform_real_distribution<>(lo, hi)(engine);
+  };
+  auto index = [&](int count) { return std::uniform_int_distribution<>(0, count - 1)(engine); };
+  const double standardB[] = {0.5, std::sqrt(3.0) / 2, 1, 0, -0.5, 2, std::sqrt(2.0)};
+  int compared = 0;
+  for (int i = 0; i < 6000; ++i) {
+    const bool radians = i % 2 == 0;
+    const std::string f(FunctionNames[index(6)]);
+    double b = standardB[index(7)], n = 1 + index(3), k = radians ? kPi / 6 : 30;
+    double t1 = radians ? 0 : 0, t2 = radians ? kTwoPi : 360;
+    switch (index(5)) {  // one thing that makes the request inexact
+      case 0:
+        b = uniform(-2.5, 2.5);
+        break;
+      case 1:
+        k = radians ? uniform(-7, 7) : uniform(-400, 400);
+        break;
+      case 2:
+        n = uniform(-4, 4);
+        break;
+      case 3:
+        t1 = uniform(-800, 0) * (radians ? kPi / 180 : 1);
+        break;
+      default:
+        t2 = uniform(0, 800) * (radians ? kPi / 180 : 1);
+        break;
+    }
+    if (index(3) == 0) n = -n;
+    EquationState walk = Read(f, 1, b, n, k, t1, t2, radians);
+    if (!SolveCore(walk, radians)) continue;
+    EquationState dispatch = walk;
+    const std::optional<ExactRequest> exact = SolveExactly(dispatch, radians);
+    if (exact) continue;  // a random value met a fraction: not this test's case
+    const ExactIntervalList got = ListIntervalSolutions(dispatch, radians, exact);
+    const IntervalSolutions want = FindIntervalSolutions(walk, radians);
+    ASSERT_FALSE(got.isExact);
+    ASSERT_EQ(Bits(dispatch.rPSolution), Bits(walk.rPSolution));
+    ASSERT_EQ(Bits(dispatch.rThetaMin), Bits(walk.rThetaMin));
+    ASSERT_EQ(Bits(dispatch.rThetaMax), Bits(walk.rThetaMax));
+    ASSERT_EQ(got.list.status, want.status);
+    ASSERT_EQ(got.list.values.size(), want.values.size());
+    for (std::size_t j = 0; j < want.values.size(); ++j) {
+      ASSERT_EQ(Bits(got.list.values[j]), Bits(want.values[j]));
+      ASSERT_EQ(Bits(got.list.arguments[j]), Bits(want.arguments[j]));
+    }
+    ++compared;
+  }
+  EXPECT_GT(compared, 3000);
+}
+
+// ---- Random exact requests against the textbook, in whole degrees ----
+
+// f(x) = v, v = b/a, holds in one turn at these x (degrees), and then
+// every `period` degrees.
+struct Arcs {
+  const char* b;  // the text of v, with a = 1
+  std::vector<int> x;
+  int period;
+};
+
+const std::vector<Arcs>& ArcsOf(int function) {
+  static const std::vector<Arcs> kTable[6] = {
+      {{"0", {0, 180}, 360},
+       {"0.5", {30, 150}, 360},
+       {"-0.5", {210, 330}, 360},
+       {"√2/2", {45, 135}, 360},
+       {"-√2/2", {225, 315}, 360},
+       {"√3/2", {60, 120}, 360},
+       {"-√3/2", {240, 300}, 360},
+       {"1", {90}, 360},
+       {"-1", {270}, 360}},
+      {{"0", {90, 270}, 360},
+       {"0.5", {60, 300}, 360},
+       {"-0.5", {120, 240}, 360},
+       {"√2/2", {45, 315}, 360},
+       {"-√2/2", {135, 225}, 360},
+       {"√3/2", {30, 330}, 360},
+       {"-√3/2", {150, 210}, 360},
+       {"1", {0}, 360},
+       {"-1", {180}, 360}},
+      {{"0", {0}, 180},
+       {"√3/3", {30}, 180},
+       {"1", {45}, 180},
+       {"√3", {60}, 180},
+       {"-√3/3", {150}, 180},
+       {"-1", {135}, 180},
+       {"-√3", {120}, 180}},
+      {{"√3", {30}, 180},
+       {"1", {45}, 180},
+       {"√3/3", {60}, 180},
+       {"0", {90}, 180},
+       {"-√3/3", {120}, 180},
+       {"-1", {135}, 180},
+       {"-√3", {150}, 180}},
+      {{"1", {0}, 360},
+       {"-1", {180}, 360},
+       {"2", {60, 300}, 360},
+       {"-2", {120, 240}, 360},
+       {"√2", {45, 315}, 360},
+       {"-√2", {135, 225}, 360}},
+      {{"1", {90}, 360},
+       {"-1", {270}, 360},
+       {"2", {30, 150}, 360},
+       {"-2", {210, 330}, 360},
+       {"√2", {45, 135}, 360},
+       {"-√2", {225, 315}, 360}},
+  };
+  return kTable[function];
+}
+
+// Angles of the generator: multiples of 15 degrees, typed in radians as
+// the pi forms with one-digit integers.
+struct Angle {
+  int degrees;
+  std::string text;  // in the unit of the request
+};
+
+Angle RandomAngle(std::mt19937_64& engine, bool radians, int lo, int hi) {
+  // In radians only the multiples of 15 degrees that a one-digit form writes.
+  static const std::vector<std::pair<int, std::string>> kPiForms = [] {
+    std::vector<std::pair<int, std::string>> forms = {{0, "0"}};
+    for (int i = 1; i <= 9; ++i)
+      for (int j = 1; j <= 9; ++j)
+        if (180 * i % j == 0 && std::gcd(i, j) == 1) {
+          const std::string text =
+              (i == 1 ? "" : std::to_string(i)) + "π" + (j == 1 ? "" : "/" + std::to_string(j));
+          forms.push_back({180 * i / j, text});
+          forms.push_back({-180 * i / j, "-" + text});
+        }
+    return forms;
+  }();
+  if (!radians) {
+    const int d = 15 * std::uniform_int_distribution<>(lo / 15, hi / 15)(engine);
+    return {d, std::to_string(d)};
+  }
+  for (;;) {
+    const auto& f =
+        kPiForms[std::uniform_int_distribution<std::size_t>(0, kPiForms.size() - 1)(engine)];
+    if (f.first >= lo && f.first <= hi && f.first % 15 == 0) return {f.first, f.second};
+  }
+}
+
+struct Fraction {
+  long long num, den;  // den > 0
+};
+
+// theta = (x - k)*den/num in degrees, as a fraction in lowest terms.
+Fraction ThetaOf(long long x, long long k, long long nNum, long long nDen) {
+  long long num = (x - k) * nDen, den = nNum;
+  if (den < 0) {
+    num = -num;
+    den = -den;
+  }
+  const long long g = std::gcd(num < 0 ? -num : num, den);
+  return {num / g, den / g};
+}
+
+bool Less(Fraction a, Fraction b) { return a.num * b.den < b.num * a.den; }
+
+TEST(ExactPath, RandomExactRequestsListTheTextbookSet) {
+  std::mt19937_64 engine(18);
+  struct N {
+    const char* text;
+    long long num, den;
+  };
+  const N ns[] = {{"1", 1, 1},   {"2", 2, 1},   {"3", 3, 1},      {"-1", -1, 1},   {"-2", -2, 1},
+                  {"0.5", 1, 2}, {"1.5", 3, 2}, {"-0.75", -3, 4}, {"-2.5", -5, 2}, {"0.25", 1, 4}};
+  int requests = 0, onAnEnd = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const bool radians = i % 2 == 1;
+    const int f = std::uniform_int_distribution<>(0, 5)(engine);
+    const auto& table = ArcsOf(f);
+    const Arcs& arcs =
+        table[std::uniform_int_distribution<std::size_t>(0, table.size() - 1)(engine)];
+    const N& n = ns[std::uniform_int_distribution<>(0, 9)(engine)];
+    const Angle k = RandomAngle(engine, radians, -360, 360);
+    Angle t1 = RandomAngle(engine, radians, -720, 720),
+          t2 = RandomAngle(engine, radians, -720, 720);
+    if (t1.degrees > t2.degrees) std::swap(t1, t2);
+    const Shown shown = Request(std::string(FunctionNames[f]),
+                                {"1", arcs.b, n.text, k.text, t1.text, t2.text}, radians);
+    ASSERT_TRUE(shown.record.intervalExact)
+        << FunctionNames[f] << " " << arcs.b << " " << n.text << " " << k.text << " [" << t1.text
+        << "; " << t2.text << "]";
+    ++requests;
+
+    // Every x = arc + period*m whose theta lies in [t1; t2], ends included.
+    std::vector<Fraction> expected;
+    const Fraction lo{t1.degrees, 1}, hi{t2.degrees, 1};
+    for (int arc : arcs.x)
+      for (long long m = -60; m <= 60; ++m) {
+        const Fraction t = ThetaOf(arc + arcs.period * m, k.degrees, n.num, n.den);
+        if (!Less(t, lo) && !Less(hi, t)) expected.push_back(t);
+      }
+    std::sort(expected.begin(), expected.end(), Less);
+    const auto& values = shown.record.interval.values;
+    ASSERT_EQ(values.size(), expected.size())
+        << FunctionNames[f] << " " << arcs.b << " " << n.text << " " << k.text << " [" << t1.text
+        << "; " << t2.text << "]";
+    for (std::size_t j = 0; j < expected.size(); ++j) {
+      const Fraction& t = expected[j];
+      if (t.num * hi.den == hi.num * t.den || t.num * lo.den == lo.num * t.den) ++onAnEnd;
+      if (!radians) {
+        EXPECT_EQ(values[j], double(t.num) / double(t.den));
+      } else {
+        // Within half a unit in the last place of t*pi/180 (long double
+        // keeps 11 more bits than the double).
+        const long double exact = (long double)t.num / t.den * 3.14159265358979323846264338L / 180;
+        const double ulp = std::nextafter(std::fabs(values[j]), INFINITY) - std::fabs(values[j]);
+        EXPECT_LE(std::fabs((long double)values[j] - exact), 0.5L * ulp * (1 + 1.0L / 512));
+        if (t.num == 0) {
+          EXPECT_EQ(Bits(values[j]), Bits(0.0));
+        }
+      }
+    }
+  }
+  EXPECT_EQ(requests, 3000);
+  EXPECT_GT(onAnEnd, 300);  // the ends, where the walk used to miss, are met often
+}
+
+// The explained families and the list are one: for random requests of
+// both kinds, the members of the families the explanation gives (exact
+// values for exact requests, doubles otherwise) that lie in [theta1;
+// theta2] are the listed solutions.
+TEST(ExactPath, ExplainedFamiliesGiveTheList) {
+  std::mt19937_64 engine(22);
+  auto index = [&](int count) { return std::uniform_int_distribution<>(0, count - 1)(engine); };
+  const char* bs[] = {"0.5", "-√3/2", "1", "0", "√2", "2", "0.3", "-1.7", "0.766"};
+  const char* ns[] = {"1", "2", "-1", "0.5", "-1.5", "3", "-0.25"};
+  const char* degreeK[] = {"0", "30", "-45", "150", "7.5", "1.2345678"};
+  const char* radianK[] = {"0", "π/6", "-π/4", "5π/6", "1", "0.3"};
+  const char* degreeBounds[] = {"-360", "-90", "0", "30", "180", "360", "720", "12.3456789"};
+  const char* radianBounds[] = {"-2π", "-π/2", "0", "π/6", "π", "2π", "4π", "1", "5.5"};
+  int exact = 0, inexact = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const bool radians = i % 2 == 0;
+    const std::string f(FunctionNames[index(6)]);
+    std::string t1 = radians ? radianBounds[index(9)] : degreeBounds[index(8)];
+    std::string t2 = radians ? radianBounds[index(9)] : degreeBounds[index(8)];
+    const Shown first = Request(
+        f,
+        {"1", bs[index(9)], ns[index(7)], radians ? radianK[index(6)] : degreeK[index(6)], t1, t2},
+        radians);
+    const RequestRecord& r = first.record;
+    if (!r.complete || r.outcome != RequestOutcome::Solved) continue;
+    ASSERT_EQ(r.interval.status, IntervalSolutions::Status::Listed);
+    const double lo = r.thetaMin / AngleFactor(radians), hi = r.thetaMax / AngleFactor(radians);
+    const GeneralSolution g = SolveGeneral(r.state, radians);
+    ASSERT_TRUE(g.solvable);
+    if (r.intervalExact) {
+      ASSERT_TRUE(g.exact);
+      ++exact;
+      std::set<std::pair<long long, long long>> expected;  // units of pi
+      for (int fam = 0; fam < g.count; ++fam) {
+        const ExactPiFamily& e = g.exactTheta[fam];
+        for (long long m = -200; m <= 200; ++m) {
+          const Rational t = *Plus(e.base, *Times(e.period, Rational{m, 1}));
+          const long double v =
+              (long double)t.num / t.den * (radians ? 3.14159265358979323846264338L : 180.0L);
+          // The bounds are whole degrees or pi forms, or values no
+          // solution comes near: long double decides them.
+          const long double loV = radians ? (long double)r.state.rThetaMinAsRead : lo;
+          const long double hiV = radians ? (long double)r.state.rThetaMaxAsRead : hi;
+          const bool onLo = std::fabs(v - loV) < 1e-12L, onHi = std::fabs(v - hiV) < 1e-12L;
+          if ((v > loV || onLo) && (v < hiV || onHi)) expected.insert({t.num, t.den});
+        }
+      }
+      ASSERT_EQ(r.exactInterval.size(), expected.size()) << f << " [" << t1 << "; " << t2 << "]";
+      std::size_t j = 0;
+      for (const auto& t : r.exactInterval) {
+        EXPECT_TRUE(expected.count({t.num, t.den})) << t.num << "/" << t.den;
+        EXPECT_EQ(r.interval.values[j++], NearestInUnit(t, radians).value());
+      }
+    } else {
+      ++inexact;
+      const Explanation e = Explain(r.state, radians, 3, NumberFormat{});
+      std::vector<double> expected;
+      bool ambiguous = false;
+      const double tolerance = 1e-9 * (1 + std::fabs(lo) + std::fabs(hi));
+      for (const SolutionFamily& fam : e.general) {
+        ASSERT_GT(fam.period, 0);
+        for (double m = std::floor((lo - fam.base) / fam.period) - 1;
+             fam.base + m * fam.period <= hi + fam.period; m += 1) {
+          const double v = fam.base + m * fam.period;
+          if (std::fabs(v - lo) < tolerance || std::fabs(v - hi) < tolerance) ambiguous = true;
+          if (v >= lo && v <= hi) expected.push_back(v);
+        }
+      }
+      if (ambiguous) continue;
+      std::sort(expected.begin(), expected.end());
+      ASSERT_EQ(r.interval.values.size(), expected.size()) << f << " [" << t1 << "; " << t2 << "]";
+      for (std::size_t j = 0; j < expected.size(); ++j)
+        EXPECT_NEAR(r.interval.values[j], expected[j], 1e-9 * (1 + std::fabs(expected[j])));
+    }
+  }
+  EXPECT_GT(exact, 250);
+  EXPECT_GT(inexact, 500);
+}
+
+}  // namespace
+}  // namespace quelmar
