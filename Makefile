@@ -51,15 +51,26 @@ bench: bench-build
 	$(BENCH_BUILD)/bin/answer_check_bench
 
 # Throughput of quelmar-solve on a generated batch of 1,000,000 equations,
-# its output read through a pipe; equations a second by the elapsed time and
-# by the program's own CPU time (one core).
+# its output read through a pipe, plain and with --explain; and, in the same
+# run, the ceiling: the same requests solved alone, their texts read
+# beforehand (batch_solve_only). Equations a second by the elapsed time, and
+# each pipe figure as a share of the ceiling.
+CLI_SOLVE = $(BENCH_BUILD)/bin/quelmar-solve --decimal-separator . --thousands-separator ,
 bench-cli: bench-build
 	$(BENCH_BUILD)/bin/gen_batch 1000000 > $(BENCH_BUILD)/batch.jsonl
+	@/usr/bin/env time -o $(BENCH_BUILD)/batch.time -f "%e %U %S %M" $(CLI_SOLVE) \
+		< $(BENCH_BUILD)/batch.jsonl | cat > /dev/null
+	@/usr/bin/env time -o $(BENCH_BUILD)/batch-explain.time -f "%e %U %S %M" $(CLI_SOLVE) --explain \
+		< $(BENCH_BUILD)/batch.jsonl | cat > /dev/null
+	@$(BENCH_BUILD)/bin/batch_solve_only $(BENCH_BUILD)/batch.jsonl > $(BENCH_BUILD)/batch-solve-only.txt
 	@echo "quelmar-solve on 1,000,000 equations, output to a pipe:"
-	@/usr/bin/env time -o $(BENCH_BUILD)/batch.time -f "%e %U %S %M" $(BENCH_BUILD)/bin/quelmar-solve \
-		--decimal-separator . --thousands-separator , < $(BENCH_BUILD)/batch.jsonl | cat > /dev/null
-	@awk '{ printf "%.2f s elapsed, %.2f s CPU, %d KB peak: %.0f equations a second, %.0f per CPU second\n", \
-		$$1, $$2 + $$3, $$4, 1e6 / $$1, 1e6 / ($$2 + $$3) }' $(BENCH_BUILD)/batch.time
+	@ceiling=$$(sed -n 's/.*: \([0-9]*\) equations a second/\1/p' $(BENCH_BUILD)/batch-solve-only.txt); \
+	for f in batch batch-explain; do \
+		awk -v name=$$f -v ceiling=$$ceiling '{ printf "%-8s %.2f s elapsed, %.2f s CPU, %d KB peak: %.0f equations a second, %.1f%% of the solve alone\n", \
+			name == "batch" ? "plain" : "explain", $$1, $$2 + $$3, $$4, 1e6 / $$1, 100 * 1e6 / $$1 / ceiling }' \
+			$(BENCH_BUILD)/$$f.time; \
+	done
+	@echo "solve alone: $$(cat $(BENCH_BUILD)/batch-solve-only.txt)"
 
 # Start-up to the first frame: the window against the plain form (the same
 # widgets without any logic) and an empty Qt window, all built with the same

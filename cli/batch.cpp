@@ -78,7 +78,15 @@ namespace {
 void AppendPlainOutcome(std::string& out, const Outcome& o) {
   switch (o.kind) {
     case Outcome::Kind::Solved:
-      AppendJsonObject(out, {{"principal", o.principal}, {"interval", o.interval}});
+      if (o.plainTexts) {
+        out += "{\"principal\":\"";
+        out += o.principal;
+        out += "\",\"interval\":\"";
+        out += o.interval;
+        out += "\"}";
+      } else {
+        AppendJsonObject(out, {{"principal", o.principal}, {"interval", o.interval}});
+      }
       return;
     case Outcome::Kind::InputError:
       AppendJsonObject(out, {{"error", o.message}, {"field", FieldKey(o.field)}});
@@ -114,11 +122,11 @@ std::string InvalidRequestJson(long long number, const std::string& problem) {
 }
 
 bool AppendAnswer(std::string& out, const std::string& line, long long number,
-                  const Request& defaults, const NumberFormat& format, Request& scratch) {
+                  const Request& defaults, const NumberFormat& format, LineScratch& scratch) {
   if (line.find_first_not_of(" \t") == std::string::npos) return false;
-  const Request* request = &scratch;
+  const Request* request = &scratch.request;
   std::variant<Request, std::string> parsed;
-  if (!ReadCommonRequest(line, defaults, scratch)) {
+  if (!ReadCommonRequest(line, defaults, scratch.request)) {
     parsed = ParseRequestLine(line, defaults);
     if (const auto* problem = std::get_if<std::string>(&parsed)) {
       out += InvalidRequestJson(number, *problem);
@@ -127,7 +135,7 @@ bool AppendAnswer(std::string& out, const std::string& line, long long number,
     }
     request = &std::get<Request>(parsed);
   }
-  AppendOutcomeJson(out, Run(*request, format));
+  AppendOutcomeJson(out, scratch.runner.Run(*request, format));
   out.push_back('\n');
   return false;
 }
@@ -135,7 +143,7 @@ bool AppendAnswer(std::string& out, const std::string& line, long long number,
 std::optional<Answer> AnswerLine(const std::string& line, long long number, const Request& defaults,
                                  const NumberFormat& format) {
   Answer answer;
-  Request scratch;
+  LineScratch scratch;
   answer.invalidRequest = AppendAnswer(answer.json, line, number, defaults, format, scratch);
   if (answer.json.empty()) return std::nullopt;  // a blank line
   answer.json.pop_back();                        // the "\n"
@@ -180,11 +188,12 @@ class BlockWriter {
 
 int RunBatch(LineReader& in, Output& out, const Request& defaults, const NumberFormat& format) {
   int status = 0;
+  out.EnlargePipe();
   BlockWriter writer(out);
   // An interactive reader gets each answer as soon as no more input waits.
   in.SetBeforeWait([&writer] { writer.Flush(); });
   std::string line;
-  Request scratch;
+  LineScratch scratch;
   try {
     for (long long number = 1;; ++number) {
       const LineReader::Status got = in.Next(line);

@@ -36,11 +36,17 @@ struct Answer {
 std::optional<Answer> AnswerLine(const std::string& line, long long number, const Request& defaults,
                                  const NumberFormat& format);
 
+// Working space that one line after another reuses.
+struct LineScratch {
+  Request request;
+  RequestRunner runner;
+};
+
 // Appends the answer to input line `number` and its "\n" to out, as
 // AnswerLine gives it; nothing for a blank line. True when the line was not a
-// well-formed request. `scratch` is working space kept between calls.
+// well-formed request.
 bool AppendAnswer(std::string& out, const std::string& line, long long number,
-                  const Request& defaults, const NumberFormat& format, Request& scratch);
+                  const Request& defaults, const NumberFormat& format, LineScratch& scratch);
 
 // Reads every line of `in`, writes one line per non-blank input line. The
 // answers go out in large blocks, and whenever no further input is waiting,

@@ -50,6 +50,10 @@ class Scanner {
     while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t')) ++i_;
   }
   bool Take(char c) {
+    if (i_ < s_.size() && s_[i_] == c) {  // most often right there
+      ++i_;
+      return true;
+    }
     SkipBlanks();
     if (i_ < s_.size() && s_[i_] == c) {
       ++i_;

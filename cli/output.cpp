@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,6 +22,14 @@ void Output::Write(std::string_view text) {
       throw StreamError(name_, errno);
     }
   }
+}
+
+void Output::EnlargePipe() {
+  struct stat st {};
+  if (fstat(fd_, &st) != 0 || !S_ISFIFO(st.st_mode)) return;
+  if (fcntl(fd_, F_GETPIPE_SZ) >= kPipeBytes) return;
+  // Refused beyond the user's limit (fs.pipe-max-size): the pipe works as it was.
+  fcntl(fd_, F_SETPIPE_SZ, kPipeBytes);
 }
 
 }  // namespace quelmar::cli

@@ -17,6 +17,12 @@ class Output {
   // write that fails or writes nothing.
   void Write(std::string_view text);
 
+  // A pipe gets a buffer of kPipeBytes, where the system allows it, so that
+  // the writer waits for a slow reader less often and wakes it less often;
+  // anything else, and a pipe the system will not enlarge, stays as it is.
+  void EnlargePipe();
+  static constexpr int kPipeBytes = 1 << 20;
+
  private:
   int fd_;
   std::string name_;

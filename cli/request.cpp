@@ -13,23 +13,31 @@
 namespace quelmar::cli {
 
 Outcome Run(const Request& request, const NumberFormat& format) {
-  Outcome out;
+  RequestRunner runner;
+  return runner.Run(request, format);
+}
+
+const Outcome& RequestRunner::Run(const Request& request, const NumberFormat& format) {
+  Outcome& out = outcome_;
+  out.kind = Outcome::Kind::Solved;
+  out.message.clear();
+  out.field = Field::A;
+  out.explanation.reset();
+  out.check.reset();
+  out.plainTexts = false;
+  view_.boxes.clear();
   EquationState state;
   state.sFunction = request.function;
   state.iPrecision = request.precision;
   TextFields fields(request.texts, request.radians);
-  RecordingView view;
-  // Only a request with an answer to judge keeps a record of what it found.
-  std::optional<RequestRecord> record;
-  if (request.answer) record.emplace();
   try {
-    switch (RunSolveRequest(state, fields, view, format, record ? &*record : nullptr)) {
+    switch (RunSolveRequest(state, fields, view_, format, &record_)) {
       case RequestOutcome::Solved:
         out.kind = Outcome::Kind::Solved;
         break;
       case RequestOutcome::InputError:
         out.kind = Outcome::Kind::InputError;
-        out.message = view.boxes.back().text;
+        out.message = view_.boxes.back().text;
         out.field = fields.focus.value_or(Field::A);
         break;
       case RequestOutcome::NoSolution:
@@ -39,17 +47,21 @@ Outcome Run(const Request& request, const NumberFormat& format) {
     // The explanation never changes the outcome: what it cannot write it
     // leaves out with a note.
     if (request.explain && out.kind != Outcome::Kind::InputError)
-      out.explanation = Explain(state, request.radians, request.precision, format, view.interval);
-    if (record && out.kind != Outcome::Kind::InputError)
-      out.check = CheckAnswer(*record, *request.answer, request.precision, format);
+      out.explanation = Explain(state, request.radians, request.precision, format, view_.interval);
+    if (request.answer && out.kind != Outcome::Kind::InputError)
+      out.check = CheckAnswer(record_, *request.answer, request.precision, format);
   } catch (const std::bad_alloc&) {
     throw;  // not the request's fault: the program cannot go on
   } catch (const std::exception& e) {
     out.kind = Outcome::Kind::Fault;
     out.message = FailureMessage(e);
   }
-  out.principal = std::move(view.principal);
-  out.interval = std::move(view.interval);
+  const auto sep = static_cast<unsigned char>(format.decimalSeparator);
+  out.plainTexts =
+      out.kind == Outcome::Kind::Solved && sep >= 0x20 && sep < 0x80 && sep != '"' && sep != '\\';
+  // Copied into the outcome's own buffers, which keep their capacity.
+  out.principal = view_.principal;
+  out.interval = view_.interval;
   return out;
 }
 

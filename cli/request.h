@@ -11,6 +11,8 @@
 #include "input/read_parameters.h"
 #include "present/answer_check.h"
 #include "present/explain.h"
+#include "present/recording_view.h"
+#include "present/solve_request.h"
 
 namespace quelmar::cli {
 
@@ -31,9 +33,26 @@ struct Outcome {
   Field field = Field::A;                  // the field an input error focuses
   std::optional<Explanation> explanation;  // when asked for, solved or no solution
   std::optional<AnswerCheck> check;        // the verdict on the answer, solved or no solution
+  // Solved, with a decimal separator that a JSON string takes as it is: the
+  // two results then hold only digits, signs, "E", the separator, "°", " ; "
+  // and the fixed texts of the interval field, and go out without escaping.
+  bool plainTexts = false;
 };
 
 Outcome Run(const Request& request, const NumberFormat& format);
+
+// Runs requests one after another on buffers kept from one to the next, so
+// that a batch allocates its lists and texts once rather than per request.
+class RequestRunner {
+ public:
+  // The same outcome as Run; it stays valid until the next call.
+  const Outcome& Run(const Request& request, const NumberFormat& format);
+
+ private:
+  RequestRecord record_;
+  RecordingView view_;
+  Outcome outcome_;
+};
 
 // "a", "b", "n", "k", "theta1", "theta2".
 const char* FieldKey(Field field);

@@ -15,6 +15,11 @@ namespace quelmar {
 namespace {
 
 constexpr double kPowersOfTen[] = {1, 10, 100, 1000};
+// 10^-d as (1/10)^d by repeated multiplication: 1, 0.1, 0.010000000000000002,
+// 0.0010000000000000002; below it a value rounded to d decimals is written
+// in the exponent form.
+constexpr double kThresholds[] = {1, 0.1, 0.1 * 0.1, 0.1 * 0.1 * 0.1};
+static_assert(kThresholds[2] == 0.010000000000000002 && kThresholds[3] == 0.0010000000000000002);
 
 // |x| as `count` significant decimal digits and the decimal exponent of the
 // first. The exact expansion is first rounded to 17 digits, ties to even
@@ -87,32 +92,31 @@ namespace {
 // significant digits and r lies within 2^-53 of it relatively, less than an
 // eighth of a unit of the 15th digit, so both roundings land back on the
 // digits of q. Writing q with the separator d places from the right is the
-// same text, without the exact expansion.
-std::string GeneralFormOfScaled(std::int64_t q, int d, char sep) {
-  // |q| < 10^15 and d <= 3: at most 15 digits, a sign and a separator.
-  char digits[20];
-  const std::uint64_t magnitude =
+// same text, without the exact expansion. Appended to out.
+void AppendGeneralFormOfScaled(std::string& out, std::int64_t q, int d, char sep) {
+  // Written from the right: the d fraction digits without their trailing
+  // zeros, the separator when a digit is left, then the whole part, at least
+  // "0". |q| < 10^15 and d <= 3: at most 15 digits, a sign and a separator.
+  char text[24];
+  char* const end = text + sizeof text;
+  char* p = end;
+  std::uint64_t m =
       q < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(q) : static_cast<std::uint64_t>(q);
-  const int n =
-      static_cast<int>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
-  char out[24];
-  int o = 0;
-  if (q < 0) out[o++] = '-';
-  if (n <= d) {
-    out[o++] = '0';
-  } else {
-    for (int i = 0; i < n - d; ++i) out[o++] = digits[i];
+  bool fraction = false;
+  for (int i = 0; i < d; ++i, m /= 10) {
+    const char digit = static_cast<char>('0' + m % 10);
+    if (digit != '0' || fraction) {
+      *--p = digit;
+      fraction = true;
+    }
   }
-  // The last d digits, zeros in front when q has fewer, without trailing zeros.
-  char fraction[3];
-  int f = 0;
-  for (int i = n - d; i < n; ++i) fraction[f++] = i >= 0 ? digits[i] : '0';
-  while (f > 0 && fraction[f - 1] == '0') --f;
-  if (f > 0) {
-    out[o++] = sep;
-    for (int i = 0; i < f; ++i) out[o++] = fraction[i];
-  }
-  return std::string(out, static_cast<std::size_t>(o));
+  if (fraction) *--p = sep;
+  do {
+    *--p = static_cast<char>('0' + m % 10);
+    m /= 10;
+  } while (m != 0);
+  if (q < 0) *--p = '-';
+  out.append(p, static_cast<std::size_t>(end - p));
 }
 
 std::string ExponentForm(double v, int n, char sep) {
@@ -127,22 +131,32 @@ std::string ExponentForm(double v, int n, char sep) {
 
 }  // namespace
 
-std::string FormatResult(double value, std::int32_t precision, const NumberFormat& format) {
+void AppendFormattedResult(std::string& out, double value, std::int32_t precision,
+                           const NumberFormat& format) {
   if (precision < 0 || precision > 3) throw std::out_of_range("precision must be 0 to 3");
-  if (Eq(value, 0)) return "0";
+  if (Eq(value, 0)) {
+    out.push_back('0');
+    return;
+  }
   const double scaled = Mul(kPowersOfTen[precision], value);
   const std::int64_t q = RoundToInt64(scaled);
   // |q| < 2^63 and a divisor of 1 to 1000: no fault.
   const double r = static_cast<double>(q) / kPowersOfTen[precision];
-  // 10^-d as (1/10)^d by repeated multiplication: 1, 0.1, 0.010000000000000002, ...
-  double threshold = 1;
-  for (int i = 0; i < precision; ++i) threshold = threshold * 0.1;
-  if (std::fabs(r) < threshold)
-    return ExponentForm(value, precision > 2 ? precision : 2, format.decimalSeparator);
+  if (std::fabs(r) < kThresholds[precision]) {
+    out += ExponentForm(value, precision > 2 ? precision : 2, format.decimalSeparator);
+    return;
+  }
   constexpr std::int64_t kFifteenDigits = 1000000000000000;  // 10^15
   if (q > -kFifteenDigits && q < kFifteenDigits)
-    return GeneralFormOfScaled(q, precision, format.decimalSeparator);
-  return detail::GeneralForm(r, format.decimalSeparator);
+    AppendGeneralFormOfScaled(out, q, precision, format.decimalSeparator);
+  else
+    out += detail::GeneralForm(r, format.decimalSeparator);
+}
+
+std::string FormatResult(double value, std::int32_t precision, const NumberFormat& format) {
+  std::string out;
+  AppendFormattedResult(out, value, precision, format);
+  return out;
 }
 
 }  // namespace quelmar

@@ -20,6 +20,9 @@ namespace quelmar {
 // the invalid-operation fault; a scaling that overflows raises the overflow
 // fault.
 std::string FormatResult(double value, std::int32_t precision, const NumberFormat& format);
+// The same text appended to out, which a fault leaves as it was.
+void AppendFormattedResult(std::string& out, double value, std::int32_t precision,
+                           const NumberFormat& format);
 
 namespace detail {
 // The general form of r (15 significant digits) from its exact expansion.

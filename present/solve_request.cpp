@@ -19,18 +19,23 @@ std::string WithUnit(std::string text, bool radians) {
   return text;
 }
 
-// The interval field's text for a list of values; on a fault, partial holds
-// what was written before it.
-std::string IntervalText(const std::vector<double>& values, std::int32_t precision, bool radians,
-                         const NumberFormat& format, std::string& partial) {
-  partial.clear();
-  if (values.empty()) return std::string(kEmptyListText);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (i > 0) partial += kListSeparator;
-    partial += FormatResult(values[i], precision, format);
-    if (!radians) partial += kDegreeMark;
+// Writes the interval field's text for a list of values into text, each
+// value formatted in place; on a fault, text holds what was written before it.
+void WriteIntervalText(std::string& text, const std::vector<double>& values, std::int32_t precision,
+                       bool radians, const NumberFormat& format) {
+  text.clear();
+  if (values.empty()) {
+    text = kEmptyListText;
+    return;
   }
-  return std::move(partial);  // partial is read only after a fault
+  // Room for the common "-123.456° ; " of each value at once.
+  constexpr std::size_t kTypicalBytes = 13;
+  text.reserve(values.size() * kTypicalBytes);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) text += kListSeparator;
+    AppendFormattedResult(text, values[i], precision, format);
+    if (!radians) text += kDegreeMark;
+  }
 }
 
 }  // namespace
@@ -39,7 +44,7 @@ RequestOutcome RunSolveRequest(EquationState& s, FieldSource& fields, ResultView
                                const NumberFormat& format, RequestRecord* record) {
   // Without a record to fill, nothing is copied into one: the batch solver
   // runs a request per line.
-  if (record) *record = RequestRecord{};
+  if (record) record->Clear();
   auto done = [record, &s](RequestOutcome outcome) {
     if (record) {
       record->state = s;
@@ -88,16 +93,14 @@ RequestOutcome RunSolveRequest(EquationState& s, FieldSource& fields, ResultView
     case IntervalSolutions::Status::TooFar:
       text = kTooFarText;
       break;
-    case IntervalSolutions::Status::Listed: {
-      std::string partial;
+    case IntervalSolutions::Status::Listed:
       try {
-        text = IntervalText(list.values, s.iPrecision, fields.Radians(), format, partial);
+        WriteIntervalText(text, list.values, s.iPrecision, fields.Radians(), format);
       } catch (...) {
-        view.SetInterval(partial);
+        view.SetInterval(text);
         throw;
       }
       break;
-    }
   }
   view.SetInterval(text);
   return done(RequestOutcome::Solved);

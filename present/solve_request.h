@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "input/number_format.h"
@@ -50,6 +51,20 @@ struct RequestRecord {
   // As the request left it: the texts and values read, the base solutions
   // and the principal solution (Solved), the interval bounds mapped to x.
   EquationState state;
+
+  // As a new record, the capacity of the list and its text kept: a record
+  // reused from request to request allocates them once.
+  void Clear() {
+    IntervalSolutions kept = std::move(interval);
+    kept.values.clear();
+    kept.arguments.clear();
+    std::string keptText = std::move(intervalText);
+    keptText.clear();
+    *this = RequestRecord{};
+    interval.values = std::move(kept.values);
+    interval.arguments = std::move(kept.arguments);
+    intervalText = std::move(keptText);
+  }
 };
 
 // Clears both results, reads the parameters, solves, shows the principal
@@ -59,7 +74,8 @@ struct RequestRecord {
 // An arithmetic fault ends the request by propagating;
 // what was shown before stays, and an interval list cut short by a fault in
 // its formatting keeps the values written so far.
-// When record is given, it is filled with what the request read and found.
+// When record is given, it is cleared and filled with what the request read
+// and found.
 RequestOutcome RunSolveRequest(EquationState& state, FieldSource& fields, ResultView& view,
                                const NumberFormat& format, RequestRecord* record = nullptr);
 

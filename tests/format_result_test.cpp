@@ -74,9 +74,14 @@ std::string WithComma(std::string s) {
 
 TEST(FormatResult, WorkedExamplesWithPoint) {
   const NumberFormat point{'.', ','};
-  for (const auto& c : kCases)
+  for (const auto& c : kCases) {
     EXPECT_EQ(FormatResult(c.value, c.precision, point), c.text)
         << c.value << " at " << c.precision;
+    // Appended to a list under way, as the interval text is written.
+    std::string list = "1 ; ";
+    AppendFormattedResult(list, c.value, c.precision, point);
+    EXPECT_EQ(list, std::string("1 ; ") + c.text) << c.value << " at " << c.precision;
+  }
 }
 
 TEST(FormatResult, WorkedExamplesWithComma) {
@@ -118,6 +123,10 @@ TEST(FormatResult, UnformattableValuesFault) {
     } catch (const ArithmeticFault& e) {
       EXPECT_STREQ(e.what(), c.message) << c.value;
     }
+    // Appended to a list under way, the fault leaves the list as it was.
+    std::string list = "1 ; ";
+    EXPECT_THROW(AppendFormattedResult(list, c.value, c.precision, f), ArithmeticFault);
+    EXPECT_EQ(list, "1 ; ") << c.value;
   }
   // Just inside the range still formats.
   EXPECT_EQ(FormatResult(9.2e15, 3, f), "9.2E15");
