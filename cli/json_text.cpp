@@ -54,9 +54,18 @@ void AppendJsonString(std::string& out, std::string_view text) {
   for (std::size_t i = SkipPlain(text, 0); i < text.size(); i = SkipPlain(text, i)) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
-      if (c >= 0xC2 && c <= 0xDF && i + 1 < text.size() &&
-          (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
-        i += 2;  // a two-byte sequence, always valid with these bytes ("°")
+      const auto next = [&](std::size_t k) {
+        return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0;
+      };
+      if (c >= 0xC2 && c <= 0xDF && (next(1) & 0xC0) == 0x80) {
+        i += 2;  // a two-byte sequence, always valid with these bytes ("°", "θ")
+        continue;
+      }
+      // A three-byte sequence ("₀", "∈"): no overlong form (E0 80..9F) and no
+      // surrogate (ED A0..BF).
+      if (c >= 0xE0 && c <= 0xEF && next(1) >= (c == 0xE0 ? 0xA0 : 0x80) &&
+          next(1) <= (c == 0xED ? 0x9F : 0xBF) && (next(2) & 0xC0) == 0x80) {
+        i += 3;
         continue;
       }
       if (const std::size_t len = Utf8SequenceAt(text, i)) {

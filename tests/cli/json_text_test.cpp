@@ -33,12 +33,16 @@ TEST(JsonText, StringEscapes) {
       {"LastControl", "\x1F", R"("\u001f")"},
       {"SpaceIsPlain", " ", R"(" ")"},
       {"DeleteIsPlain", "\x7F", "\"\x7F\""},
+      {"ThreeByteSequence", "\u03B8\u2080 \u2208 \u2124", "\"\u03B8\u2080 \u2208 \u2124\""},
       {"FourByteSequence", "\xF0\x9D\x84\x9E", "\"\xF0\x9D\x84\x9E\""},
       {"StrayByte", "1\xFF" "2", "\"1\xEF\xBF\xBD" "2\""},
       {"TruncatedAtEnd", "\xCF", "\"\xEF\xBF\xBD\""},
       // Each byte of a surrogate is replaced on its own.
       {"Surrogate", "\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
       {"Overlong", "\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+      {"OverlongThreeBytes", "\xE0\x80\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+      // The two bytes of a three-byte sequence cut short are each replaced.
+      {"TruncatedThreeBytes", "\xE2\x82", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
       // clang-format on
   };
   for (const auto& c : cases) {
