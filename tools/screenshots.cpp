@@ -2,14 +2,15 @@
 // Writes the pictures of the program's windows, as a user sees them after
 // solving 2·sin θ = 1 in [0°; 360°]: the main window, the help window and the
 // fault report; then the solution graph of 2·sin(3θ + 30°) = 1, its curve
-// and its unit circle, and the check of an answer to it. docs/main-window.png,
-// docs/solution-graph.png, docs/unit-circle.png and docs/check-answer.png are
-// copies of four of them.
+// and its unit circle (also under a dark palette), and the check of an answer
+// to it. docs/main-window.png, docs/solution-graph.png, docs/unit-circle.png
+// and docs/check-answer.png are copies of four of them.
 // Usage: quelmar-screenshots DIR   (run offscreen: make screenshots)
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -30,6 +31,22 @@ bool Save(QWidget* widget, const QString& path) {
   const bool saved = widget->grab().save(path);
   std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
   return saved;
+}
+
+// A dark desktop theme's colours, as a dark Fusion palette has them.
+QPalette DarkPalette() {
+  QPalette p;
+  const QColor window(0x35, 0x35, 0x35), base(0x2a, 0x2a, 0x2a), text(0xe6, 0xe6, 0xe6);
+  p.setColor(QPalette::Window, window);
+  p.setColor(QPalette::WindowText, text);
+  p.setColor(QPalette::Base, base);
+  p.setColor(QPalette::AlternateBase, window);
+  p.setColor(QPalette::Text, text);
+  p.setColor(QPalette::Button, window);
+  p.setColor(QPalette::ButtonText, text);
+  p.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+  p.setColor(QPalette::HighlightedText, Qt::black);
+  return p;
 }
 
 }  // namespace
@@ -62,6 +79,9 @@ int main(int argc, char** argv) {
   window.btSolve->click();
   window.mViewGraph->trigger();
   if (GraphPanel* graph = window.Graph()) {
+    // The size it opens at on a screen with room for it (the offscreen
+    // screen is narrower).
+    graph->Widget()->resize(900, 640);
     QApplication::processEvents();
     ok = Save(graph->Widget(), dir + "/solution-graph.png") && ok;
     // The unit circle is the second of the graph's views.
@@ -70,7 +90,15 @@ int main(int argc, char** argv) {
       views->setCurrentIndex(1);
       QApplication::processEvents();
       ok = Save(graph->Widget(), dir + "/unit-circle.png") && ok;
+      // Both again under a dark desktop palette.
+      const QPalette light = QApplication::palette();
+      QApplication::setPalette(DarkPalette());
+      QApplication::processEvents();
+      ok = Save(graph->Widget(), dir + "/unit-circle-dark.png") && ok;
       views->setCurrentIndex(0);
+      QApplication::processEvents();
+      ok = Save(graph->Widget(), dir + "/solution-graph-dark.png") && ok;
+      QApplication::setPalette(light);
     } else {
       std::printf("the solution graph has no unit circle\n");
       ok = false;

@@ -13,6 +13,13 @@ CurveItem::CurveItem(QChart* chart, QAbstractSeries* mapping)
   setZValue(5);
 }
 
+void CurveItem::SetColors(const QColor& curve, const QColor& line, const QColor& poles) {
+  curveColor_ = curve;
+  lineColor_ = line;
+  poleColor_ = poles;
+  update();
+}
+
 void CurveItem::SetFrame(const quelmar::GraphFrame* frame) {
   frame_ = frame;
   Rebuild();
@@ -93,12 +100,15 @@ void CurveItem::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   p->save();
   p->setClipRect(area_);
   p->setRenderHint(QPainter::Antialiasing);
-  p->setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DashLine));
+  p->setPen(QPen(poleColor_, 1, Qt::DashLine));
   p->drawLines(poles_.data(), int(poles_.size()));
   // A wide antialiased polyline that crosses itself at every pixel is
   // stroked very slowly; a dense curve is drawn one pixel wide instead,
   // which the painter draws directly.
-  QPen pen(kCurveColor, dense_ ? 1 : 2);
+  // A cosmetic pen's width is in device pixels: times the device pixel
+  // ratio, the curve keeps its width beside the other lines at any scale.
+  const double ratio = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+  QPen pen(curveColor_, (dense_ ? 1 : 2) * ratio);
   pen.setCosmetic(true);
   p->setPen(pen);
   for (const QPolygonF& line : curve_) p->drawPolyline(line);
@@ -107,7 +117,7 @@ void CurveItem::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
     const double width = metrics.horizontalAdvance(label_);
     double y = labelAt_.y() - 4;
     if (y - metrics.ascent() < area_.top()) y = labelAt_.y() + 4 + metrics.ascent();
-    p->setPen(kLineColor);
+    p->setPen(lineColor_);
     p->drawText(QPointF(area_.right() - width - 6, y), label_);
   }
   p->restore();

@@ -33,8 +33,8 @@ class CurveItem : public QGraphicsItem {
   QRectF boundingRect() const override { return area_; }
   void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
-  static inline const QColor kCurveColor{0x20, 0x4a, 0x87};
-  static inline const QColor kLineColor{0xc0, 0x40, 0x20};
+  // The curve's, the line label's and the poles' colours, from the palette.
+  void SetColors(const QColor& curve, const QColor& line, const QColor& poles);
 
  private:
   QChart* chart_;
@@ -46,4 +46,7 @@ class CurveItem : public QGraphicsItem {
   bool dense_ = false;  // more points than pixel columns
   QString label_;       // "y = 1"
   QPointF labelAt_;     // the line's right end
+  QColor curveColor_{0x20, 0x4a, 0x87};
+  QColor lineColor_{0xc0, 0x40, 0x1f};
+  QColor poleColor_{0x80, 0x80, 0x80};
 };

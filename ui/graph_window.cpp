@@ -14,6 +14,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPushButton>
@@ -92,20 +94,14 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   chart_->addAxis(axisX_, Qt::AlignBottom);
   chart_->addAxis(axisY_, Qt::AlignLeft);
   curveLegend_ = new QLineSeries(chart_);
-  curveLegend_->setPen(QPen(CurveItem::kCurveColor, 2));
   bLineSeries_ = new QLineSeries(chart_);
-  bLineSeries_->setPen(QPen(CurveItem::kLineColor, 1.5));
   solutionSeries_ = new QScatterSeries(chart_);
   solutionSeries_->setName(QStringLiteral("Interval solutions"));
-  solutionSeries_->setMarkerSize(9);
-  solutionSeries_->setColor(QColor(0x10, 0x80, 0x30));
-  solutionSeries_->setBorderColor(Qt::white);
+  solutionSeries_->setMarkerSize(kSolutionMarkerSize);
   principalSeries_ = new QScatterSeries(chart_);
   principalSeries_->setName(QStringLiteral("Principal solution"));
   principalSeries_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-  principalSeries_->setMarkerSize(13);
-  principalSeries_->setColor(QColor(0xe0, 0x90, 0x00));
-  principalSeries_->setBorderColor(Qt::black);
+  principalSeries_->setMarkerSize(kPrincipalMarkerSize);
   for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{
            curveLegend_, bLineSeries_, solutionSeries_, principalSeries_}) {
     chart_->addSeries(s);
@@ -115,7 +111,11 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   chartView_ = new GraphChartView(chart_, this);
   chartView_->setAccessibleName(QStringLiteral("Solution graph chart"));
   curve_ = new CurveItem(chart_, bLineSeries_);
-  connect(chart_, &QChart::plotAreaChanged, this, [this] { curve_->Rebuild(); });
+  ApplyColors();
+  connect(chart_, &QChart::plotAreaChanged, this, [this] {
+    PadXRange();
+    curve_->Rebuild();
+  });
   connect(solutionSeries_, &QScatterSeries::hovered, this,
           [this](const QPointF& p, bool state) { ShowTooltip(p, state, false); });
   connect(principalSeries_, &QScatterSeries::hovered, this,
@@ -151,6 +151,52 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 GraphWindow::~GraphWindow() = default;
+
+void GraphWindow::PadXRange() {
+  if (frame_.ticks.empty()) return;
+  // Half the larger marker and a pixel of room at both ends: a marker at
+  // theta1 or theta2 is drawn whole, the curve still ends at the view's ends.
+  const double pad = kPrincipalMarkerSize / 2 + 1;
+  const double width = chart_->plotArea().width();
+  if (width <= 4 * pad) return;
+  const double lo = frame_.view.lo, hi = frame_.view.hi;
+  // The view's ends are finite and hi > lo: the margin is a fraction of
+  // the view's width, no fault.
+  const double margin = (hi - lo) * pad / (width - 2 * pad);
+  if (axisX_->min() == lo - margin && axisX_->max() == hi + margin) return;
+  axisX_->setRange(lo - margin, hi + margin);
+}
+
+void GraphWindow::ApplyColors() {
+  const GraphColors c = GraphColorsFor(palette());
+  chart_->setTheme(c.dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+  chart_->setBackgroundBrush(c.background);
+  chart_->setBackgroundPen(Qt::NoPen);
+  chart_->setBackgroundRoundness(0);
+  chartView_->setBackgroundBrush(c.background);
+  chart_->setPlotAreaBackgroundVisible(false);
+  chart_->setTitleBrush(c.text);
+  chart_->legend()->setLabelColor(c.text);
+  for (QCategoryAxis* axis : {axisX_, axisY_}) {
+    axis->setLabelsColor(c.text);
+    axis->setLinePenColor(c.text);
+    axis->setGridLineColor(c.grid);
+  }
+  curveLegend_->setPen(QPen(c.curve, 2));
+  bLineSeries_->setPen(QPen(c.line, 1.5));
+  solutionSeries_->setColor(c.solution);
+  solutionSeries_->setBorderColor(c.background);
+  principalSeries_->setColor(c.principal);
+  principalSeries_->setBorderColor(c.text);
+  QColor poles = c.text;
+  poles.setAlphaF(0.5);
+  curve_->SetColors(c.curve, c.line, poles);
+}
+
+void GraphWindow::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::PaletteChange) ApplyColors();
+  QWidget::changeEvent(e);
+}
 
 void GraphWindow::FitToScreen() {
   // 900 x 640 where there is room; on a smaller screen (or a large scale
@@ -272,6 +318,7 @@ void GraphWindow::Redraw() {
   const double hi = empty ? 1 : frame_.view.hi;
   SetTicks(axisY_, -frame_.yLimit, frame_.yLimit, frame_.yTicks);
   SetTicks(axisX_, lo, hi, frame_.ticks);
+  PadXRange();
 
   curveLegend_->setName(record_ ? QStringLiteral("y = ") +
                                       equationLabel_->text().section(QStringLiteral(" = "), 0, 0)
@@ -289,6 +336,11 @@ void GraphWindow::Redraw() {
                                 ? QList<QPointF>{{frame_.principal.theta, frame_.principal.y}}
                                 : QList<QPointF>{});
   principalSeries_->setVisible(solutionSeries_->isVisible());
+  // The legend names only what the plot shows.
+  for (QLegendMarker* m : chart_->legend()->markers(solutionSeries_))
+    m->setVisible(solutionSeries_->isVisible() && !frame_.solutions.empty());
+  for (QLegendMarker* m : chart_->legend()->markers(principalSeries_))
+    m->setVisible(principalSeries_->isVisible() && frame_.hasPrincipal);
   chart_->setTitle(Q(frame_.note));
   curve_->SetFrame(&frame_);
 }

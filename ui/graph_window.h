@@ -80,9 +80,15 @@ class GraphWindow : public QWidget, public GraphPanel {
   // Wheel notches and the keys + and - zoom by this factor.
   static constexpr double kZoomIn = 0.8;
   static constexpr double kZoomOut = 1.25;
+  // Marker sizes in logical pixels; the plot leaves half the larger free at
+  // both ends, so that a marker at theta1 or theta2 is drawn whole.
+  static constexpr double kSolutionMarkerSize = 9;
+  static constexpr double kPrincipalMarkerSize = 13;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  // A new palette (a dark desktop theme, say) recolours the chart.
+  void changeEvent(QEvent* e) override;
 
  private:
   void Redraw();
@@ -92,6 +98,10 @@ class GraphWindow : public QWidget, public GraphPanel {
   void SaveImageClick();
   // The window's first size: fitted to the free area of its screen.
   void FitToScreen();
+  // The theta axis: the view and, at both ends, room for a whole marker.
+  void PadXRange();
+  // The chart's colours from the window's palette.
+  void ApplyColors();
   GraphExportText ExportText() const;
   void ShowTooltip(const QPointF& point, bool state, bool principal);
 

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -361,6 +364,82 @@ class GraphWindowTest : public QObject {
     QVERIFY(g->StepsLabel()->isVisible());
     QVERIFY(g->StepsLabel()->text().startsWith(QStringLiteral("1. Divide by a")));
     QVERIFY(g->StepsLabel()->text().contains(QStringLiteral("\n2. ")));
+  }
+
+  // Markers at theta1 and theta2 lie whole inside the plot: its margin
+  // takes their halves beyond the interval.
+  void markersAtTheEndsAreWhole() {
+    SolveWith({"1", "0", "1", "0", "0", "360"});  // 0°, 180°, 360°
+    GraphWindow* g = OpenGraph();
+    const QRectF area = g->Chart()->plotArea();
+    const double half = GraphWindow::kPrincipalMarkerSize / 2;
+    QCOMPARE(g->Frame().solutions.front().theta, 0.0);
+    QCOMPARE(g->Frame().solutions.back().theta, 360.0);
+    for (double theta : {0.0, 360.0}) {
+      const QPointF at = g->Chart()->mapToPosition(QPointF(theta, 0), g->SolutionSeries());
+      QVERIFY2(at.x() - half >= area.left() && at.x() + half <= area.right(),
+               qPrintable(QStringLiteral("%1 at %2 in [%3; %4]")
+                              .arg(theta)
+                              .arg(at.x())
+                              .arg(area.left())
+                              .arg(area.right())));
+    }
+  }
+
+  // The legend names only what is on the plot: no principal solution when
+  // it lies outside the interval, no interval solutions when there are none.
+  void legendListsWhatIsShown_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("solutions");
+    QTest::addColumn<bool>("principal");
+    QTest::newRow("both") << QStringList{"2", "1", "1", "0", "0", "360"} << true << true;
+    QTest::newRow("principal 30° outside [90°; 360°]")
+        << QStringList{"2", "1", "1", "0", "90", "360"} << true << false;
+    QTest::newRow("nothing in [0°; 20°]")
+        << QStringList{"2", "1", "1", "0", "0", "20"} << false << false;
+  }
+  void legendListsWhatIsShown() {
+    QFETCH(QStringList, texts);
+    QFETCH(bool, solutions);
+    QFETCH(bool, principal);
+    SolveWith(texts);
+    GraphWindow* g = OpenGraph();
+    QLegend* legend = g->Chart()->legend();
+    QCOMPARE(legend->markers(g->SolutionSeries()).value(0)->isVisible(), solutions);
+    QCOMPARE(legend->markers(g->PrincipalSeries()).value(0)->isVisible(), principal);
+    QVERIFY(legend->markers(g->BLineSeries()).value(0)->isVisible());
+  }
+
+  // The chart takes the window's palette: a dark one gives a dark chart,
+  // and every colour of the plot stands out from its background.
+  void coloursFromThePalette_data() {
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("white") << QColor(Qt::white) << QColor(Qt::black) << false;
+    QTest::newRow("light grey") << QColor(0xef, 0xef, 0xef) << QColor(0x20, 0x20, 0x20) << false;
+    QTest::newRow("dark grey") << QColor(0x35, 0x35, 0x35) << QColor(0xe6, 0xe6, 0xe6) << true;
+    QTest::newRow("black") << QColor(Qt::black) << QColor(Qt::white) << true;
+  }
+  void coloursFromThePalette() {
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+    QFETCH(bool, dark);
+    SolveWith({"2", "1", "1", "0", "0", "360"});
+    GraphWindow* g = OpenGraph();
+    QPalette palette = g->palette();
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    g->setPalette(palette);
+    const GraphColors colors = GraphColorsFor(g->palette());
+    QCOMPARE(colors.dark, dark);
+    QCOMPARE(g->Chart()->backgroundBrush().color(), base);
+    QCOMPARE(g->AxisX()->labelsBrush().color(), text);
+    QCOMPARE(g->SolutionSeries()->color(), colors.solution);
+    for (const QColor& c : {colors.curve, colors.line, colors.solution, colors.principal})
+      QVERIFY2(ContrastRatio(c, base) >= 3, qPrintable(c.name() + " on " + base.name()));
+    const QImage image = g->ChartView()->grab().toImage();
+    QCOMPARE(image.pixelColor(2, 2), base);
   }
 
   // The unit circle is the second view, beside the curve, and paints what
