@@ -107,6 +107,16 @@ void AppendPlainOutcome(std::string& out, const Outcome& o) {
 // The object of an outcome, with its explanation when one was asked for.
 void AppendOutcomeJson(std::string& out, const Outcome& o) {
   AppendPlainOutcome(out, o);
+  if (!o.exactPrincipal.empty() && !out.empty() && out.back() == '}') {
+    out.pop_back();
+    out += ",\"exact_principal\":";
+    AppendJsonString(out, o.exactPrincipal);
+    if (!o.exactInterval.empty()) {
+      out += ",\"exact_interval\":";
+      AppendJsonString(out, o.exactInterval);
+    }
+    out.push_back('}');
+  }
   if (o.explanation) AppendExplanationJson(out, *o.explanation);
   if (o.check) AppendCheckJson(out, *o.check);
 }

@@ -58,6 +58,7 @@ int SolveOne(const std::vector<std::string>& p, const Request& options,
   switch (o.kind) {
     case Outcome::Kind::Solved:
       out.Write(results);
+      if (!o.exactInterval.empty()) out.Write("Exact solutions: " + o.exactInterval + "\n");
       if (o.explanation) out.Write(quelmar::cli::ExplanationText(*o.explanation));
       if (o.check) out.Write(quelmar::cli::CheckText(*o.check));
       return 0;

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "input/text_fields.h"
+#include "present/exact_text.h"
 #include "present/fault_report.h"
 #include "present/recording_view.h"
 #include "present/solve_request.h"
@@ -24,6 +25,8 @@ const Outcome& RequestRunner::Run(const Request& request, const NumberFormat& fo
   out.field = Field::A;
   out.explanation.reset();
   out.check.reset();
+  out.exactPrincipal.clear();
+  out.exactInterval.clear();
   out.plainTexts = false;
   view_.boxes.clear();
   EquationState state;
@@ -48,6 +51,11 @@ const Outcome& RequestRunner::Run(const Request& request, const NumberFormat& fo
     // leaves out with a note.
     if (request.explain && out.kind != Outcome::Kind::InputError)
       out.explanation = Explain(state, request.radians, request.precision, format, view_.interval);
+    if (request.explain && out.kind == Outcome::Kind::Solved && record_.exact) {
+      out.exactPrincipal = ExactAngleText(record_.exact->principal, request.radians);
+      if (record_.intervalExact && record_.interval.status == IntervalSolutions::Status::Listed)
+        out.exactInterval = ExactListText(record_.exactInterval, request.radians);
+    }
     if (request.answer && out.kind != Outcome::Kind::InputError)
       out.check = CheckAnswer(record_, *request.answer, request.precision, format);
   } catch (const std::bad_alloc&) {

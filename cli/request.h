@@ -32,7 +32,11 @@ struct Outcome {
   std::string message;                     // input error or fault message
   Field field = Field::A;                  // the field an input error focuses
   std::optional<Explanation> explanation;  // when asked for, solved or no solution
-  std::optional<AnswerCheck> check;        // the verdict on the answer, solved or no solution
+  // With the explanation, of a solved request that is exact: the principal
+  // solution and the listed solutions in exact values ("π/6", "π/6 ; 5π/6";
+  // the list only when the interval was listed). Empty otherwise.
+  std::string exactPrincipal, exactInterval;
+  std::optional<AnswerCheck> check;  // the verdict on the answer, solved or no solution
   // Solved, with a decimal separator that a JSON string takes as it is: the
   // two results then hold only digits, signs, "E", the separator, "°", " ; "
   // and the fixed texts of the interval field, and go out without escaping.
