@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Cost of explaining one solved request: families, exact values and steps.
+// Cost of explaining one solved request: families, exact values and the
+// working, the interval's steps included.
 #include <benchmark/benchmark.h>
 
 #include "input/text_fields.h"
@@ -11,25 +12,22 @@ namespace {
 
 using namespace quelmar;
 
-struct Solved {
-  EquationState state;
-  std::string interval;
-};
+using Solved = RequestRecord;
 
 Solved Prepare(const char* function, std::array<std::string, 6> texts, bool radians) {
-  Solved s;
-  s.state.sFunction = function;
-  s.state.iPrecision = 3;
+  EquationState state;
+  state.sFunction = function;
+  state.iPrecision = 3;
   TextFields fields(std::move(texts), radians);
   RecordingView view;
-  RunSolveRequest(s.state, fields, view, NumberFormat{});
-  s.interval = view.interval;
+  Solved s;
+  RunSolveRequest(state, fields, view, NumberFormat{}, &s);
   return s;
 }
 
-void Run(benchmark::State& st, const Solved& s, bool radians) {
+void Run(benchmark::State& st, const Solved& s, bool) {
   for (auto _ : st) {
-    Explanation e = Explain(s.state, radians, 3, NumberFormat{}, s.interval);
+    Explanation e = Explain(s, NumberFormat{});
     benchmark::DoNotOptimize(e);
   }
 }

@@ -1,12 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The working of an explanation, in the order and the notation a textbook
+// uses, for 2·sin(3θ + 30°) = 1 on [0°; 360°]:
+//
+//   sin(3θ + 30°) = 1/2                     divided by a (when a is not 1);
+//                                           cotan, sec, cosec turned over
+//   Reference angle: sin⁻¹(1/2) = 30°       the inverse of |quotient|
+//   sin is positive in quadrants I and II: 3θ + 30° = 30° + 360°·m or
+//     3θ + 30° = 150° + 360°·m              where the function has the
+//                                           quotient's sign (cos as ±, tan
+//                                           one family)
+//   θ = 120°·m or θ = 40° + 120°·m, m ∈ ℤ   the families in θ
+//   0° ≤ θ ≤ 360° gives 30° ≤ 3θ + 30° ≤ 1110°: m = 0, 1, 2, 3 for ...
+//                                           the argument's interval, and
+//                                           the m of each family inside it
+//   θ = 0°, 40°, 120°, 160°, 240°, 280°, 360°
+//                                           the solutions in the interval
+//
+// and a last line when the principal solution lies outside the interval.
+// A value is written exactly wherever it is exact: multiples of π in
+// radians, degrees as decimals that end (22.5°, never 45/2°); otherwise as a
+// decimal, with at least three decimals in the working and at the precision
+// in θ. The integer of every family is m.
 #include "present/explain.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
-#include "input/parse_parameter.h"
 #include "present/exact_text.h"
 #include "present/format_result.h"
 #include "present/messages.h"
@@ -22,6 +45,34 @@ namespace {
 constexpr std::string_view kIntegers = ", m ∈ ℤ";
 constexpr std::int32_t kWorkingPrecision = 3;
 constexpr double kHalfUnits[4] = {0.5, 0.05, 0.005, 0.0005};  // by precision
+
+constexpr std::string_view kQuadrantNames[4] = {"I", "II", "III", "IV"};
+
+// "I and II": the two quadrants where the function of `rule` is positive,
+// or the two where it is negative.
+std::string QuadrantsText(const QuadrantRule& rule, bool positive) {
+  std::string out;
+  for (int i = 0; i < 4; ++i) {
+    if (rule.positiveIn[i] != positive) continue;
+    if (!out.empty()) out += " and ";
+    out += kQuadrantNames[i];
+  }
+  return out;
+}
+
+// How the bounds, k and n are recognised as exact: fractions with a
+// denominator up to 360, within a few units in the last place (the same
+// tolerance the general solution uses for k and n).
+constexpr std::int64_t kMaxDenominator = 360;
+constexpr int kNearUlps = 4;
+
+// n as a fraction in the argument ("θ/2", "3θ/4") up to this denominator,
+// or when it was typed as one; beyond it as the decimal ("0.7θ").
+constexpr std::int64_t kArgumentDenominator = 9;
+
+// A family's list of m is written out up to this many values, and as
+// "m = 0, 1, …, 99" beyond.
+constexpr std::size_t kListedMs = 6;
 
 // The pieces one after the other, in one allocation: an explanation is a few
 // dozen short texts, and building each through temporaries cost more than
@@ -46,6 +97,42 @@ bool IsSymbolic(std::string_view text) {
   return text.find("π") != std::string_view::npos || text.find("√") != std::string_view::npos;
 }
 
+// A text as a numerator or denominator of a fraction: bracketed when it is
+// a fraction itself ("1/(2/√3)", "(√3/2)/2"), and in a denominator also when
+// it is negative ("1/(-2)").
+std::string FractionOf(const std::string& top, const std::string& bottom) {
+  const bool bracketTop = top.find('/') != std::string::npos;
+  const bool bracketBottom = bottom.find('/') != std::string::npos || bottom.front() == '-';
+  return Join({bracketTop ? "(" : "", top, bracketTop ? ")" : "", "/", bracketBottom ? "(" : "",
+               bottom, bracketBottom ? ")" : ""});
+}
+
+// "22.5", "-0.125", "30": a rational whose denominator has no prime
+// factor but 2 and 5, as the decimal it is exactly; none for 1/3, and for
+// more than 15 decimals.
+std::optional<std::string> EndingDecimal(Rational v, char separator) {
+  std::int64_t den = v.den;
+  int twos = 0, fives = 0;
+  while (den % 2 == 0) den /= 2, ++twos;
+  while (den % 5 == 0) den /= 5, ++fives;
+  const int digits = std::max(twos, fives);
+  if (den != 1 || digits > 15) return std::nullopt;
+  // num/den = num*scale/10^digits; scale is at most 5^15 < 2^35, and a
+  // numerator below 2^27 keeps the product inside 64 bits.
+  std::int64_t scale = 1;
+  for (int i = 0; i < digits - twos; ++i) scale *= 2;
+  for (int i = 0; i < digits - fives; ++i) scale *= 5;
+  const std::int64_t magnitude = v.num < 0 ? -v.num : v.num;
+  if (magnitude >= (std::int64_t{1} << 27)) return std::nullopt;
+  std::string text = std::to_string(magnitude * scale);
+  if (digits > 0) {
+    if (text.size() <= static_cast<std::size_t>(digits))
+      text.insert(0, static_cast<std::size_t>(digits) + 1 - text.size(), '0');
+    text.insert(text.end() - digits, separator);
+  }
+  return (v.num < 0 ? "-" : "") + text;
+}
+
 // The numbers of one explanation, and the texts of the equation that
 // several lines repeat, each formatted once.
 class Writer {
@@ -58,15 +145,17 @@ class Writer {
         working_(std::max(precision, kWorkingPrecision)),
         format_(format) {
     unit_ = radians_ ? "" : std::string(kDegreeMark);
+    exactN_ = RationalNear(s_.rN, kMaxDenominator, kNearUlps);
+    exactK_ = ExactRead(s_.rK);
     a_ = Param(s_.rA, s_.sA);
     b_ = Param(s_.rB, s_.sB);
     n_ = Param(s_.rN, s_.sN);
     if (s_.rK != 0) {
-      kMagnitude_ = IsSymbolic(s_.sK) ? s_.sK : Num(std::fabs(Div(s_.rK, AngleFactor(radians_))));
+      kMagnitude_ = IsSymbolic(s_.sK) ? s_.sK : Work(std::fabs(Div(s_.rK, AngleFactor(radians_))));
       if (kMagnitude_.front() == '-') kMagnitude_.erase(0, 1);
       kMagnitude_ += unit_;
     }
-    argument_ = s_.rN == 1 ? "θ" : s_.rN == -1 ? "-θ" : n_ + "θ";
+    argument_ = ThetaTimesN();
     if (s_.rK != 0) Append(argument_, {s_.rK < 0 ? " - " : " + ", kMagnitude_});
   }
 
@@ -75,6 +164,8 @@ class Writer {
   const std::string& a() const { return a_; }
   const std::string& b() const { return b_; }
   const std::string& argument() const { return argument_; }  // "3θ + 30°"
+  std::int32_t precision() const { return precision_; }
+  std::int32_t working() const { return working_; }
 
   // At the precision; a value beyond what a result field can show (1E300,
   // an infinite quotient of tan) in 15 significant digits or as ∞ instead
@@ -82,7 +173,7 @@ class Writer {
   std::string Num(double v) const { return At(v, precision_); }
   // A value of the working between the equation and its families (the
   // quotient, the arcs and the solutions in x): with at least three
-  // decimals, since at fewer arcsin(0.5) would read "1" beside π/6.
+  // decimals, since at fewer sin⁻¹(0.3) would read "3.0E-1".
   std::string Work(double v) const { return At(v, working_); }
   std::string At(double v, std::int32_t precision) const {
     try {
@@ -93,59 +184,85 @@ class Writer {
       return detail::GeneralForm(v, format_.decimalSeparator);
     }
   }
-  std::int32_t precision() const { return precision_; }
-  std::int32_t working() const { return working_; }
   // A value in the display unit, at the precision or at the one given.
   std::string Angle(double v) const { return Num(v) + unit_; }
   std::string Angle(double v, std::int32_t precision) const { return At(v, precision) + unit_; }
   // A value of x, in radians, in the display unit, as a working value.
   std::string AngleOfX(double x) const { return Work(Div(x, AngleFactor(radians_))) + unit_; }
-  std::string Exact(Rational piUnits) const {
-    return radians_ ? PiText(piUnits) : DegreeText(piUnits);
+
+  // An exact value in units of pi as the display writes it: "5π/6" in
+  // radians, "22.5°" in degrees; none for degrees that do not end (100/3°).
+  std::optional<std::string> Exact(Rational piUnits) const {
+    if (radians_) return PiText(piUnits);
+    const auto degrees = Times(piUnits, Rational{180, 1});
+    if (!degrees) return std::nullopt;
+    auto text = EndingDecimal(*degrees, format_.decimalSeparator);
+    if (text) *text += unit_;
+    return text;
+  }
+  // The exact value where there is one that can be written, else the
+  // decimal that `decimal()` writes (only then formatted: formatting is
+  // most of an explanation's cost).
+  template <typename Decimal>
+  std::string ExactOr(const std::optional<Rational>& piUnits, Decimal&& decimal) const {
+    if (piUnits)
+      if (auto text = Exact(*piUnits)) return std::move(*text);
+    return decimal();
+  }
+  // An angle read from the user (radians), exact when it lies on a fraction
+  // of pi (radians) or of a degree (degrees).
+  std::optional<Rational> ExactRead(double radiansValue) const {
+    const auto near = radians_
+                          ? RationalNear(Div(radiansValue, kPi), kMaxDenominator, kNearUlps)
+                          : RationalNear(Div(radiansValue, kDegree), kMaxDenominator, kNearUlps);
+    if (!near || radians_) return near;
+    return Over(*near, Rational{180, 1});
   }
 
-  // A parameter as typed when symbolic, else formatted: "√3", "2π/3", "0.5".
+  // n as a fraction and k in units of pi, where they are exact.
+  const std::optional<Rational>& ExactN() const { return exactN_; }
+  const std::optional<Rational>& ExactK() const { return exactK_; }
+
+  // A parameter as typed when symbolic, else as a working value: "√3",
+  // "2π/3", "0.5".
   std::string Param(double value, const std::string& text) const {
-    return IsSymbolic(text) ? text : Num(value);
-  }
-  // A parameter text in a denominator: "(-2)" for a negative one.
-  static std::string Denominator(const std::string& text) {
-    return text.front() == '-' ? Join({"(", text, ")"}) : text;
-  }
-
-  // "(x - 30°)/3" for the way back from x to theta.
-  std::string Back(std::string_view x) const {
-    std::string out(x);
-    if (s_.rK != 0) Append(out, {s_.rK < 0 ? " + " : " - ", kMagnitude_});
-    if (s_.rN == 1) return out;
-    if (s_.rK != 0) out = Join({"(", out, ")"});
-    return Join({out, "/", Denominator(n_)});
+    return IsSymbolic(text) ? text : Work(value);
   }
 
  private:
+  // "θ", "-θ", "3θ", "θ/2", "-3θ/4", "0.7θ", "πθ".
+  std::string ThetaTimesN() const {
+    if (s_.rN == 1) return "θ";
+    if (s_.rN == -1) return "-θ";
+    if (!IsSymbolic(s_.sN)) {
+      const bool typedAsFraction = s_.sN.find('/') != std::string::npos;
+      const auto n =
+          RationalNear(s_.rN, typedAsFraction ? kMaxDenominator : kArgumentDenominator, kNearUlps);
+      if (n && n->den != 1) {
+        const std::int64_t p = n->num < 0 ? -n->num : n->num;
+        return Join(
+            {n->num < 0 ? "-" : "", p != 1 ? std::to_string(p) : "", "θ/", std::to_string(n->den)});
+      }
+    }
+    return n_ + "θ";
+  }
+
   const EquationState& s_;
   bool radians_;
   std::int32_t precision_, working_;
   const NumberFormat& format_;
   std::string unit_, a_, b_, n_, kMagnitude_, argument_;
+  std::optional<Rational> exactN_, exactK_;
 };
 
-using Pairs = std::vector<std::pair<std::string, std::string>>;
-
-// "x = 30° + 360°·m or x = 150° + 360°·m".
-std::string FamiliesText(std::string_view var, const Pairs& families) {
-  std::string out;
-  out.reserve(64);
-  for (const auto& [base, period] : families) {
-    if (!out.empty()) out += " or ";
-    Append(out, {var, " = ", base, " + ", period, "·m"});
-  }
-  return out;
-}
-
-// " = √3/2" beside a number when the exact form says more than it.
-std::string Beside(const std::string& shown, const std::string& exact) {
-  return exact == shown ? "" : " = " + exact;
+// "|b/a| = 2": at the precision, or with all the digits a double has when
+// the precision rounds it to the 1 it was compared with.
+std::string BeyondOne(const Writer& w, double magnitude) {
+  std::string text = w.Num(magnitude);
+  if (text != "1") return text;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.17g", magnitude);
+  return buf;
 }
 
 std::string ReasonText(const EquationState& s, const Writer& w) {
@@ -180,141 +297,12 @@ std::string ReasonText(const EquationState& s, const Writer& w) {
       return name + "(x) = b/a = " + w.Num(Div(s.rB, s.rA)) + ", but " + name +
              "(x) is never between -1 and 1, since |" + other + "(x)| ≤ 1.";
     }
-    return "|b/a| = " + w.Num(std::fabs(q)) + " > 1, but |" + name + "(x)| ≤ 1 for every x.";
+    return "|b/a| = " + BeyondOne(w, std::fabs(q)) + " > 1, but |" + name + "(x)| ≤ 1 for every x.";
   }
   if (direct == Function::Cos)
     return "cos(x) = " + quotient +
            " is so close to 0 (below about 5.6E-309) that arccos of it cannot be computed.";
   return "No solution could be computed for " + quotient + ".";
-}
-
-// 1. The division by a, and the swap of cotan, sec and cosec.
-std::string DivideStep(const EquationState& s, const GeneralSolution& g, const Writer& w,
-                       const std::string& q) {
-  const FunctionRow& row = RowOf(g.function);
-  const std::string_view name = row.name;
-  const std::string_view dname = RowOf(row.direct).name;
-  const std::string exactQ = g.standardQ ? SurdText(g.exactQ) : q;
-  std::string step = "Divide by a: ";
-  step.reserve(96);
-  if (g.cotanRoots) {
-    Append(step, {name, "(x) = 0/", Writer::Denominator(w.a()), " = 0"});
-  } else if (row.reciprocal) {
-    const std::string ab = Join({w.a(), "/", Writer::Denominator(w.b())});
-    Append(step, {name, "(x) = ", w.b(), "/", Writer::Denominator(w.a()), ", so ", dname,
-                  "(x) = ", ab, " = ", q, exactQ != ab ? Beside(q, exactQ) : ""});
-  } else if (s.rA == 1) {
-    Append(step, {dname, "(x) = ", q, Beside(q, exactQ)});
-  } else {
-    const std::string ba = Join({w.b(), "/", Writer::Denominator(w.a())});
-    Append(step, {dname, "(x) = ", ba, " = ", q, exactQ != ba ? Beside(q, exactQ) : ""});
-  }
-  Append(step, {", with x = ", w.argument(), "."});
-  return step;
-}
-
-// 3. The solutions in one turn and the families in x.
-std::string TurnStep(const GeneralSolution& g, const Writer& w, const std::string& q) {
-  const Function direct = RowOf(g.function).direct;
-  const bool radians = w.radians();
-  const std::string_view half = radians ? "π" : "180°", full = radians ? "2π" : "360°";
-  // In degrees the values of x of a standard quotient are whole degrees,
-  // written alike exactly and at any precision: no exact form beside them.
-  const bool exactBeside = g.standardQ && radians;
-  Pairs xFamilies, xExact;
-  xFamilies.reserve(g.count);
-  for (int i = 0; i < g.count; ++i) {
-    xFamilies.emplace_back(w.AngleOfX(g.x[i].base), w.AngleOfX(g.x[i].period));
-    if (exactBeside) xExact.emplace_back(PiText(g.exactX[i].base), PiText(g.exactX[i].period));
-  }
-  const std::string& s1 = xFamilies[0].first;
-  std::string step;
-  step.reserve(200);
-  if (g.cotanRoots)
-    Append(step, {"In one turn cotan(x) = 0 holds "});
-  else
-    Append(step, {"In one turn ", RowOf(direct).name, "(x) = ", q, " holds "});
-  const bool positive = g.q > 0;
-  if (g.count == 1 && g.x[0].period == kTwoPi) {
-    Append(step, {"only at x = ", s1});
-  } else if (g.count == 1 && direct != Function::Tan) {
-    Append(step,
-           {"at x = ", s1, " and x = ", w.AngleOfX(Add(g.x[0].base, kPi)), ", half a turn apart"});
-  } else if (direct == Function::Tan) {
-    const std::string c = w.AngleOfX(g.c);
-    if (g.q == 0)
-      Append(step, {"at x = ", s1, " and x = ", w.AngleOfX(Add(g.x[0].base, kPi))});
-    else if (positive)
-      Append(step, {"at x = ", c, " and x = ", half, " + ", c, " = ", w.AngleOfX(Add(kPi, g.c))});
-    else
-      Append(step, {"at x = ", half, " - ", c, " = ", s1, " and x = ", full, " - ", c, " = ",
-                    w.AngleOfX(Sub(kTwoPi, g.c))});
-    step += ", half a turn apart";
-  } else {
-    const std::string c = w.AngleOfX(g.c);
-    const std::string& s2 = xFamilies[1].first;
-    if (positive)
-      Append(step, {"at x = ", c, " and x = ", direct == Function::Sin ? half : full, " - ", c,
-                    " = ", s2});
-    else
-      Append(step, {"at x = ", half, direct == Function::Sin ? " + " : " - ", c, " = ", s1,
-                    " and x = ", direct == Function::Sin ? full : half,
-                    direct == Function::Sin ? " - " : " + ", c, " = ", s2});
-  }
-  Append(step, {", so ", FamiliesText("x", xFamilies)});
-  if (exactBeside && xExact != xFamilies)
-    Append(step, {" (exactly ", FamiliesText("x", xExact), ")"});
-  step += ".";
-  return step;
-}
-
-void AddSteps(const EquationState& s, const GeneralSolution& g, const Writer& w,
-              std::string_view intervalText, const std::string& generalFamilies,
-              const NumberFormat& format, Explanation& e) {
-  const FunctionRow& row = RowOf(g.function);
-  const std::string q = w.Work(g.q);
-  e.steps.reserve(6);
-  e.steps.push_back(DivideStep(s, g, w, q));
-  // From here on the quotient is written exactly when it is standard.
-  const std::string exactQ = g.standardQ ? SurdText(g.exactQ) : q;
-
-  // 2. The principal value.
-  const std::string x0 = w.AngleOfX(g.x0);
-  const std::string x0Exact = g.standardQ && w.radians() ? Beside(x0, PiText(g.exactX0)) : "";
-  if (g.cotanRoots)
-    e.steps.push_back(
-        Join({"Principal value: cotan(x) = 0 where cos(x) = 0, first at x₀ = ", x0, x0Exact, "."}));
-  else
-    e.steps.push_back(
-        Join({"Principal value: x₀ = ", row.inverseName, "(", exactQ, ") = ", x0, x0Exact, "."}));
-
-  e.steps.push_back(TurnStep(g, w, exactQ));
-
-  // 4. Back to theta (left out when the families in theta are), and 5. the
-  // principal solution.
-  if (!generalFamilies.empty())
-    e.steps.push_back(
-        Join({"Back to θ = ", w.Back("x"), ": ", generalFamilies, std::string(kIntegers), "."}));
-  e.steps.push_back(
-      Join({"Principal solution: θ₀ = ", w.Back("x₀"), " = ", w.Angle(s.rPSolution), "."}));
-
-  // 6. The interval, with its bounds as they were typed or formatted.
-  if (!intervalText.empty()) {
-    std::string bounds[2];
-    const std::string* texts[2] = {&s.sThetaMin, &s.sThetaMax};
-    for (int i = 0; i < 2; ++i) {
-      if (IsSymbolic(*texts[i])) {
-        bounds[i] = *texts[i] + w.unit();
-      } else {
-        double v = 0;
-        std::string error;
-        ParseParameter(*texts[i], v, error, format, i == 0 ? Field::ThetaMin : Field::ThetaMax,
-                       w.radians());
-        bounds[i] = w.Angle(v);
-      }
-    }
-    e.steps.push_back(Join({"In [", bounds[0], "; ", bounds[1], "]: ", intervalText, "."}));
-  }
 }
 
 // "2·sin(3θ + 30°) = √3", a of 1 or -1 written as the sign alone.
@@ -326,13 +314,187 @@ std::string EquationOf(const EquationState& s, Function f, const Writer& w) {
                ") = ", w.b()});
 }
 
+// One family as the working writes it: the base and period in x (radians)
+// or in θ (display unit), each with its exact value in units of pi where
+// there is one.
+struct Written {
+  double base = 0, period = 0;
+  std::optional<Rational> exactBase, exactPeriod;
+  std::string baseText, periodText;
+};
+
+// "3θ + 30° = 30° + 360°·m", "θ = 120°·m": a base of 0 is left out.
+void AppendFamily(std::string& out, std::string_view lhs, const Written& f) {
+  Append(out, {lhs, " = "});
+  if (f.baseText != "0" && f.baseText != "0°") Append(out, {f.baseText, " + "});
+  Append(out, {f.periodText, "·m"});
+}
+
+std::string FamiliesText(std::string_view lhs, const std::vector<Written>& families) {
+  std::string out;
+  out.reserve(96);
+  for (const Written& f : families) {
+    if (!out.empty()) out += " or ";
+    AppendFamily(out, lhs, f);
+  }
+  return out;
+}
+
+// The period of a family in x in units of pi: a whole turn or half of one.
+Rational TurnsOf(const Family& x) { return x.period == kPi ? Rational{1, 1} : Rational{2, 1}; }
+
+// The families of the argument, with the bases as the working writes them:
+// for cos with two families the second at -c (or -(π - c)), so that one
+// "±" covers both.
+std::vector<Written> ArgumentFamilies(const GeneralSolution& g, const Writer& w) {
+  std::vector<Written> out(g.count);
+  const bool plusMinus = RowOf(g.function).direct == Function::Cos && g.count == 2;
+  for (int i = 0; i < g.count; ++i) {
+    Written& f = out[i];
+    f.base = g.x[i].base;
+    f.period = g.x[i].period;
+    f.exactPeriod = TurnsOf(g.x[i]);
+    if (g.exactArgument) f.exactBase = g.exactX[i].base;
+    if (plusMinus && i == 1) {
+      // x[1] lies in (pi, 2*pi): one turn back is in (-pi, 0).
+      f.base = Sub(f.base, f.period);
+      if (f.exactBase) f.exactBase = Minus(*f.exactBase, *f.exactPeriod);
+    }
+    f.baseText = w.ExactOr(f.exactBase, [&] { return w.AngleOfX(f.base); });
+    f.periodText = w.ExactOr(f.exactPeriod, [&] { return w.AngleOfX(f.period); });
+  }
+  return out;
+}
+
+// 1. The equation divided by a, and cotan, sec, cosec turned into tan,
+// cos, sin.
+std::string DividedStep(const EquationState& s, const GeneralSolution& g, const Writer& w) {
+  const FunctionRow& row = RowOf(g.function);
+  const std::string_view name = row.name;
+  const std::string_view direct = RowOf(row.direct).name;
+  const std::string& arg = w.argument();
+  const std::string exactQ = g.standardQ ? SurdText(g.exactQ) : "";
+  // " = √3/2" or " = 0.866" after a quotient written as a fraction, unless
+  // that is the value itself.
+  auto value = [&](const std::string& fraction) {
+    const std::string v = g.standardQ ? exactQ : w.Work(g.q);
+    return v == fraction ? std::string() : Join({" = ", v});
+  };
+  std::string step;
+  step.reserve(96);
+  if (g.cotanRoots) {
+    Append(step, {name, "(", arg, ") = 0"});
+  } else if (row.reciprocal) {
+    const std::string reciprocal = s.rA == 1 ? w.b() : FractionOf(w.b(), w.a());
+    const std::string turned = FractionOf(s.rA == 1 ? std::string("1") : w.a(), w.b());
+    Append(step, {name, "(", arg, ") = ", reciprocal, ", so ", direct, "(", arg, ") = ", turned,
+                  value(turned)});
+  } else {
+    const std::string quotient = s.rA == 1 ? w.b() : FractionOf(w.b(), w.a());
+    Append(step, {direct, "(", arg, ") = ", quotient, value(quotient)});
+  }
+  return step;
+}
+
+// 2. The reference angle: the inverse function of |q|, in the first quadrant.
+std::string ReferenceStep(const GeneralSolution& g, const Writer& w) {
+  const FunctionRow& row = RowOf(RowOf(g.function).direct);
+  std::optional<Rational> exactC;
+  if (g.standardQ) exactC = g.exactC;
+  const std::string c = w.ExactOr(exactC, [&] { return w.AngleOfX(g.c); });
+  if (g.cotanRoots) return Join({"Reference angle: cotan⁻¹(0) = ", c});
+  std::string magnitude;
+  if (g.standardQ) {
+    Surd m = g.exactQ;
+    if (m.num < 0) m.num = -m.num;
+    magnitude = SurdText(m);
+  } else {
+    magnitude = w.Work(std::fabs(g.q));
+  }
+  return Join({"Reference angle: ", row.name, "⁻¹(", magnitude, ") = ", c});
+}
+
+// 3. Where the function takes the quotient, and the families of the argument.
+std::string QuadrantStep(const GeneralSolution& g, const Writer& w,
+                         const std::vector<Written>& families) {
+  const FunctionRow& row = RowOf(RowOf(g.function).direct);
+  const bool isCos = row.function == Function::Cos;
+  const std::string_view name = g.cotanRoots ? "cotan" : row.name;
+  const Written& first = families[0];
+  std::string step;
+  step.reserve(160);
+  const bool zero = g.cotanRoots || (g.standardQ && g.exactQ.num == 0);
+  if (zero) {
+    // One family of half a turn: the two zeros of one turn.
+    std::optional<Rational> second;
+    if (first.exactBase) second = Plus(*first.exactBase, Rational{1, 1});
+    Append(step, {name, " is 0 at ", first.baseText == "0" ? "0" + w.unit() : first.baseText,
+                  " and ", w.ExactOr(second, [&] { return w.AngleOfX(Add(first.base, kPi)); })});
+  } else if (g.count == 1 && row.function != Function::Tan) {
+    Append(step, {name, " is ", g.q > 0 ? "1" : "-1", " only at ",
+                  first.baseText == "0" ? "0" + w.unit() : first.baseText});
+  } else {
+    Append(step, {name, " is ", g.q > 0 ? "positive" : "negative", " in quadrants ",
+                  QuadrantsText(row.quadrant, g.q > 0)});
+  }
+  step += ": ";
+  if (isCos && g.count == 2) {
+    Written both = first;
+    both.baseText = "±" + first.baseText;
+    AppendFamily(step, w.argument(), both);
+  } else {
+    step += FamiliesText(w.argument(), families);
+  }
+  return step;
+}
+
+// Which argument family a listed solution x (radians) belongs to, and its m.
+struct Member {
+  int family;
+  std::int64_t m;
+};
+
+Member MemberOf(double x, const std::vector<Written>& families) {
+  Member best{0, 0};
+  double bestGap = 0;
+  for (int i = 0; i < static_cast<int>(families.size()); ++i) {
+    const Written& f = families[i];
+    const double t = Div(Sub(x, f.base), f.period);
+    const std::int64_t m = RoundToInt64(t);
+    const double gap = std::fabs(Sub(t, static_cast<double>(m)));
+    if (i == 0 || gap < bestGap) {
+      best = {i, m};
+      bestGap = gap;
+    }
+  }
+  return best;
+}
+
+// "m = 0, 1, 2, 3", "m = -2, -1, …, 997".
+std::string MsText(const std::vector<std::int64_t>& ms) {
+  std::string out = "m = ";
+  const bool run =
+      ms.size() > kListedMs && ms.back() - ms.front() + 1 == static_cast<std::int64_t>(ms.size());
+  for (std::size_t i = 0; i < ms.size(); ++i) {
+    if (run && i == 2) {
+      Append(out, {", …, ", std::to_string(ms.back())});
+      break;
+    }
+    if (i > 0) out += ", ";
+    out += std::to_string(ms[i]);
+  }
+  return out;
+}
+
 // The families in theta into e (general, exact, generalLine, exactLine),
-// ascending by their base as shown; returns the families as the steps show
-// them.
-std::string AddFamilies(const GeneralSolution& g, const Writer& w, bool radians, Explanation& e) {
+// ascending by their base as shown; returns them as the working writes
+// them (exact values where they end).
+std::vector<Written> AddFamilies(const GeneralSolution& g, const Writer& w, bool radians,
+                                 Explanation& e) {
   struct Row {
     SolutionFamily family;
     ExactFamily exact;
+    ExactPiFamily exactPi;
   };
   Row rows[2];
   // Two families apart in x can meet in theta when k is so large that x - k
@@ -361,7 +523,11 @@ std::string AddFamilies(const GeneralSolution& g, const Writer& w, bool radians,
         r.family.base = 0;
         r.family.baseText = "0" + w.unit();
       }
-      if (g.exact) r.exact = {w.Exact(g.exactTheta[i].base), w.Exact(g.exactTheta[i].period)};
+      if (g.exact) {
+        r.exactPi = g.exactTheta[i];
+        r.exact = {radians ? PiText(r.exactPi.base) : DegreeText(r.exactPi.base),
+                   radians ? PiText(r.exactPi.period) : DegreeText(r.exactPi.period)};
+      }
     }
     if (count == 2 && rows[1].family.base < rows[0].family.base) std::swap(rows[0], rows[1]);
   };
@@ -371,39 +537,146 @@ std::string AddFamilies(const GeneralSolution& g, const Writer& w, bool radians,
   write(w.precision());
   if (count == 2 && rows[0].family.baseText == rows[1].family.baseText) write(w.working());
 
-  Pairs shown, exact;
-  shown.reserve(count);
-  exact.reserve(count);
+  std::vector<Written> shown(count);
+  std::vector<std::pair<std::string, std::string>> decimal, exact;
   bool fractional = false;
   e.general.reserve(count);
   if (g.exact) e.exact.reserve(count);
   for (int i = 0; i < count; ++i) {
-    shown.emplace_back(rows[i].family.baseText, rows[i].family.periodText);
+    Written& f = shown[i];
+    f.base = rows[i].family.base;
+    f.period = rows[i].family.period;
+    if (g.exact) {
+      f.exactBase = rows[i].exactPi.base;
+      f.exactPeriod = rows[i].exactPi.period;
+    } else if (const auto n = w.ExactN()) {
+      // The period 2π/|n| is exact with a rational n even where the base is not.
+      f.exactPeriod = Over(TurnsOf(g.x[0]), IsNegative(*n) ? Negated(*n) : *n);
+    }
+    f.baseText = w.ExactOr(f.exactBase, [&] { return rows[i].family.baseText; });
+    f.periodText = w.ExactOr(f.exactPeriod, [&] { return rows[i].family.periodText; });
+    decimal.emplace_back(rows[i].family.baseText, rows[i].family.periodText);
     e.general.push_back(std::move(rows[i].family));
     if (g.exact) {
       exact.emplace_back(rows[i].exact.base, rows[i].exact.period);
       e.exact.push_back(std::move(rows[i].exact));
-      fractional = fractional || !WholeDegrees(g.exactTheta[i].base) ||
-                   !WholeDegrees(g.exactTheta[i].period);
+      fractional = fractional || !WholeDegrees(rows[i].exactPi.base) ||
+                   !WholeDegrees(rows[i].exactPi.period);
     }
   }
-  std::string families = FamiliesText("θ", shown);
-  e.generalLine = Join({families, kIntegers});
-  if (g.exact && (radians || fractional)) e.exactLine = Join({FamiliesText("θ", exact), kIntegers});
-  return families;
+  auto line = [](const std::vector<std::pair<std::string, std::string>>& families) {
+    std::string out;
+    for (const auto& [base, period] : families) {
+      if (!out.empty()) out += " or ";
+      Append(out, {"θ = ", base, " + ", period, "·m"});
+    }
+    return Join({out, kIntegers});
+  };
+  e.generalLine = line(decimal);
+  if (g.exact && (radians || fractional)) e.exactLine = line(exact);
+  return shown;
 }
 
-}  // namespace
+// 5. and 6. The argument's interval, the m inside it, the solutions, and
+// the principal solution when it lies outside.
+void AddIntervalSteps(const RequestRecord& r, const GeneralSolution& g, const Writer& w,
+                      const std::vector<Written>& families, Explanation& e) {
+  const EquationState& s = r.state;
+  const double factor = AngleFactor(r.radians);
+  const std::optional<Rational> lower = w.ExactRead(r.thetaMin), upper = w.ExactRead(r.thetaMax);
+  const std::string bounds[2] = {
+      w.ExactOr(lower, [&] { return w.Work(Div(r.thetaMin, factor)) + w.unit(); }),
+      w.ExactOr(upper, [&] { return w.Work(Div(r.thetaMax, factor)) + w.unit(); })};
+  // The bounds of the argument: n*theta + k, the smaller first.
+  std::optional<Rational> xBounds[2];
+  const std::optional<Rational>& n = w.ExactN();
+  const std::optional<Rational>& k = w.ExactK();
+  if (n && k && lower && upper) {
+    for (int i = 0; i < 2; ++i) {
+      const auto product = Times(*n, i == 0 ? *lower : *upper);
+      if (product) xBounds[i] = Plus(*product, *k);
+    }
+    if (IsNegative(*n)) std::swap(xBounds[0], xBounds[1]);
+  }
+  const double xLow = std::min(s.rThetaMin, s.rThetaMax),
+               xHigh = std::max(s.rThetaMin, s.rThetaMax);
+  std::string step = Join({bounds[0], " ≤ θ ≤ ", bounds[1]});
+  // The argument's interval, unless the argument is θ itself.
+  if (w.argument() != "θ")
+    Append(step, {" gives ", w.ExactOr(xBounds[0], [&] { return w.AngleOfX(xLow); }), " ≤ ",
+                  w.argument(), " ≤ ", w.ExactOr(xBounds[1], [&] { return w.AngleOfX(xHigh); })});
+  step += ": ";
+  const IntervalSolutions& list = r.interval;
+  if (list.status != IntervalSolutions::Status::Listed) {
+    step += list.status == IntervalSolutions::Status::TooMany ? kTooManyText : kTooFarText;
+    e.steps.push_back(std::move(step));
+    return;
+  }
 
-std::string EquationText(const EquationState& s, bool radians, std::int32_t precision,
-                         const NumberFormat& format) {
-  const auto f = FindFunction(s.sFunction);
-  if (!f) return "";
-  return EquationOf(s, *f, Writer(s, radians, precision, format));
+  // The m of each listed solution, and its exact value in theta: the
+  // request's own where it listed the solutions exactly, else, where the
+  // families are exact, (base + m*period - k)/n.
+  std::vector<std::int64_t> ms[2];
+  std::string values = "θ = ";
+  values.reserve(8 * list.values.size() + 8);
+  for (std::size_t j = 0; j < list.values.size(); ++j) {
+    const Member member = MemberOf(list.arguments[j], families);
+    ms[member.family].push_back(member.m);
+    std::optional<Rational> exact;
+    const Written& f = families[member.family];
+    if (r.intervalExact && j < r.exactInterval.size()) {
+      exact = r.exactInterval[j];
+    } else if (g.exact && f.exactBase && f.exactPeriod) {
+      const auto turns = Times(Rational{member.m, 1}, *f.exactPeriod);
+      const auto x = turns ? Plus(*f.exactBase, *turns) : std::nullopt;
+      const auto shifted = x ? Minus(*x, g.exactK) : std::nullopt;
+      if (shifted) exact = Over(*shifted, g.exactN);
+    }
+    if (j > 0) values += ", ";
+    values += w.ExactOr(exact, [&] { return w.Angle(list.values[j]); });
+  }
+  for (auto& m : ms) std::sort(m.begin(), m.end());
+  if (list.values.empty()) {
+    step += "no m falls inside, so there is no solution in the interval";
+  } else if (families.size() == 1) {
+    step += MsText(ms[0]);
+  } else {
+    for (int i = 0; i < 2; ++i) {
+      if (i == 1) step += " and ";
+      std::string family;
+      AppendFamily(family, "", families[i]);
+      family.erase(0, 3);  // the " = " of an empty left side
+      Append(step, {ms[i].empty() ? std::string("no m") : MsText(ms[i]), " for ", family});
+    }
+  }
+  e.steps.push_back(std::move(step));
+  if (!list.values.empty()) e.steps.push_back(std::move(values));
+
+  // The principal solution, when the interval does not hold it.
+  std::optional<Rational> principal;
+  if (r.exact) {
+    principal = r.exact->principal;
+  } else if (g.exact) {
+    const auto shifted = Minus(g.exactX0, g.exactK);
+    if (shifted) principal = Over(*shifted, g.exactN);
+  }
+  bool outside;
+  if (principal && lower && upper) {
+    const auto below = Minus(*principal, *lower), above = Minus(*upper, *principal);
+    outside = below && above && (IsNegative(*below) || IsNegative(*above));
+  } else {
+    outside =
+        Lt(s.rPSolution, Div(r.thetaMin, factor)) || Gt(s.rPSolution, Div(r.thetaMax, factor));
+  }
+  if (outside)
+    e.steps.push_back(
+        Join({"The principal solution θ₀ = ",
+              w.ExactOr(principal, [&] { return w.Angle(s.rPSolution); }), " lies outside [",
+              bounds[0], "; ", bounds[1], "], so it is not among these solutions."}));
 }
 
-Explanation Explain(const EquationState& s, bool radians, std::int32_t precision,
-                    const NumberFormat& format, std::string_view intervalText) {
+Explanation ExplainState(const EquationState& s, bool radians, std::int32_t precision,
+                         const NumberFormat& format, const RequestRecord* record) {
   Explanation e;
   const auto f = FindFunction(s.sFunction);
   if (!f) return e;
@@ -416,14 +689,21 @@ Explanation Explain(const EquationState& s, bool radians, std::int32_t precision
       return e;
     }
     e.solvable = true;
-    std::string families;
+    std::vector<Written> thetaFamilies;
     if (g.thetaFault) {
       e.note = Join({"The families in θ are left out: ", ArithmeticFault::MessageOf(*g.thetaFault),
                      " in their period."});
     } else {
-      families = AddFamilies(g, w, radians, e);
+      thetaFamilies = AddFamilies(g, w, radians, e);
     }
-    AddSteps(s, g, w, intervalText, families, format, e);
+    const std::vector<Written> argumentFamilies = ArgumentFamilies(g, w);
+    e.steps.reserve(7);
+    e.steps.push_back(DividedStep(s, g, w));
+    e.steps.push_back(ReferenceStep(g, w));
+    e.steps.push_back(QuadrantStep(g, w, argumentFamilies));
+    if (!thetaFamilies.empty())
+      e.steps.push_back(Join({FamiliesText("θ", thetaFamilies), kIntegers}));
+    if (record) AddIntervalSteps(*record, g, w, argumentFamilies, e);
   } catch (const ArithmeticFault& fault) {
     // The request went through: what is written so far stays, the rest is
     // left out with the reason.
@@ -431,6 +711,26 @@ Explanation Explain(const EquationState& s, bool radians, std::int32_t precision
     e.note += Join({"The rest of the explanation is left out: ", fault.what(), "."});
   }
   return e;
+}
+
+}  // namespace
+
+std::string EquationText(const EquationState& s, bool radians, std::int32_t precision,
+                         const NumberFormat& format) {
+  const auto f = FindFunction(s.sFunction);
+  if (!f) return "";
+  return EquationOf(s, *f, Writer(s, radians, precision, format));
+}
+
+Explanation Explain(const EquationState& s, bool radians, std::int32_t precision,
+                    const NumberFormat& format) {
+  return ExplainState(s, radians, precision, format, nullptr);
+}
+
+Explanation Explain(const RequestRecord& r, const NumberFormat& format) {
+  if (!r.complete || r.outcome == RequestOutcome::InputError) return {};
+  return ExplainState(r.state, r.radians, r.state.iPrecision, format,
+                      r.outcome == RequestOutcome::Solved ? &r : nullptr);
 }
 
 }  // namespace quelmar

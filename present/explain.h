@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "input/number_format.h"
+#include "present/solve_request.h"
 #include "solver/equation_state.h"
 
 namespace quelmar {
@@ -47,10 +48,12 @@ struct Explanation {
   // and in degrees also when every exact value is a whole number of degrees
   // (the line would repeat generalLine).
   std::string exactLine;
-  // One line per step, unnumbered, with the numbers of the request at the
-  // precision: the division by a (and the swap of cotan, sec, cosec), the
-  // principal value, the solutions in one turn, the way back to theta, the
-  // principal solution and, when intervalText was given, the interval list.
+  // The working, one line per step, unnumbered, as a textbook writes it:
+  // the equation divided by a, the reference angle, the quadrants and the
+  // families of the argument, the families in theta, and with a request's
+  // interval the argument's interval with the m inside it, the solutions,
+  // and a line on a principal solution outside the interval. Values exact
+  // where they are, else decimals.
   std::vector<std::string> steps;
   std::string reason;  // why there is no solution; empty when solvable
   // What could not be written and why ("The families in θ are left out: ..."),
@@ -58,16 +61,19 @@ struct Explanation {
   std::string note;
 };
 
-// The explanation of `state` after a request that ended solved or with no
-// solution (an input error or a fault gets none). `intervalText` is what the
-// request showed for the interval ("30° ; 150°", "No solution", ...); when
-// empty, the step listing the interval is left out.
+// The explanation of a request that ended solved or with no solution (an
+// input error or a fault gets none), with the steps of its interval: the
+// argument's interval, the m inside it, the solutions and a word on a
+// principal solution outside it.
 //
 // Never changes the request's outcome: the parts that an arithmetic fault
 // keeps from being written (a period beyond the largest double) are left out
 // and `note` says so; no ArithmeticFault leaves Explain.
+Explanation Explain(const RequestRecord& record, const NumberFormat& format);
+
+// The same from the equation state alone, without the interval's steps.
 Explanation Explain(const EquationState& state, bool radians, std::int32_t precision,
-                    const NumberFormat& format, std::string_view intervalText = {});
+                    const NumberFormat& format);
 
 // The equation as text, "2·sin(3θ + 30°) = 1": a, b, n and k at the
 // precision (k in the display unit), a symbolic parameter text (π, √) as

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "present/graph_caption.h"
 
-#include "present/exact_text.h"
 #include "present/explain.h"
 
 namespace quelmar {
 
 GraphExplanation ExplainForGraph(const RequestRecord& r, const NumberFormat& format) {
   GraphExplanation out;
-  Explanation e = Explain(r.state, r.radians, r.state.iPrecision, format, r.intervalText);
+  Explanation e = Explain(r, format);
   out.equation = std::move(e.equation);
   out.general = std::move(e.generalLine);
   // What was left out is said where the general solution stands.
@@ -16,9 +15,6 @@ GraphExplanation ExplainForGraph(const RequestRecord& r, const NumberFormat& for
   out.exact = std::move(e.exactLine);
   out.steps = std::move(e.steps);
   out.reason = std::move(e.reason);
-  if (r.outcome == RequestOutcome::Solved && r.intervalExact &&
-      r.interval.status == IntervalSolutions::Status::Listed)
-    out.exactSolutions = "Exact solutions: " + ExactListText(r.exactInterval, r.radians);
   return out;
 }
 

@@ -20,8 +20,9 @@ Explanation ExplainRequest(const char* function, std::array<std::string, 6> text
   s.iPrecision = precision;
   TextFields fields(std::move(texts), radians);
   RecordingView view;
-  RunSolveRequest(s, fields, view, NumberFormat{});
-  return Explain(s, radians, precision, NumberFormat{}, view.interval);
+  RequestRecord record;
+  RunSolveRequest(s, fields, view, NumberFormat{}, &record);
+  return Explain(record, NumberFormat{});
 }
 
 struct FamilyCase {
@@ -108,9 +109,9 @@ INSTANTIATE_TEST_SUITE_P(Table, LeftOut, ::testing::Values(
     // The period 180°/1E-307 is beyond the largest double: no families in θ, no step back to θ.
     LeftOutCase{"PeriodOverflows", "tan", {"1", "1", "1e-307", "45", "0", "360"}, "", "The families in θ are left out: Floating point overflow in their period.", 5},
     // An infinite n has a period of 0.
-    LeftOutCase{"InfiniteN", "sin", {"2", "1", "inf", "0", "1", "2"}, "", "The families in θ are left out: Invalid floating point operation in their period.", 5},
+    LeftOutCase{"InfiniteN", "sin", {"2", "1", "inf", "0", "1", "2"}, "", "The families in θ are left out: Invalid floating point operation in their period.", 4},
     // x - k of 3.6E24° keeps nothing of x: the two families in x are one in θ, written once.
-    LeftOutCase{"KSwallowsTheSolutions", "sin", {"5", "1", "1e10", "3.6e24", "0", "1"}, "θ = 3.43E-8° + 3.60E-8°·m, m ∈ ℤ", "k is so large that its double keeps no digit of the solutions in x: both families in x give the same values of θ.", 6}
+    LeftOutCase{"KSwallowsTheSolutions", "sin", {"5", "1", "1e10", "3.6e24", "0", "1"}, "θ = 3.43E-8° + 3.60E-8°·m, m ∈ ℤ", "k is so large that its double keeps no digit of the solutions in x: both families in x give the same values of θ.", 5}
 ));
 // clang-format on
 
@@ -141,20 +142,54 @@ INSTANTIATE_TEST_SUITE_P(Table, LowPrecision, ::testing::Values(
 ));
 // clang-format on
 
-TEST(Explain, WorkedExampleSteps) {
-  const Explanation e = ExplainRequest("sin", {"2", "1", "3", "30", "0", "360"}, false);
-  EXPECT_EQ(e.equation, "2·sin(3θ + 30°) = 1");
-  const std::vector<std::string> steps = {
-      "Divide by a: sin(x) = 1/2 = 0.5, with x = 3θ + 30°.",
-      "Principal value: x₀ = arcsin(1/2) = 30°.",
-      "In one turn sin(x) = 1/2 holds at x = 30° and x = 180° - 30° = 150°, so x = 30° + 360°·m "
-      "or x = 150° + 360°·m.",
-      "Back to θ = (x - 30°)/3: θ = 0° + 120°·m or θ = 40° + 120°·m, m ∈ ℤ.",
-      "Principal solution: θ₀ = (x₀ - 30°)/3 = 0°.",
-      "In [0°; 360°]: 0° ; 40° ; 120° ; 160° ; 240° ; 280° ; 360°."};
-  EXPECT_EQ(e.steps, steps);
-  EXPECT_TRUE(e.reason.empty());
+struct WorkingCase {
+  const char* name;
+  const char* function;
+  std::array<std::string, 6> texts;  // a, b, n, k, theta1, theta2
+  bool radians;
+  const char* working;  // the steps, one a line
+};
+
+void PrintTo(const WorkingCase& c, std::ostream* os) { *os << c.name; }
+
+class Working : public ::testing::TestWithParam<WorkingCase> {};
+
+TEST_P(Working, AsATextbookWritesIt) {
+  const WorkingCase& c = GetParam();
+  const Explanation e = ExplainRequest(c.function, c.texts, c.radians);
+  std::string working;
+  for (const std::string& step : e.steps) working += (working.empty() ? "" : "\n") + step;
+  EXPECT_EQ(working, c.working);
 }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, Working, ::testing::Values(
+    // The worked example: 0 is listed as 0°, the double walk's 2.12E-15° being the same solution.
+    WorkingCase{"WorkedExampleDegrees", "sin", {"2", "1", "3", "30", "0", "360"}, false, "sin(3θ + 30°) = 1/2\nReference angle: sin⁻¹(1/2) = 30°\nsin is positive in quadrants I and II: 3θ + 30° = 30° + 360°·m or 3θ + 30° = 150° + 360°·m\nθ = 120°·m or θ = 40° + 120°·m, m ∈ ℤ\n0° ≤ θ ≤ 360° gives 30° ≤ 3θ + 30° ≤ 1110°: m = 0, 1, 2, 3 for 30° + 360°·m and m = 0, 1, 2 for 150° + 360°·m\nθ = 0°, 40°, 120°, 160°, 240°, 280°, 360°"},
+    // The argument θ itself has no interval of its own; the principal solution -π/6 is outside.
+    WorkingCase{"SinNegativeRadians", "sin", {"2", "-1", "1", "0", "0", "2π"}, true, "sin(θ) = -1/2\nReference angle: sin⁻¹(1/2) = π/6\nsin is negative in quadrants III and IV: θ = 7π/6 + 2π·m or θ = 11π/6 + 2π·m\nθ = 7π/6 + 2π·m or θ = 11π/6 + 2π·m, m ∈ ℤ\n0 ≤ θ ≤ 2π: m = 0 for 7π/6 + 2π·m and m = 0 for 11π/6 + 2π·m\nθ = 7π/6, 11π/6\nThe principal solution θ₀ = -π/6 lies outside [0; 2π], so it is not among these solutions."},
+    // cos as ±: the m of the second family count from -60°.
+    WorkingCase{"CosPositiveDegrees", "cos", {"2", "1", "1", "0", "0", "360"}, false, "cos(θ) = 1/2\nReference angle: cos⁻¹(1/2) = 60°\ncos is positive in quadrants I and IV: θ = ±60° + 360°·m\nθ = 60° + 360°·m or θ = 300° + 360°·m, m ∈ ℤ\n0° ≤ θ ≤ 360°: m = 0 for 60° + 360°·m and m = 1 for -60° + 360°·m\nθ = 60°, 300°"},
+    WorkingCase{"CosNegativeKInPi", "cos", {"2", "-√3", "2", "π/3", "0", "2π"}, true, "cos(2θ + π/3) = -√3/2\nReference angle: cos⁻¹(√3/2) = π/6\ncos is negative in quadrants II and III: 2θ + π/3 = ±5π/6 + 2π·m\nθ = π/4 + π·m or θ = 5π/12 + π·m, m ∈ ℤ\n0 ≤ θ ≤ 2π gives π/3 ≤ 2θ + π/3 ≤ 13π/3: m = 0, 1 for 5π/6 + 2π·m and m = 1, 2 for -5π/6 + 2π·m\nθ = π/4, 5π/12, 5π/4, 17π/12"},
+    // n of 0.5 is written θ/2; a of 1 divides nothing.
+    WorkingCase{"TanHalfN", "tan", {"1", "1", "0.5", "0", "-π", "π"}, true, "tan(θ/2) = 1\nReference angle: tan⁻¹(1) = π/4\ntan is positive in quadrants I and III: θ/2 = π/4 + π·m\nθ = π/2 + 2π·m, m ∈ ℤ\n-π ≤ θ ≤ π gives -π/2 ≤ θ/2 ≤ π/2: m = 0\nθ = π/2"},
+    // A negative n turns the argument's interval round.
+    WorkingCase{"TanNegativeN", "tan", {"3", "-√3", "-2", "0", "0", "180"}, false, "tan(-2θ) = -√3/3\nReference angle: tan⁻¹(√3/3) = 30°\ntan is negative in quadrants II and IV: -2θ = 150° + 180°·m\nθ = 15° + 90°·m, m ∈ ℤ\n0° ≤ θ ≤ 180° gives -360° ≤ -2θ ≤ 0°: m = -2, -1\nθ = 15°, 105°"},
+    WorkingCase{"CotanNegativeRadians", "cotan", {"2", "-2", "1", "π/4", "0", "2π"}, true, "cotan(θ + π/4) = -2/2, so tan(θ + π/4) = 2/(-2) = -1\nReference angle: tan⁻¹(1) = π/4\ntan is negative in quadrants II and IV: θ + π/4 = 3π/4 + π·m\nθ = π/2 + π·m, m ∈ ℤ\n0 ≤ θ ≤ 2π gives π/4 ≤ θ + π/4 ≤ 9π/4: m = 0, 1\nθ = π/2, 3π/2\nThe principal solution θ₀ = -π/2 lies outside [0; 2π], so it is not among these solutions."},
+    WorkingCase{"SecNegativeA", "sec", {"-1", "2", "1", "0", "0", "2π"}, true, "sec(θ) = 2/(-1), so cos(θ) = -1/2\nReference angle: cos⁻¹(1/2) = π/3\ncos is negative in quadrants II and III: θ = ±2π/3 + 2π·m\nθ = 2π/3 + 2π·m or θ = 4π/3 + 2π·m, m ∈ ℤ\n0 ≤ θ ≤ 2π: m = 0 for 2π/3 + 2π·m and m = 1 for -2π/3 + 2π·m\nθ = 2π/3, 4π/3"},
+    // A fraction inside a fraction is bracketed.
+    WorkingCase{"CosecOfAFraction", "cosec", {"1", "2/√3", "1", "0", "0", "360"}, false, "cosec(θ) = 2/√3, so sin(θ) = 1/(2/√3) = √3/2\nReference angle: sin⁻¹(√3/2) = 60°\nsin is positive in quadrants I and II: θ = 60° + 360°·m or θ = 120° + 360°·m\nθ = 60° + 360°·m or θ = 120° + 360°·m, m ∈ ℤ\n0° ≤ θ ≤ 360°: m = 0 for 60° + 360°·m and m = 0 for 120° + 360°·m\nθ = 60°, 120°"},
+    WorkingCase{"CosecFractionalNegativeN", "cosec", {"1", "-2", "-1.5", "π/6", "0", "2π"}, true, "cosec(-3θ/2 + π/6) = -2, so sin(-3θ/2 + π/6) = 1/(-2) = -1/2\nReference angle: sin⁻¹(1/2) = π/6\nsin is negative in quadrants III and IV: -3θ/2 + π/6 = 7π/6 + 2π·m or -3θ/2 + π/6 = 11π/6 + 2π·m\nθ = 2π/9 + 4π/3·m or θ = 2π/3 + 4π/3·m, m ∈ ℤ\n0 ≤ θ ≤ 2π gives -17π/6 ≤ -3θ/2 + π/6 ≤ π/6: m = -2, -1 for 7π/6 + 2π·m and m = -2, -1 for 11π/6 + 2π·m\nθ = 2π/9, 2π/3, 14π/9, 2π"},
+    // No exact value but the periods: decimals with three digits, 2π as it is.
+    WorkingCase{"NotStandardRadians", "sin", {"2π/3", "1", "1", "0", "0", "2π"}, true, "sin(θ) = 1/(2π/3) = 0.477\nReference angle: sin⁻¹(0.477) = 0.498\nsin is positive in quadrants I and II: θ = 0.498 + 2π·m or θ = 2.644 + 2π·m\nθ = 0.498 + 2π·m or θ = 2.644 + 2π·m, m ∈ ℤ\n0 ≤ θ ≤ 2π: m = 0 for 0.498 + 2π·m and m = 0 for 2.644 + 2π·m\nθ = 0.498, 2.644"},
+    // The period 2π/n is exact with a rational n also where the base is not.
+    WorkingCase{"NotStandardHalfN", "sin", {"1", "0.3", "0.5", "0", "0", "4π"}, true, "sin(θ/2) = 0.3\nReference angle: sin⁻¹(0.3) = 0.305\nsin is positive in quadrants I and II: θ/2 = 0.305 + 2π·m or θ/2 = 2.837 + 2π·m\nθ = 0.609 + 4π·m or θ = 5.674 + 4π·m, m ∈ ℤ\n0 ≤ θ ≤ 4π gives 0 ≤ θ/2 ≤ 2π: m = 0 for 0.305 + 2π·m and m = 0 for 2.837 + 2π·m\nθ = 0.609, 5.674"},
+    // Degrees as decimals, never 45/2°.
+    WorkingCase{"HalfDegrees", "tan", {"1", "1", "2", "0", "0", "180"}, false, "tan(2θ) = 1\nReference angle: tan⁻¹(1) = 45°\ntan is positive in quadrants I and III: 2θ = 45° + 180°·m\nθ = 22.5° + 90°·m, m ∈ ℤ\n0° ≤ θ ≤ 180° gives 0° ≤ 2θ ≤ 360°: m = 0, 1\nθ = 22.5°, 112.5°"},
+    WorkingCase{"NoneInTheInterval", "sin", {"2", "1", "1", "0", "200", "300"}, false, "sin(θ) = 1/2\nReference angle: sin⁻¹(1/2) = 30°\nsin is positive in quadrants I and II: θ = 30° + 360°·m or θ = 150° + 360°·m\nθ = 30° + 360°·m or θ = 150° + 360°·m, m ∈ ℤ\n200° ≤ θ ≤ 300°: no m falls inside, so there is no solution in the interval\nThe principal solution θ₀ = 30° lies outside [200°; 300°], so it is not among these solutions."},
+    WorkingCase{"TooManyToList", "sin", {"1", "0.5", "1", "0", "0", "7200000"}, false, "sin(θ) = 0.5 = 1/2\nReference angle: sin⁻¹(1/2) = 30°\nsin is positive in quadrants I and II: θ = 30° + 360°·m or θ = 150° + 360°·m\nθ = 30° + 360°·m or θ = 150° + 360°·m, m ∈ ℤ\n0° ≤ θ ≤ 7200000°: Too many solutions to list"}
+));
+// clang-format on
 
 struct StepCase {
   const char* name;
@@ -181,22 +216,30 @@ TEST_P(Steps, Text) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, Steps, ::testing::Values(
-    StepCase{"SecSwap", "sec", "-1", "2", 0, "Divide by a: sec(x) = 2/(-1), so cos(x) = -1/2 = -0.5, with x = θ."},
-    StepCase{"SymbolicQuotient", "cos", "2", "-√3", 0, "Divide by a: cos(x) = -√3/2 = -0.866, with x = θ."},
-    StepCase{"ExactBesideTheQuotient", "sin", "1", "0.5", 0, "Divide by a: sin(x) = 0.5 = 1/2, with x = θ."},
-    StepCase{"SinNegative", "sin", "2", "-1", 2, "In one turn sin(x) = -1/2 holds at x = 180° + 30° = 210° and x = 360° - 30° = 330°, so x = 210° + 360°·m or x = 330° + 360°·m."},
-    StepCase{"CosPositive", "cos", "2", "1", 2, "In one turn cos(x) = 1/2 holds at x = 60° and x = 360° - 60° = 300°, so x = 60° + 360°·m or x = 300° + 360°·m."},
-    StepCase{"CosNegative", "cos", "2", "-1", 2, "In one turn cos(x) = -1/2 holds at x = 180° - 60° = 120° and x = 180° + 60° = 240°, so x = 120° + 360°·m or x = 240° + 360°·m."},
-    StepCase{"TanPositive", "tan", "1", "1", 2, "In one turn tan(x) = 1 holds at x = 45° and x = 180° + 45° = 225°, half a turn apart, so x = 45° + 180°·m."},
-    StepCase{"TanNegative", "tan", "1", "-1", 2, "In one turn tan(x) = -1 holds at x = 180° - 45° = 135° and x = 360° - 45° = 315°, half a turn apart, so x = 135° + 180°·m."},
-    StepCase{"CosZero", "cos", "1", "0", 2, "In one turn cos(x) = 0 holds at x = 90° and x = 270°, half a turn apart, so x = 90° + 180°·m."},
-    StepCase{"SinMinusOne", "sin", "1", "-1", 2, "In one turn sin(x) = -1 holds only at x = 270°, so x = 270° + 360°·m."},
-    StepCase{"CotanRoots", "cotan", "2", "0", 1, "Principal value: cotan(x) = 0 where cos(x) = 0, first at x₀ = 90°."},
+    // The quadrant rule of each direct function and sign, and the values on an axis.
+    StepCase{"SinNegative", "sin", "2", "-1", 2, "sin is negative in quadrants III and IV: θ = 210° + 360°·m or θ = 330° + 360°·m"},
+    StepCase{"CosNegative", "cos", "2", "-1", 2, "cos is negative in quadrants II and III: θ = ±120° + 360°·m"},
+    StepCase{"TanPositive", "tan", "1", "1", 2, "tan is positive in quadrants I and III: θ = 45° + 180°·m"},
+    StepCase{"TanNegative", "tan", "1", "-1", 2, "tan is negative in quadrants II and IV: θ = 135° + 180°·m"},
+    StepCase{"CotanPositive", "cotan", "1", "√3", 2, "tan is positive in quadrants I and III: θ = 30° + 180°·m"},
+    StepCase{"SecPositive", "sec", "1", "2", 2, "cos is positive in quadrants I and IV: θ = ±60° + 360°·m"},
+    StepCase{"SinZero", "sin", "1", "0", 2, "sin is 0 at 0° and 180°: θ = 180°·m"},
+    StepCase{"CosZero", "cos", "1", "0", 2, "cos is 0 at 90° and 270°: θ = 90° + 180°·m"},
+    StepCase{"TanZero", "tan", "1", "0", 2, "tan is 0 at 0° and 180°: θ = 180°·m"},
+    StepCase{"SinMinusOne", "sin", "1", "-1", 2, "sin is -1 only at 270°: θ = 270° + 360°·m"},
+    StepCase{"CosOne", "cos", "1", "1", 2, "cos is 1 only at 0°: θ = 360°·m"},
+    StepCase{"CotanRoots", "cotan", "2", "0", 1, "Reference angle: cotan⁻¹(0) = 90°"},
+    StepCase{"CotanRootsFamily", "cotan", "2", "0", 2, "cotan is 0 at 90° and 270°: θ = 90° + 180°·m"},
+    // The quotient as a fraction, and beside it its exact value or decimal.
+    StepCase{"CotanTurnedOver", "cotan", "1", "√3", 0, "cotan(θ) = √3, so tan(θ) = 1/√3 = √3/3"},
+    StepCase{"SymbolicQuotient", "cos", "2", "-√3", 0, "cos(θ) = -√3/2"},
+    StepCase{"ExactBesideTheQuotient", "sin", "1", "0.5", 0, "sin(θ) = 0.5 = 1/2"},
+    StepCase{"FractionOverA", "sin", "2", "√3/2", 0, "sin(θ) = (√3/2)/2 = 0.433"},
     // The exact families in x need only the quotient, not a k that is a fraction of π.
-    StepCase{"ExactInXWithKNotAFractionOfPi", "sin", "2", "1", 2, "In one turn sin(x) = 1/2 holds at x = 0.524 and x = π - 0.524 = 2.618, so x = 0.524 + 6.283·m or x = 2.618 + 6.283·m (exactly x = π/6 + 2π·m or x = 5π/6 + 2π·m).", true, 3, "0.1"},
-    // At 0 decimals the working keeps three: arcsin(0.5) is not "1" beside π/6.
-    StepCase{"ZeroDecimalsKeepTheWorkingDigits", "sin", "2", "1", 1, "Principal value: x₀ = arcsin(1/2) = 0.524 = π/6.", true, 0},
-    StepCase{"ZeroDecimalsNotStandard", "sin", "1", "0.3", 1, "Principal value: x₀ = arcsin(0.3) = 17.458°.", false, 0}
+    StepCase{"ExactInXWithKNotAFractionOfPi", "sin", "2", "1", 2, "sin is positive in quadrants I and II: θ + 0.1 = π/6 + 2π·m or θ + 0.1 = 5π/6 + 2π·m", true, 3, "0.1"},
+    // At 0 decimals the working is exact, or keeps three decimals.
+    StepCase{"ZeroDecimalsExact", "sin", "2", "1", 1, "Reference angle: sin⁻¹(1/2) = π/6", true, 0},
+    StepCase{"ZeroDecimalsNotStandard", "sin", "1", "0.3", 1, "Reference angle: sin⁻¹(0.3) = 17.458°", false, 0}
 ));
 // clang-format on
 
@@ -266,7 +309,11 @@ INSTANTIATE_TEST_SUITE_P(Table, Equation, ::testing::Values(
     EquationCase{"FactorOneAndTermZeroLeftOut", "cos", "1", "0.5", "1", "0", false, "cos(θ) = 0.5"},
     EquationCase{"MinusOneAndNegativeK", "tan", "-1", "2", "-1", "-45", false, "-tan(-θ - 45°) = 2"},
     EquationCase{"SymbolicAsTyped", "sin", "2", "-√3", "2", "π/6", true, "2·sin(2θ + π/6) = -√3"},
-    EquationCase{"NegativeSymbolicK", "cosec", "0.25", "1", "1.5", "-2π/3", true, "0.25·cosec(1.5θ - 2π/3) = 1"}
+    EquationCase{"NegativeSymbolicK", "cosec", "0.25", "1", "1.5", "-2π/3", true, "0.25·cosec(3θ/2 - 2π/3) = 1"},
+    // n as the fraction a textbook writes, up to twelfths; beyond, the decimal.
+    EquationCase{"HalfN", "tan", "1", "1", "0.5", "0", false, "tan(θ/2) = 1"},
+    EquationCase{"NegativeFractionN", "sin", "1", "0.5", "-0.75", "0", false, "sin(-3θ/4) = 0.5"},
+    EquationCase{"DecimalN", "sin", "1", "0.5", "0.7", "0", false, "sin(0.7θ) = 0.5"}
 ));
 // clang-format on
 

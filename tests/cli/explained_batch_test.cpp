@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A sample of the benchmark's generated batch, each line explained: the
 // explanation never changes the answer, writes no family of period 0, and
-// every exact value it writes agrees with the decimals beside it.
+// every exact value it writes agrees with the decimals of the answer.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -41,20 +41,31 @@ struct Written {
   double base, period;
 };
 
-// The families "x = B + P·m or x = B + P·m" of a text.
+// The families "θ = B + P·m or θ = P·m" of a text (a base left out is 0).
 std::vector<Written> Families(const std::string& text) {
-  static const std::regex family("= (\\S+) \\+ (\\S+)·m");
+  static const std::regex family("= (?:(\\S+) \\+ )?(\\S+)·m");
   std::vector<Written> out;
   for (auto it = std::sregex_iterator(text.begin(), text.end(), family);
        it != std::sregex_iterator(); ++it)
-    out.push_back({ValueOf((*it)[1]), ValueOf((*it)[2])});
+    out.push_back({(*it)[1].matched ? ValueOf((*it)[1]) : 0, ValueOf((*it)[2])});
   return out;
 }
 
-// Two writings of one value: the decimal is at three decimals in the
-// working (half a unit of its last digit off at most) and at the request's
-// precision in the families in theta; a base may sit at either end of its
-// period.
+// "0°, 40°, 120°" or "0° ; 40° ; 120°" as values.
+std::vector<double> Values(const std::string& text, const std::string& separator) {
+  std::vector<double> out;
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t end = std::min(text.find(separator, at), text.size());
+    out.push_back(ValueOf(text.substr(at, end - at)));
+    at = end + separator.size();
+  }
+  return out;
+}
+
+// Two writings of the same families: the decimals are at the request's
+// precision (half a unit of the last digit off at most, or three decimals
+// where the precision would write two families alike); a base may sit at
+// either end of its period.
 void ExpectAgree(const std::vector<Written>& exact, const std::vector<Written>& decimal,
                  double tolerance, const std::string& line) {
   ASSERT_EQ(exact.size(), decimal.size()) << line;
@@ -70,7 +81,7 @@ TEST(ExplainedBatch, AgreesWithItselfAndWithTheAnswer) {
   std::mt19937_64 rng(7);
   Request plain, explained;
   explained.explain = true;
-  int withExact = 0;
+  int withExact = 0, lists = 0;
   for (int i = 0; i < 20000; ++i) {
     const std::string line = bench::BatchLine(rng);
     const auto request = ParseRequestLine(line, explained);
@@ -92,19 +103,30 @@ TEST(ExplainedBatch, AgreesWithItselfAndWithTheAnswer) {
 
     const double unit = std::get<Request>(request).precision;
     const double shown = 0.5 * std::pow(10.0, -unit) * 1.000001;
-    const double working = 0.5e-3 * 1.000001;
     if (!e.exact.empty()) {
       ++withExact;
       ExpectAgree(Families(e.exactLine.empty() ? e.generalLine : e.exactLine),
                   Families(e.generalLine), shown, line);
     }
+    // The working's families in θ and its list of the solutions, exact
+    // where they are, against the decimals of the general line and of the
+    // interval field.
     for (const std::string& step : e.steps) {
-      const auto exactly = step.find(" (exactly ");
-      if (exactly == std::string::npos) continue;
-      ExpectAgree(Families(step.substr(exactly)), Families(step.substr(0, exactly)), working, line);
+      if (step.rfind("θ = ", 0) != 0) continue;
+      if (step.find("·m") != std::string::npos) {
+        ExpectAgree(Families(step), Families(e.generalLine), shown, line);
+        continue;
+      }
+      const std::vector<double> worked = Values(step.substr(std::string("θ = ").size()), ", ");
+      const std::vector<double> listed = Values(with.interval, " ; ");
+      ASSERT_EQ(worked.size(), listed.size()) << line;
+      for (std::size_t j = 0; j < worked.size(); ++j)
+        EXPECT_NEAR(worked[j], listed[j], shown) << line << "\n" << step;
+      ++lists;
     }
   }
   EXPECT_GT(withExact, 2000);
+  EXPECT_GT(lists, 10000);
 }
 
 }  // namespace
