@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "curve_item.h"
 
+#include "present/graph_labels.h"
+
 #include <QChart>
 #include <QFontMetricsF>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
@@ -13,12 +16,22 @@ CurveItem::CurveItem(QChart* chart, QAbstractSeries* mapping)
   setZValue(5);
 }
 
-void CurveItem::SetColors(const QColor& curve, const QColor& line, const QColor& poles) {
+void CurveItem::SetColors(const QColor& curve, const QColor& line, const QColor& poles,
+                          const QColor& notes) {
   curveColor_ = curve;
   lineColor_ = line;
   poleColor_ = poles;
+  noteColor_ = notes;
   update();
 }
+
+void CurveItem::SetNotes(const QString& left, const QString& right) {
+  leftNote_ = left;
+  rightNote_ = right;
+  update();
+}
+
+QFont CurveItem::Font() const { return chart_->scene() ? chart_->scene()->font() : QFont(); }
 
 void CurveItem::SetFrame(const quelmar::GraphFrame* frame) {
   frame_ = frame;
@@ -90,9 +103,17 @@ void CurveItem::Rebuild() {
       const double x = chart_->mapToPosition(QPointF(pole, 0), mapping_).x();
       poles_.push_back(QLineF(x, area_.top(), x, area_.bottom()));
     }
-  // The line's label at its right end, above it (below it near the top).
+  // The line's label where it covers no curve and no marker.
   label_ = QString::fromStdString(frame_->bLabel);
-  labelAt_ = chart_->mapToPosition(QPointF(frame_->view.hi, frame_->b), mapping_);
+  if (!label_.isEmpty()) {
+    const QFontMetricsF metrics(Font());
+    const QPointF lo = chart_->mapToValue(area_.bottomLeft(), mapping_);
+    const QPointF hi = chart_->mapToValue(area_.topRight(), mapping_);
+    const quelmar::PlotBox plot{lo.x(), hi.x(), lo.y(), hi.y(), area_.width(), area_.height()};
+    const quelmar::LabelBox box = quelmar::PlaceLineLabel(
+        *frame_, plot, metrics.horizontalAdvance(label_), metrics.height(), kMarkerRadius);
+    labelAt_ = QPointF(area_.left() + box.x, area_.top() + box.y + metrics.ascent());
+  }
   update();
 }
 
@@ -112,13 +133,19 @@ void CurveItem::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   pen.setCosmetic(true);
   p->setPen(pen);
   for (const QPolygonF& line : curve_) p->drawPolyline(line);
+  p->setFont(Font());
   if (!label_.isEmpty()) {
-    const QFontMetricsF metrics(p->font());
-    const double width = metrics.horizontalAdvance(label_);
-    double y = labelAt_.y() - 4;
-    if (y - metrics.ascent() < area_.top()) y = labelAt_.y() + 4 + metrics.ascent();
     p->setPen(lineColor_);
-    p->drawText(QPointF(area_.right() - width - 6, y), label_);
+    p->drawText(labelAt_, label_);
   }
+  // Where the interval lies when the view does not show its ends: at the
+  // bottom corners of the plot, on the side the end lies.
+  const QFontMetricsF metrics(p->font());
+  const double base = area_.bottom() - metrics.descent() - 4;
+  p->setPen(noteColor_);
+  if (!leftNote_.isEmpty()) p->drawText(QPointF(area_.left() + 6, base), leftNote_);
+  if (!rightNote_.isEmpty())
+    p->drawText(QPointF(area_.right() - 6 - metrics.horizontalAdvance(rightNote_), base),
+                rightNote_);
   p->restore();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QGraphicsItem>
 #include <QLineF>
 #include <QPointF>
@@ -33,8 +34,18 @@ class CurveItem : public QGraphicsItem {
   QRectF boundingRect() const override { return area_; }
   void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
-  // The curve's, the line label's and the poles' colours, from the palette.
-  void SetColors(const QColor& curve, const QColor& line, const QColor& poles);
+  // The curve's, the line label's, the poles' and the notes' colours, from
+  // the palette.
+  void SetColors(const QColor& curve, const QColor& line, const QColor& poles, const QColor& notes);
+  // The notes on interval ends beyond the view's left and right edges.
+  void SetNotes(const QString& left, const QString& right);
+  const QString& LeftNote() const { return leftNote_; }
+  const QString& RightNote() const { return rightNote_; }
+  // Where the line's label is drawn: its baseline's left end.
+  QPointF LabelAt() const { return labelAt_; }
+
+  // The markers' largest radius, which the line's label keeps clear of.
+  static constexpr double kMarkerRadius = 7.5;
 
  private:
   QChart* chart_;
@@ -42,10 +53,14 @@ class CurveItem : public QGraphicsItem {
   const quelmar::GraphFrame* frame_ = nullptr;
   std::vector<QPolygonF> curve_;
   std::vector<QLineF> poles_;
+  QFont Font() const;  // the scene's, which the chart's labels use
+
   QRectF area_;
   bool dense_ = false;  // more points than pixel columns
   QString label_;       // "y = 1"
-  QPointF labelAt_;     // the line's right end
+  QPointF labelAt_;     // the label's baseline, left end
+  QString leftNote_, rightNote_;
+  QColor noteColor_{0x40, 0x40, 0x40};
   QColor curveColor_{0x20, 0x4a, 0x87};
   QColor lineColor_{0xc0, 0x40, 0x1f};
   QColor poleColor_{0x80, 0x80, 0x80};

@@ -34,8 +34,10 @@
 #include "graph_colors.h"
 #include "present/fault_report.h"
 #include "present/graph_caption.h"
+#include "present/graph_labels.h"
 #include "present/messages.h"
 #include "present/unit_circle.h"
+#include "solver/arith.h"
 #include "unit_circle_view.h"
 
 namespace {
@@ -190,7 +192,7 @@ void GraphWindow::ApplyColors() {
   principalSeries_->setBorderColor(c.text);
   QColor poles = c.text;
   poles.setAlphaF(0.5);
-  curve_->SetColors(c.curve, c.line, poles);
+  curve_->SetColors(c.curve, c.line, poles, c.text);
 }
 
 void GraphWindow::changeEvent(QEvent* e) {
@@ -342,6 +344,15 @@ void GraphWindow::Redraw() {
   for (QLegendMarker* m : chart_->legend()->markers(principalSeries_))
     m->setVisible(principalSeries_->isVisible() && frame_.hasPrincipal);
   chart_->setTitle(Q(frame_.note));
+  quelmar::OffViewNotes notes;
+  if (record_ && !empty) {
+    try {
+      notes = quelmar::OffViewBounds(*record_, frame_.view, format_);
+    } catch (const quelmar::ArithmeticFault&) {
+      // A bound that cannot be written: no note rather than a failed view.
+    }
+  }
+  curve_->SetNotes(Q(notes.left), Q(notes.right));
   curve_->SetFrame(&frame_);
 }
 

@@ -76,6 +76,7 @@ class GraphWindow : public QWidget, public GraphPanel {
   QLineSeries* BLineSeries() const { return bLineSeries_; }
   QCategoryAxis* AxisX() const { return axisX_; }
   QCategoryAxis* AxisY() const { return axisY_; }
+  CurveItem* Curve() const { return curve_; }
 
   // Wheel notches and the keys + and - zoom by this factor.
   static constexpr double kZoomIn = 0.8;

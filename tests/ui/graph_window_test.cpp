@@ -27,6 +27,7 @@
 #include <cmath>
 #include <memory>
 
+#include "curve_item.h"
 #include "field_edit.h"
 #include "graph_colors.h"
 #include "graph_window.h"
@@ -408,6 +409,21 @@ class GraphWindowTest : public QObject {
     QCOMPARE(legend->markers(g->SolutionSeries()).value(0)->isVisible(), solutions);
     QCOMPARE(legend->markers(g->PrincipalSeries()).value(0)->isVisible(), principal);
     QVERIFY(legend->markers(g->BLineSeries()).value(0)->isVisible());
+  }
+
+  // An interval too long to show opens around the principal solution with
+  // a note on where it ends; zoomed in, both ends get one. The line's label
+  // stays on the plot.
+  void notesOnTheIntervalsEnds() {
+    SolveWith({"1", "0.5", "1", "0", "0", "1e9"});
+    GraphWindow* g = OpenGraph();
+    QCOMPARE(g->Curve()->LeftNote(), QString());
+    QCOMPARE(g->Curve()->RightNote(), QStringLiteral(u"θ₂ = 1000000000° →"));
+    QVERIFY(g->Chart()->plotArea().contains(g->Curve()->LabelAt()));
+    g->SetView({100, 200});
+    QCOMPARE(g->Curve()->LeftNote(), QStringLiteral(u"← θ₁ = 0°"));
+    g->GoHome();
+    QCOMPARE(g->Curve()->LeftNote(), QString());
   }
 
   // The chart takes the window's palette: a dark one gives a dark chart,
