@@ -108,7 +108,7 @@ package: build
 
 # libFuzzer targets, built with clang and ASan/UBSan into build-fuzz/.
 FUZZ_BUILD ?= build-fuzz
-FUZZ_TARGETS = fuzz_parse_parameter fuzz_format_result fuzz_solve_request fuzz_unit_circle \
+FUZZ_TARGETS = fuzz_parse_parameter fuzz_equation_reader fuzz_format_result fuzz_solve_request fuzz_unit_circle \
 	fuzz_explain_graph fuzz_batch_line \
 	fuzz_answer_check
 FUZZ_SECONDS ?= 60

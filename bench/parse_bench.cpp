@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of reading one parameter text: the short texts the batch generator
 // writes (plain decimals, interval bounds, the pi/root forms), each timed
-// alone and all of them in turn.
+// alone and all of them in turn; long texts and equation lines for the
+// growth with length.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "input/equation_reader.h"
 #include "input/parse_parameter.h"
 
 namespace {
@@ -74,6 +76,60 @@ BENCHMARK_CAPTURE(BM_ParseParameter, Decimal, "-1.5");
 BENCHMARK_CAPTURE(BM_ParseParameter, LongDecimal, "12.566370614359172");
 BENCHMARK_CAPTURE(BM_ParseParameter, PiForm, "-π/4");
 BENCHMARK_CAPTURE(BM_ParseParameter, RootForm, "-√2/2");
+
+// Long texts of the shapes that make the readers go back and look again: the
+// time per text must grow linearly with its length (BigO in the report).
+std::string Repeated(std::string_view piece, std::int64_t bytes) {
+  std::string text;
+  while (static_cast<std::int64_t>(text.size()) < bytes) text += piece;
+  return text;
+}
+
+void BM_ParseParameterLong(benchmark::State& st, const char* piece) {
+  const std::string t = Repeated(piece, st.range(0));
+  for (auto _ : st) benchmark::DoNotOptimize(Read(t));
+  st.SetComplexityN(st.range(0));
+}
+BENCHMARK_CAPTURE(BM_ParseParameterLong, Digits, "1")
+    ->RangeMultiplier(4)
+    ->Range(256, 1 << 18)
+    ->Complexity();
+BENCHMARK_CAPTURE(BM_ParseParameterLong, Fractions, "12/")
+    ->RangeMultiplier(4)
+    ->Range(256, 1 << 18)
+    ->Complexity();
+BENCHMARK_CAPTURE(BM_ParseParameterLong, PiForms, "2π/3")
+    ->RangeMultiplier(4)
+    ->Range(256, 1 << 18)
+    ->Complexity();
+BENCHMARK_CAPTURE(BM_ParseParameterLong, MinusSigns, "\u2212")
+    ->RangeMultiplier(4)
+    ->Range(256, 1 << 18)
+    ->Complexity();
+
+void BM_ReadEquationLong(benchmark::State& st, const char* piece) {
+  const std::string t = "2sin(3θ+30°) = " + Repeated(piece, st.range(0));
+  for (auto _ : st) benchmark::DoNotOptimize(ReadEquation(t, NumberFormat{}));
+  st.SetComplexityN(st.range(0));
+}
+BENCHMARK_CAPTURE(BM_ReadEquationLong, Digits, "1")
+    ->RangeMultiplier(4)
+    ->Range(256, 1 << 18)
+    ->Complexity();
+BENCHMARK_CAPTURE(BM_ReadEquationLong, Blanks, " ")
+    ->RangeMultiplier(4)
+    ->Range(256, 1 << 18)
+    ->Complexity();
+BENCHMARK_CAPTURE(BM_ReadEquationLong, Terms, "+x")
+    ->RangeMultiplier(4)
+    ->Range(256, 1 << 18)
+    ->Complexity();
+
+void BM_ReadEquation(benchmark::State& st) {
+  const std::string t = "2sin(3θ+30°) = 1";
+  for (auto _ : st) benchmark::DoNotOptimize(ReadEquation(t, NumberFormat{}));
+}
+BENCHMARK(BM_ReadEquation);
 
 }  // namespace
 

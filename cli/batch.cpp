@@ -52,6 +52,9 @@ std::variant<Request, std::string> ParseRequestLine(const std::string& line,
       if (!value.is_string()) return std::string("\"function\" must be a string");
       r.function = value.get<std::string>();
       if (!FindFunction(r.function)) return UnknownFunctionMessage(r.function);
+    } else if (key == "equation") {
+      if (!value.is_string()) return std::string("\"equation\" must be a string");
+      r.equation = value.get<std::string>();
     } else if (key == "radians") {
       if (!value.is_boolean()) return std::string("\"radians\" must be true or false");
       r.radians = value.get<bool>();
@@ -69,7 +72,14 @@ std::variant<Request, std::string> ParseRequestLine(const std::string& line,
       return "unknown key \"" + key + "\"";
     }
   }
-  if (r.function.empty()) return std::string("missing \"function\"");
+  if (r.equation) {
+    // The line holds the function and a, b, n and k: none may be given beside it.
+    for (const std::string& k : keys)
+      if (k == "function" || k == "a" || k == "b" || k == "n" || k == "k")
+        return "\"" + k + "\" cannot stand beside \"equation\"";
+    return r;
+  }
+  if (r.function.empty()) return std::string("missing \"function\" (or \"equation\")");
   return r;
 }
 
@@ -89,7 +99,7 @@ void AppendPlainOutcome(std::string& out, const Outcome& o) {
       }
       return;
     case Outcome::Kind::InputError:
-      AppendJsonObject(out, {{"error", o.message}, {"field", FieldKey(o.field)}});
+      AppendJsonObject(out, {{"error", o.message}, {"field", ErrorKey(o)}});
       return;
     case Outcome::Kind::NoSolution:
       AppendJsonObject(out, {{"noSolution", kNoSolutionText}});
@@ -107,6 +117,16 @@ void AppendPlainOutcome(std::string& out, const Outcome& o) {
 // The object of an outcome, with its explanation when one was asked for.
 void AppendOutcomeJson(std::string& out, const Outcome& o) {
   AppendPlainOutcome(out, o);
+  if (!o.exactPrincipal.empty() && !out.empty() && out.back() == '}') {
+    out.pop_back();
+    out += ",\"exact_principal\":";
+    AppendJsonString(out, o.exactPrincipal);
+    if (!o.exactInterval.empty()) {
+      out += ",\"exact_interval\":";
+      AppendJsonString(out, o.exactInterval);
+    }
+    out.push_back('}');
+  }
   if (o.explanation) AppendExplanationJson(out, *o.explanation);
   if (o.check) AppendCheckJson(out, *o.check);
 }

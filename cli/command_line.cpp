@@ -18,18 +18,25 @@ constexpr int kUsageError = 2;
 // CLI11's list of options) every key a batch line may hold.
 constexpr const char* kUsage =
     "Usage: quelmar-solve [OPTIONS] FUNCTION A B N K THETA1 THETA2\n"
+    "       quelmar-solve [OPTIONS] EQUATION THETA1 THETA2\n"
     "       quelmar-solve [OPTIONS] [-] < equations.jsonl\n"
     "\n"
     "Solves a*f(n*theta + k) = b, f one of sin, cos, tan, cotan, sec, cosec, and\n"
     "lists the solutions in [theta1; theta2], exactly as the Quelmar window does.\n"
     "Options come before FUNCTION; from FUNCTION on (or after \"--\") every\n"
-    "argument is a parameter text: a plain number, or a form such as π, 2π/3,\n"
-    "-√3/2 or 1/√2.\n";
+    "argument is a parameter text: a plain number (1.5, -2e3), a fraction (1/2),\n"
+    "a form such as π, 2π/3, 11π/6, -√3/2, 2√3/3 or 1/√2 (pi and sqrt may be\n"
+    "typed out: 2pi/3, sqrt(3)/2), with \"-\" or U+2212 as the minus sign; k,\n"
+    "theta1 and theta2 may end in \"°\" in degrees.\n"
+    "EQUATION is the equation as one line, such as \"2sin(3θ+30°) = 1\" or\n"
+    "\"cos(x/2 - π/4) = -1/2\": a \"°\" in it sets degrees, a π without one\n"
+    "radians.\n";
 
 constexpr const char* kFooter =
     "With no equation, or \"-\", reads one JSON object per line from standard\n"
     "input and writes one JSON object per line. The keys of a line:\n"
     "  function              sin, cos, tan, cotan, sec or cosec\n"
+    "  equation              the equation as one line, for function, a, b, n, k\n"
     "  a, b, n, k            parameter texts; a missing key is an empty field\n"
     "  theta1, theta2        the interval's bounds, parameter texts\n"
     "  radians               true or false (default: --radians)\n"

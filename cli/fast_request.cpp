@@ -123,6 +123,7 @@ bool ReadCommonRequest(std::string_view line, const Request& defaults, Request& 
   out.explain = defaults.explain;
   out.answer = defaults.answer;
   for (std::string& t : out.texts) t.clear();
+  out.equation.reset();
   unsigned seen = 0;
   bool first = true;
   while (!in.Take('}')) {

@@ -47,17 +47,25 @@ void HoldClosedStandardDescriptors() {
   }
 }
 
+// FUNCTION A B N K THETA1 THETA2, or EQUATION THETA1 THETA2.
 int SolveOne(const std::vector<std::string>& p, const Request& options,
              const quelmar::NumberFormat& format, quelmar::cli::Output& out) {
   Request r = options;
-  r.function = p[0];
-  for (int i = 0; i < 6; ++i) r.texts[i] = p[i + 1];
+  if (p.size() == 3) {
+    r.equation = p[0];
+    r.texts[4] = p[1];
+    r.texts[5] = p[2];
+  } else {
+    r.function = p[0];
+    for (int i = 0; i < 6; ++i) r.texts[i] = p[i + 1];
+  }
   const Outcome o = quelmar::cli::Run(r, format);
   const std::string results =
       "Principal solution: " + o.principal + "\nInterval solutions: " + o.interval + "\n";
   switch (o.kind) {
     case Outcome::Kind::Solved:
       out.Write(results);
+      if (!o.exactInterval.empty()) out.Write("Exact solutions: " + o.exactInterval + "\n");
       if (o.explanation) out.Write(quelmar::cli::ExplanationText(*o.explanation));
       if (o.check) out.Write(quelmar::cli::CheckText(*o.check));
       return 0;
@@ -98,12 +106,13 @@ int Main(int argc, char** argv, quelmar::cli::Output& out) {
     return quelmar::cli::RunBatch(in, out, line.defaults, format);
   }
   const std::vector<std::string>& texts = line.texts;
-  if (texts.size() != 7) {
-    std::cerr << "quelmar-solve: expected FUNCTION A B N K THETA1 THETA2 (7 arguments), got "
+  if (texts.size() != 7 && texts.size() != 3) {
+    std::cerr << "quelmar-solve: expected FUNCTION A B N K THETA1 THETA2 (7 arguments) or "
+                 "EQUATION THETA1 THETA2 (3 arguments), got "
               << texts.size() << "\n";
     return kUsageError;
   }
-  if (!quelmar::FindFunction(texts[0])) {
+  if (texts.size() == 7 && !quelmar::FindFunction(texts[0])) {
     std::cerr << "quelmar-solve: " << quelmar::cli::UnknownFunctionMessage(texts[0]) << '\n';
     return kUsageError;
   }

@@ -3,7 +3,9 @@
 
 #include <new>
 
+#include "input/equation_reader.h"
 #include "input/text_fields.h"
+#include "present/exact_text.h"
 #include "present/fault_report.h"
 #include "present/recording_view.h"
 #include "present/solve_request.h"
@@ -12,20 +14,54 @@
 
 namespace quelmar::cli {
 
+namespace {
+
+// The request the line stands for, or false with the input error in `out`.
+bool TakeEquation(const Request& request, const NumberFormat& format, Request& taken,
+                  Outcome& out) {
+  const EquationReading e = ReadEquation(*request.equation, format);
+  if (!e.ok) {
+    out.kind = Outcome::Kind::InputError;
+    out.message = EquationRefusalMessage(*request.equation, e);
+    out.equationRefused = true;
+    return false;
+  }
+  taken = request;
+  taken.equation.reset();
+  taken.function = RowOf(e.function).name;
+  taken.texts[0] = e.a;
+  taken.texts[1] = e.b;
+  taken.texts[2] = e.n;
+  taken.texts[3] = e.k;
+  if (e.radians) taken.radians = *e.radians;
+  return true;
+}
+
+}  // namespace
+
 Outcome Run(const Request& request, const NumberFormat& format) {
   RequestRunner runner;
   return runner.Run(request, format);
 }
 
-const Outcome& RequestRunner::Run(const Request& request, const NumberFormat& format) {
+const Outcome& RequestRunner::Run(const Request& given, const NumberFormat& format) {
   Outcome& out = outcome_;
   out.kind = Outcome::Kind::Solved;
   out.message.clear();
   out.field = Field::A;
+  out.equationRefused = false;
   out.explanation.reset();
   out.check.reset();
+  out.exactPrincipal.clear();
+  out.exactInterval.clear();
   out.plainTexts = false;
   view_.boxes.clear();
+  if (given.equation && !TakeEquation(given, format, fromLine_, out)) {
+    out.principal.clear();
+    out.interval.clear();
+    return out;
+  }
+  const Request& request = given.equation ? fromLine_ : given;
   EquationState state;
   state.sFunction = request.function;
   state.iPrecision = request.precision;
@@ -48,6 +84,11 @@ const Outcome& RequestRunner::Run(const Request& request, const NumberFormat& fo
     // leaves out with a note.
     if (request.explain && out.kind != Outcome::Kind::InputError)
       out.explanation = Explain(record_, format);
+    if (request.explain && out.kind == Outcome::Kind::Solved && record_.exact) {
+      out.exactPrincipal = ExactAngleText(record_.exact->principal, request.radians);
+      if (record_.intervalExact && record_.interval.status == IntervalSolutions::Status::Listed)
+        out.exactInterval = ExactListText(record_.exactInterval, request.radians);
+    }
     if (request.answer && out.kind != Outcome::Kind::InputError)
       out.check = CheckAnswer(record_, *request.answer, request.precision, format);
   } catch (const std::bad_alloc&) {
@@ -84,6 +125,10 @@ std::string UnknownFunctionMessage(const std::string& name) {
 const char* FieldKey(Field field) {
   static const char* const kKeys[] = {"a", "b", "n", "k", "theta1", "theta2"};
   return kKeys[static_cast<int>(field)];
+}
+
+const char* ErrorKey(const Outcome& outcome) {
+  return outcome.equationRefused ? "equation" : FieldKey(outcome.field);
 }
 
 }  // namespace quelmar::cli

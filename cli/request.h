@@ -23,6 +23,9 @@ struct Request {
   int precision = 3;
   bool explain = false;               // add the explanation to a solved or unsolvable outcome
   std::optional<std::string> answer;  // a student's answer to judge
+  // The equation as one line, in place of the function and a, b, n, k;
+  // a unit it sets overrides `radians`.
+  std::optional<std::string> equation;
 };
 
 struct Outcome {
@@ -31,8 +34,13 @@ struct Outcome {
   std::string principal, interval;         // what the two result fields show
   std::string message;                     // input error or fault message
   Field field = Field::A;                  // the field an input error focuses
+  bool equationRefused = false;            // the input error is of the equation line
   std::optional<Explanation> explanation;  // when asked for, solved or no solution
-  std::optional<AnswerCheck> check;        // the verdict on the answer, solved or no solution
+  // With the explanation, of a solved request that is exact: the principal
+  // solution and the listed solutions in exact values ("π/6", "π/6 ; 5π/6";
+  // the list only when the interval was listed). Empty otherwise.
+  std::string exactPrincipal, exactInterval;
+  std::optional<AnswerCheck> check;  // the verdict on the answer, solved or no solution
   // Solved, with a decimal separator that a JSON string takes as it is: the
   // two results then hold only digits, signs, "E", the separator, "°", " ; "
   // and the fixed texts of the interval field, and go out without escaping.
@@ -52,10 +60,14 @@ class RequestRunner {
   RequestRecord record_;
   RecordingView view_;
   Outcome outcome_;
+  Request fromLine_;  // the request an equation line stands for
 };
 
 // "a", "b", "n", "k", "theta1", "theta2".
 const char* FieldKey(Field field);
+
+// The key an input error names: FieldKey, or "equation" for a refused line.
+const char* ErrorKey(const Outcome& outcome);
 
 // "sin, cos, tan, cotan, sec, cosec": FunctionNames for messages and help.
 const std::string& FunctionList();

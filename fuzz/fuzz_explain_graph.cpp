@@ -51,10 +51,10 @@ void Check(bool ok, int line) {
 // to within tol. tan x = q is tested as sin(x - arctan q) = 0, which stays
 // well-conditioned near the poles.
 bool SolvesDirect(const GeneralSolution& g, double x, double tol) {
-  switch (DirectFunction(g.function)) {
-    case 0:
+  switch (RowOf(g.function).direct) {
+    case Function::Sin:
       return std::fabs(std::sin(x) - g.q) <= tol;
-    case 1:
+    case Function::Cos:
       return std::fabs(std::cos(x) - g.q) <= tol;
     default:
       return std::fabs(std::sin(x - std::atan(g.q))) <= tol;
@@ -164,8 +164,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     RunSolveRequest(s, fields, view, NumberFormat{}, &r);
   } catch (const ArithmeticFault&) {
-    return 0;
-  } catch (const ConversionError&) {
     return 0;
   }
   if (r.outcome == RequestOutcome::InputError) return 0;

@@ -61,11 +61,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!symbolic) std::abort();
     return 0;
   }
-  // "<field>: \"<quote>\" <why>"
+  // "<field>: \"<quote>\" <why>", the why one of the fixed reasons.
   const std::string head = std::string(quelmar::FieldSymbol(field)) + ": \"";
   if (error.compare(0, head.size(), head) != 0) std::abort();
-  const std::size_t close = error.rfind("\" ");
-  if (close == std::string::npos || close < head.size()) std::abort();
-  CheckQuote(text, error.substr(head.size(), close - head.size()));
-  return 0;
+  const std::string reasons[] = {
+      std::string("\" is not a number. Write decimals with \"") + format.decimalSeparator +
+          "\" or a form such as 1/2, \u221A3/2 or 2\u03C0/3.",
+      "\" divides by zero.",
+      "\" has too many digits for a fraction.",
+      "\" is in degrees, but the unit is radians. Write the angle in radians or switch to "
+      "degrees.",
+      "\" is not an angle: only k, \u03B8\u2081 and \u03B8\u2082 take \"\u00B0\".",
+  };
+  for (const std::string& why : reasons) {
+    if (error.size() >= head.size() + why.size() &&
+        error.compare(error.size() - why.size(), why.size(), why) == 0) {
+      CheckQuote(text, error.substr(head.size(), error.size() - why.size() - head.size()));
+      return 0;
+    }
+  }
+  std::abort();
 }

@@ -3,7 +3,9 @@
 
 #include <cstdint>
 
+#include "present/format_result.h"
 #include "present/messages.h"
+#include "solver/exact_value.h"
 
 namespace quelmar {
 
@@ -31,6 +33,33 @@ std::string PiText(Rational v) {
 std::string DegreeText(Rational v) {
   const Rational d = Times(v, Rational{180, 1}).value_or(Rational{0, 1});
   return FractionText(d.num, d.den) + std::string(kDegreeMark);
+}
+
+std::string ExactAngleText(Rational piUnits, bool radians) {
+  return radians ? PiText(piUnits) : DegreeText(piUnits);
+}
+
+std::string ExactListText(const std::vector<Rational>& piUnits, bool radians) {
+  if (piUnits.empty()) return std::string(kEmptyListText);
+  std::string out;
+  for (const Rational& v : piUnits) {
+    if (!out.empty()) out += kListSeparator;
+    out += ExactAngleText(v, radians);
+  }
+  return out;
+}
+
+std::string ExactFieldText(Rational piUnits, bool radians, std::int32_t precision,
+                           const NumberFormat& format) {
+  if (radians) return PiText(piUnits);
+  const auto degrees = Times(piUnits, Rational{180, 1});
+  if (!degrees) return DegreeText(piUnits);
+  // A decimal fraction has a denominator of twos and fives only.
+  std::int64_t rest = degrees->den;
+  while (rest % 2 == 0) rest /= 2;
+  while (rest % 5 == 0) rest /= 5;
+  if (rest != 1) return DegreeText(piUnits);
+  return FormatResult(NearestDouble(*degrees), precision, format) + std::string(kDegreeMark);
 }
 
 bool WholeDegrees(Rational v) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "present/graph_caption.h"
 
+#include "present/exact_text.h"
 #include "present/explain.h"
 
 namespace quelmar {
@@ -15,6 +16,9 @@ GraphExplanation ExplainForGraph(const RequestRecord& r, const NumberFormat& for
   out.exact = std::move(e.exactLine);
   out.steps = std::move(e.steps);
   out.reason = std::move(e.reason);
+  if (r.outcome == RequestOutcome::Solved && r.intervalExact &&
+      r.interval.status == IntervalSolutions::Status::Listed)
+    out.exactSolutions = "Exact solutions: " + ExactListText(r.exactInterval, r.radians);
   return out;
 }
 

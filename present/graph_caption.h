@@ -16,7 +16,10 @@ struct GraphExplanation {
   // "θ = 30° + 360°·m or …", then what the explanation left out, if anything;
   // empty when neither.
   std::string general;
-  std::string exact;               // the same in exact values, empty when none
+  std::string exact;  // the same in exact values, empty when none
+  // "Exact solutions: π/6 ; 5π/6" for an exact request whose interval was
+  // listed; empty otherwise.
+  std::string exactSolutions;
   std::vector<std::string> steps;  // how the solutions are found
   std::string reason;              // why there is no solution, empty when solved
 };

@@ -239,6 +239,7 @@ void GraphWindow::ShowRequest(const quelmar::RequestRecord* record,
   equationLabel_->setText(Q(text.equation));
   QString general = Q(text.general);
   if (!text.exact.empty()) general += QStringLiteral("\n") + Q(text.exact);
+  if (!text.exactSolutions.empty()) general += QStringLiteral("\n") + Q(text.exactSolutions);
   generalLabel_->setText(general);
   generalLabel_->setVisible(!general.isEmpty());
   QStringList steps;

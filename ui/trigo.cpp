@@ -16,6 +16,7 @@
 #include "present/fault_report.h"
 #include "present/field_hints.h"
 #include "present/messages.h"
+#include "present/result_texts.h"
 #include "regional/system_number_format.h"
 #include "trigo_help.h"
 
@@ -111,6 +112,7 @@ void TfTrigo::ConnectHandlers() {
   item(mOptionsPrecision2, &TfTrigo::mOptionsPrecision2Click);
   item(mOptionsPrecision3, &TfTrigo::mOptionsPrecision3Click);
   item(mViewGraph, &TfTrigo::mViewGraphClick);
+  item(mViewExact, &TfTrigo::mViewExactClick);
   item(mViewCheck, &TfTrigo::mViewCheckClick);
   item(mHelpHelp, &TfTrigo::mHelpHelpClick);
   item(mHelpAbout, &TfTrigo::mHelpAboutClick);
@@ -124,7 +126,26 @@ void TfTrigo::btSolveClick() {
     NoteRequest(record);
     throw;
   }
+  if (mViewExact->isChecked() && record.complete &&
+      record.outcome == quelmar::RequestOutcome::Solved)
+    ShowResults(record);
   NoteRequest(record);
+}
+
+// The fields are written again from the last request when they show it:
+// not after an input error or a fault, which left them empty or partial.
+void TfTrigo::mViewExactClick() {
+  mViewExact->setChecked(!mViewExact->isChecked());
+  if (lastRequest_ && !lastRequestStale_ &&
+      lastRequest_->outcome == quelmar::RequestOutcome::Solved)
+    ShowResults(*lastRequest_);
+}
+
+void TfTrigo::ShowResults(const quelmar::RequestRecord& record) {
+  const quelmar::ResultTexts texts =
+      quelmar::ShownResults(record, mViewExact->isChecked(), numberFormat);
+  SetPrincipal(texts.principal);
+  SetInterval(texts.interval);
 }
 
 // The graph follows each request: a solved or unsolvable one is drawn, an

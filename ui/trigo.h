@@ -63,6 +63,7 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   QAction* mOptionsPrecision3;
   QMenu* mView;
   QAction* mViewGraph;
+  QAction* mViewExact;
   QAction* mViewCheck;
   QMenu* mHelp;
   QAction* mHelpHelp;
@@ -137,6 +138,10 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   void btSquarerootClick();
   void InsertSymbol(const QString& symbol);
   void mViewGraphClick();
+  void mViewExactClick();
+  // The result fields of the last request, in exact values when "Exact
+  // values" is checked and the request is exact.
+  void ShowResults(const quelmar::RequestRecord& record);
   void mViewCheckClick();
   void CheckAnswerClick(const QString& answer);
   void UpdateCheckWindow();

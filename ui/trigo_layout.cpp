@@ -225,6 +225,7 @@ void TfTrigo::CreateMenu() {
   mView = mMenu->addMenu(QStringLiteral("&View"));
   mView->setObjectName(QStringLiteral("mView"));
   mViewGraph = item(mView, "mViewGraph", QStringLiteral("Solution &graph"), false);
+  mViewExact = item(mView, "mViewExact", QStringLiteral("&Exact values"), true);
   mViewCheck = item(mView, "mViewCheck", QStringLiteral(u"&Check my answer\u2026"), false);
 
   mHelp = mMenu->addMenu(QStringLiteral("&Help"));

@@ -165,6 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
         // "--1" are parameter texts.
         OneCase{"HelpFlagAfterFunctionIsATheta1", {"sin", "2", "1", "1", "0", "-h", "360"}, "", "Invalid data: θ₁: \"-h\" is not a number. Write decimals with \".\" or a form such as 1/2, √3/2 or 2π/3.\n", 1},
         OneCase{"DoubleDashTextAfterFunctionIsAB", {"sin", "-√3", "--1", "1", "0", "0", "360"}, "", "Invalid data: b: \"--1\" is not a number. Write decimals with \".\" or a form such as 1/2, √3/2 or 2π/3.\n", 1},
+        // The equation as one line, in place of the function and a, b, n, k.
+        OneCase{"EquationLine", {"2cos(2x) = 1", "0", "180"}, "Principal solution: 30°\nInterval solutions: 30° ; 150°\n", "", 0},
+        // Its π sets radians, without --radians.
+        OneCase{"EquationLineSetsRadians", {"sin(θ/2 - π/4) = 1/2", "0", "4π"}, "Principal solution: 2.618\nInterval solutions: 2.618 ; 6.807\n", "", 0},
+        OneCase{"EquationLineRefused", {"2sn(x)=1", "0", "360"}, "", "Invalid data: equation: \"2sn(x)=1\" is not understood at character 2: expected a function (sin, cos, tan, cot, sec or csc).\n", 1},
         OneCase{"DoubleDashEndsTheOptions", {"--radians", "--", "cos", "2", "-√3", "1", "0", "-π", "π"}, "Principal solution: 2.618\nInterval solutions: -2.618 ; 2.618\n", "", 0},
         OneCase{"CommaSeparator", {"--decimal-separator", ",", "--thousands-separator", ".", "sin", "1", "0,5", "1", "0", "0", "360"}, "Principal solution: 30°\nInterval solutions: 30° ; 150°\n", "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -176,14 +181,14 @@ TEST(Usage, DoubleDashMakesEveryLaterArgumentAText) {
   const Result r = RunSolver({"--", "--radians", "sin", "2", "1", "1", "0", "0", "360"});
   EXPECT_EQ(r.code, 2);
   EXPECT_EQ(r.out, "");
-  EXPECT_NE(r.err.find("(7 arguments), got 8"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("(3 arguments), got 8"), std::string::npos) << r.err;
 }
 
 // Every wrong usage is one line on standard error naming the program, and
 // exit code 2, whichever check finds it.
 TEST(Usage, WrongUsageExitsWithTwo) {
   const std::vector<std::vector<std::string>> wrong = {
-      {"sin", "1", "2"},                            // too few texts
+      {"sin", "1", "2", "3"},                       // neither an equation nor seven texts
       {"tangent", "1", "1", "1", "0", "0", "360"},  // unknown function
       {"--precision", "4", "sin", "1", "1", "1", "0", "0", "360"},
       {"--decimal-separator", "ab", "sin", "1", "1", "1", "0", "0", "360"},
@@ -275,6 +280,7 @@ TEST(Usage, HelpAndVersion) {
   EXPECT_EQ(h.err, "");
   // One usage block, both forms in it.
   EXPECT_EQ(h.out.rfind("Usage: quelmar-solve [OPTIONS] FUNCTION A B N K THETA1 THETA2\n"
+                        "       quelmar-solve [OPTIONS] EQUATION THETA1 THETA2\n"
                         "       quelmar-solve [OPTIONS] [-] < equations.jsonl\n",
                         0),
             0u)
@@ -395,6 +401,31 @@ TEST(Batch, OneLinePerRequestInOrder) {
   EXPECT_EQ(r.err, "");
 }
 
+// "equation" takes the place of function, a, b, n and k; a unit it sets
+// wins over the line's "radians"; an input error names the key to mend.
+TEST(Batch, EquationKeyInPlaceOfFiveKeys) {
+  const std::string input =
+      "{\"equation\": \"2cos(2x) = 1\", \"theta1\": \"0\", \"theta2\": \"180\"}\n"
+      "{\"equation\": \"cos(2x + 0°) = 1/2\", \"theta1\": \"0\", \"theta2\": \"180\", "
+      "\"radians\": true}\n"
+      "{\"equation\": \"cos(2x) = 1/0\", \"theta1\": \"0\", \"theta2\": \"180\"}\n"
+      "{\"equation\": \"cos(2x) = 1\", \"theta1\": \"0\", \"theta2\": \"1,5\"}\n"
+      "{\"equation\": \"cos(2x) = 1\", \"function\": \"sin\"}\n"
+      "{\"equation\": 1}\n";
+  const Result r = RunSolver({}, input);
+  EXPECT_EQ(
+      r.out,
+      "{\"principal\":\"30°\",\"interval\":\"30° ; 150°\"}\n"
+      "{\"principal\":\"30°\",\"interval\":\"30° ; 150°\"}\n"
+      "{\"error\":\"equation: \\\"cos(2x) = 1/0\\\" is not understood at character 11: "
+      "expected a fraction without a zero below.\",\"field\":\"equation\"}\n"
+      "{\"error\":\"θ₂: \\\"1,5\\\" is not a number. Write decimals with \\\".\\\" or a form "
+      "such as 1/2, √3/2 or 2π/3.\",\"field\":\"theta2\"}\n"
+      "{\"invalidRequest\":\"line 5: \\\"function\\\" cannot stand beside \\\"equation\\\"\"}\n"
+      "{\"invalidRequest\":\"line 6: \\\"equation\\\" must be a string\"}\n");
+  EXPECT_EQ(r.code, 2);
+}
+
 TEST(Batch, InvalidRequestsAreReportedAndTheBatchGoesOn) {
   struct {
     std::string line;
@@ -406,7 +437,7 @@ TEST(Batch, InvalidRequestsAreReportedAndTheBatchGoesOn) {
       {"{\"function\": \"tangent\"}", "unknown function \"tangent\""},
       {"{\"function\": \"sin\", \"precision\": 4}", "\"precision\" must be an integer from 0 to 3"},
       {"{\"function\": \"sin\", \"radians\": \"yes\"}", "\"radians\" must be true or false"},
-      {"{\"a\": \"1\"}", "missing \"function\""},
+      {"{\"a\": \"1\"}", "missing \"function\" (or \"equation\")"},
       {"{\"function\": \"sin\", \"theta3\": \"1\"}", "unknown key \"theta3\""},
       // A NUL would end the JSON early: the rest of this line would be lost.
       {std::string("{\"function\": \"sin\"}") + '\0' + "{\"a\": 1}", "holds a NUL byte"},
@@ -679,6 +710,7 @@ TEST(Explain, OneEquationPrintsTheFamiliesAndSteps) {
   EXPECT_EQ(r.out,
             "Principal solution: 0.524\n"
             "Interval solutions: 0.524 ; 2.618\n"
+            "Exact solutions: π/6 ; 5π/6\n"
             "General solution: θ = 0.524 + 6.283·m or θ = 2.618 + 6.283·m, m ∈ ℤ\n"
             "Exact: θ = π/6 + 2π·m or θ = 5π/6 + 2π·m, m ∈ ℤ\n"
             "Steps:\n"
@@ -730,6 +762,7 @@ TEST(Explain, BatchKeysOnlyWhenAsked) {
               std::getline(lines, reason) && std::getline(lines, invalid));
   EXPECT_EQ(plain, "{\"principal\":\"0.524\",\"interval\":\"0.524 ; 2.618\"}");
   EXPECT_EQ(explained.rfind("{\"principal\":\"0.524\",\"interval\":\"0.524 ; 2.618\","
+                            "\"exact_principal\":\"π/6\",\"exact_interval\":\"π/6 ; 5π/6\","
                             "\"general\":[{\"base\":\"0.524\",\"period\":\"6.283\"},{\"base\":"
                             "\"2.618\",\"period\":\"6.283\"}],\"exact\":[{\"base\":\"π/6\","
                             "\"period\":\"2π\"},{\"base\":\"5π/6\",\"period\":\"2π\"}],"

@@ -350,8 +350,8 @@ class GraphWindowTest : public QObject {
     QVERIFY(std::fabs(g->View().lo + 90) < 2);
   }
 
-  // Above the chart: the equation, the general solution with its exact line,
-  // and the steps, folded until one click opens them.
+  // Above the chart: the equation, the general solution with its exact line
+  // and the exact solutions, and the steps, folded until one click opens them.
   void explanationAboveTheChart() {
     w->mOptionsRad->trigger();
     SolveWith({"2", "1", "1", "0", "0", "2π"});
@@ -359,7 +359,8 @@ class GraphWindowTest : public QObject {
     QCOMPARE(g->EquationLabel()->text(), QStringLiteral("2·sin(θ) = 1"));
     QCOMPARE(g->GeneralLabel()->text(),
              QStringLiteral(u"θ = 0.524 + 6.283·m or θ = 2.618 + 6.283·m, m ∈ ℤ\n"
-                            u"θ = π/6 + 2π·m or θ = 5π/6 + 2π·m, m ∈ ℤ"));
+                            u"θ = π/6 + 2π·m or θ = 5π/6 + 2π·m, m ∈ ℤ\n"
+                            u"Exact solutions: π/6 ; 5π/6"));
     QVERIFY(!g->StepsLabel()->isVisible());
     QTest::mouseClick(g->StepsButton(), Qt::LeftButton);
     QVERIFY(g->StepsLabel()->isVisible());

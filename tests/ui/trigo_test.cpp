@@ -243,6 +243,10 @@ class TrigoTest : public QObject {
     QCOMPARE(Shown(w->mOptionsPrecision2->text()), QStringLiteral("2 decimal digits"));
     QCOMPARE(Shown(w->mOptionsPrecision3->text()), QStringLiteral("3 decimal digit"));
     QCOMPARE(Shown(w->mViewGraph->text()), QStringLiteral("Solution graph"));
+    QCOMPARE(Shown(w->mViewExact->text()), QStringLiteral("Exact values"));
+    QCOMPARE(w->mView->actions().indexOf(w->mViewExact),
+             w->mView->actions().indexOf(w->mViewGraph) + 1);
+    QVERIFY(w->mViewExact->isCheckable() && !w->mViewExact->isChecked());
     QCOMPARE(Shown(w->mViewCheck->text()), QStringLiteral(u"Check my answer\u2026"));
     QCOMPARE(Shown(w->mHelpHelp->text()), QStringLiteral("Help"));
     QCOMPARE(Shown(w->mHelpAbout->text()), QStringLiteral("About"));
@@ -354,6 +358,46 @@ class TrigoTest : public QObject {
                                            : Dialogs::Icon::Information);
     }
     if (!focus.isEmpty()) QCOMPARE(Focused()->objectName(), focus);
+  }
+
+  // View > Exact values writes the two result fields of an exact request in
+  // exact form, at once and at the next solve; unchecked, or for a request
+  // that is not exact, they read as the request wrote them.
+  void exactValues() {
+    FieldEdit* fields[] = {w->edA, w->edB, w->edN, w->edK, w->edThetaMin, w->edThetaMax};
+    auto solve = [&](const QStringList& texts) {
+      for (int i = 0; i < 6; ++i) Type(fields[i], texts[i]);
+      Solve();
+    };
+    solve({"1", "0.5", "3", "10", "0", "180"});
+    QCOMPARE(w->edPSolution->text(), u"6.667\u00B0"_qs);
+    QCOMPARE(w->edISolutions->text(),
+             u"6.667\u00B0 ; 46.667\u00B0 ; 126.667\u00B0 ; 166.667\u00B0"_qs);
+    w->mViewExact->trigger();
+    QVERIFY(w->mViewExact->isChecked());
+    QCOMPARE(w->edPSolution->text(), u"20/3\u00B0"_qs);
+    QCOMPARE(w->edISolutions->text(), u"20/3\u00B0 ; 140/3\u00B0 ; 380/3\u00B0 ; 500/3\u00B0"_qs);
+    // Whole and decimal degrees as at the precision.
+    solve({"1", "0.5", "4", "0", "0", "100"});
+    QCOMPARE(w->edPSolution->text(), u"7.5\u00B0"_qs);
+    QCOMPARE(w->edISolutions->text(), u"7.5\u00B0 ; 37.5\u00B0 ; 97.5\u00B0"_qs);
+    // Not exact: as ever.
+    solve({"1", "0.3", "1", "0", "0", "360"});
+    QCOMPARE(w->edISolutions->text(), u"17.458\u00B0 ; 162.542\u00B0"_qs);
+    w->mOptionsRad->trigger();
+    solve({"2", "1", "1", "0", "0", "2π"});
+    QCOMPARE(w->edPSolution->text(), u"\u03C0/6"_qs);
+    QCOMPARE(w->edISolutions->text(), u"\u03C0/6 ; 5\u03C0/6"_qs);
+    w->mViewExact->trigger();
+    QVERIFY(!w->mViewExact->isChecked());
+    QCOMPARE(w->edPSolution->text(), QStringLiteral("0.524"));
+    QCOMPARE(w->edISolutions->text(), QStringLiteral("0.524 ; 2.618"));
+    // After an input error the fields stay empty whatever the item.
+    Type(w->edB, QString());
+    Solve();
+    dialogs->boxes.clear();
+    w->mViewExact->trigger();
+    QVERIFY(w->edPSolution->text().isEmpty() && w->edISolutions->text().isEmpty());
   }
 
   void faultReportAndRecovery() {
