@@ -28,7 +28,12 @@ build: configure
 run: build
 	$(BUILD)/bin/quelmar
 
+# The worksheet tests read the PDFs back (pdftotext) and build the LaTeX
+# (pdflatex); without the two tools they skip those parts and say so.
+TEST_TOOLS = poppler-utils texlive-latex-base
+
 test: build
+	@tools/install-deps $(TEST_TOOLS)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Pictures of the windows, offscreen, into build/screenshots/; copy
@@ -149,6 +154,7 @@ fuzz-long: fuzz
 # The whole test suite under AddressSanitizer (leaks included) and UBSan.
 SAN_BUILD ?= build-sanitize
 test-sanitize: deps
+	@tools/install-deps $(TEST_TOOLS)
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUELMAR_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen \

@@ -53,6 +53,11 @@ constexpr const char* kFooter =
     "or \"no solution\", and says correct, equivalent, incomplete, wrong,\n"
     "wrong_period or unreadable, with notes why.\n"
     "\n"
+    "Worksheets: --worksheet N --output FILE writes N exercises and their memo\n"
+    "(FILE-memo beside it), as PDF, LaTeX, Markdown or JSON lines by FILE's\n"
+    "ending; the same --seed makes the same sheet. Levels: 1 f(θ) = q,\n"
+    "2 a·f(θ) = b, 3 f(nθ) = q or f(θ + k) = q, 4 a·f(nθ + k) = b.\n"
+    "\n"
     "Exit codes: 0 solved, 1 no solution, input error or fault, 2 wrong usage,\n"
     "3 reading or writing failed.";
 
@@ -117,6 +122,24 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& o
       app.add_option("--thousands-separator", thousands, "one character (see Separators)")
           ->type_name("C")
           ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  CLI::Option* worksheetOption =
+      app.add_option("--worksheet", line.worksheet.count, "a sheet of N exercises (see Worksheets)")
+          ->type_name("N");
+  app.add_option("--seed", line.worksheet.seed, "worksheet: the same sheet again")->type_name("S");
+  app.add_option("--level", line.worksheet.level, "worksheet: 1 to 4 (default 4)")->type_name("L");
+  app.add_option("--functions", line.worksheet.functions, "worksheet: e.g. sin,cos (default all)")
+      ->type_name("LIST");
+  app.add_option("--interval", line.worksheet.interval, "worksheet: bounds (default 0 360)")
+      ->type_name("A B")
+      ->expected(2)
+      ->allow_extra_args(false);
+  app.add_option("--without-solution", line.worksheet.withoutSolution,
+                 "worksheet: percent without solution")
+      ->type_name("P");
+  app.add_flag("--steps", line.worksheet.steps, "worksheet: the working in the memo")
+      ->disable_flag_override();
+  app.add_option("--output", line.worksheet.output, "worksheet: .pdf, .tex, .md or .jsonl")
+      ->type_name("FILE");
   app.set_help_flag("-h,--help", "this help")->disable_flag_override();
   app.set_version_flag("--version", "quelmar-solve " + std::string(kShortVersion), "the version")
       ->disable_flag_override();
@@ -132,6 +155,8 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& o
   }
 
   if (checkOption->count() > 0) line.defaults.answer = line.checkAnswer;
+  line.worksheet.asked = worksheetOption->count() > 0;
+  line.worksheet.radians = line.defaults.radians;
   if (precisionOption->count() > 0) {
     const auto digits = PrecisionFromArgument(precision);
     if (!digits) {

@@ -11,12 +11,14 @@
 #include "input/number_format.h"
 #include "output.h"
 #include "request.h"
+#include "worksheet_command.h"
 
 namespace quelmar::cli {
 
 struct CommandLine {
-  Request defaults;         // --radians, --precision, --explain and --check
-  std::string checkAnswer;  // as given to --check
+  Request defaults;            // --radians, --precision, --explain and --check
+  std::string checkAnswer;     // as given to --check
+  WorksheetOptions worksheet;  // --worksheet and its settings
   // The separators as given; the mode decides what stands in for a missing one.
   std::optional<char> decimalSeparator, thousandsSeparator;
   // From the first argument that is not an option on (or after "--"), every

@@ -98,6 +98,13 @@ int Main(int argc, char** argv, quelmar::cli::Output& out) {
     return kUsageError;
   }
 
+  if (line.worksheet.asked) {
+    if (!line.texts.empty()) {
+      std::cerr << "quelmar-solve: --worksheet takes no equation\n";
+      return kUsageError;
+    }
+    return quelmar::cli::RunWorksheet(line.worksheet, out);
+  }
   if (line.Batch()) {
     if (isatty(STDIN_FILENO) == 1)
       std::cerr << "quelmar-solve: reading JSON lines from the terminal; Ctrl+D ends, --help "

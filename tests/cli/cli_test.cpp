@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quelmar-solve as a user runs it: the built executable, its output lines and
 // exit codes, on small fixtures.
+#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -8,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 
@@ -702,6 +704,145 @@ TEST(Check, BatchKeyAnswer) {
       << right;
   EXPECT_NE(invalid.find("\\\"answer\\\" must be a string"), std::string::npos) << invalid;
 }
+
+// A temporary folder for files the program writes, removed with its files.
+class Folder {
+ public:
+  Folder() {
+    char dir[] = "/tmp/quelmar-sheet-XXXXXX";
+    path_ = mkdtemp(dir);
+  }
+  ~Folder() {
+    for (const std::string& f : Files()) unlink((path_ + "/" + f).c_str());
+    rmdir(path_.c_str());
+  }
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(path_.c_str())) {
+      while (dirent* e = readdir(d))
+        if (e->d_name[0] != '.') names.push_back(e->d_name);
+      closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+ private:
+  std::string path_;
+};
+
+bool Have(const char* tool) {
+  return std::system((std::string("command -v ") + tool + " > /dev/null 2>&1").c_str()) == 0;
+}
+
+std::string Shell(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buf[4096];
+    while (std::size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    pclose(p);
+  }
+  return out;
+}
+
+// The sheet and its memo as PDF, read back: the exercises on one, the
+// answers on the other, the seed on both.
+TEST(Worksheet, PdfSheetAndMemo) {
+  Folder f;
+  const Result r = RunSolver({"--worksheet", "10", "--seed", "7", "--output", f / "s.pdf"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Wrote " + (f / "s.pdf") + " and " + (f / "s-memo.pdf") + ": 10 exercises, seed 7\n");
+  EXPECT_EQ(f.Files(), (std::vector<std::string>{"s-memo.pdf", "s.pdf"}));
+  EXPECT_EQ(Slurp(f / "s.pdf").rfind("%PDF-", 0), 0u);
+  if (!Have("pdftotext")) GTEST_SKIP() << "pdftotext is not installed: the PDFs are not read back";
+  const std::string sheet = Shell("pdftotext " + (f / "s.pdf") + " -");
+  const std::string memo = Shell("pdftotext " + (f / "s-memo.pdf") + " -");
+  EXPECT_NE(sheet.find("1. Solve 2·cotan(4θ - 45°) = 2 for θ in [0°; 360°]."), std::string::npos)
+      << sheet;
+  EXPECT_NE(sheet.find("seed 7"), std::string::npos);
+  EXPECT_EQ(sheet.find("General solution"), std::string::npos);
+  EXPECT_NE(memo.find("1. 2·cotan(4θ - 45°) = 2, θ in [0°; 360°]"), std::string::npos) << memo;
+  EXPECT_NE(memo.find("General solution: θ = "), std::string::npos);
+  EXPECT_NE(memo.find("Solutions in [0°; 360°]: "), std::string::npos);
+}
+
+// The LaTeX pair builds with pdflatex.
+TEST(Worksheet, LatexBuilds) {
+  Folder f;
+  const Result r = RunSolver(
+      {"--worksheet", "6", "--seed", "3", "--steps", "--radians", "--output", f / "s.tex"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  if (!Have("pdflatex")) GTEST_SKIP() << "pdflatex is not installed (Debian: texlive-latex-base)";
+  for (const char* name : {"s", "s-memo"}) {
+    const std::string built = Shell("cd " + (f / "") +
+                                    " && pdflatex -interaction=nonstopmode "
+                                    "-halt-on-error " +
+                                    name + ".tex > /dev/null 2>&1 && echo built");
+    EXPECT_EQ(built, "built\n") << name;
+  }
+}
+
+// The JSON lines are requests quelmar-solve answers, each with a solution.
+TEST(Worksheet, JsonLinesSolveAgain) {
+  Folder f;
+  ASSERT_EQ(RunSolver({"--worksheet", "5", "--seed", "11", "--output", f / "s.jsonl"}).code, 0);
+  const std::string requests = Slurp(f / "s.jsonl");
+  const Result again = RunSolver({}, requests);
+  std::istringstream lines(again.out);
+  std::string line;
+  int solved = 0;
+  while (std::getline(lines, line)) solved += line.rfind("{\"principal\":", 0) == 0;
+  EXPECT_EQ(solved, 5) << again.out;
+  // Without --seed the seed is said, and makes the same sheet again.
+  Folder g;
+  const Result unseeded = RunSolver({"--worksheet", "5", "--output", g / "a.md"});
+  ASSERT_EQ(unseeded.code, 0);
+  const std::string seed = unseeded.out.substr(unseeded.out.rfind("seed ") + 5);
+  ASSERT_EQ(RunSolver({"--worksheet", "5", "--seed", seed.substr(0, seed.size() - 1), "--output",
+                       g / "b.md"})
+                .code,
+            0);
+  EXPECT_EQ(Slurp(g / "a.md"), Slurp(g / "b.md"));
+}
+
+struct SheetUsage {
+  const char* name;
+  std::vector<std::string> args;
+  const char* err;
+};
+
+void PrintTo(const SheetUsage& c, std::ostream* os) { *os << c.name; }
+
+class WorksheetUsage : public ::testing::TestWithParam<SheetUsage> {};
+
+// Settings that cannot be used: exit 2, the reason, and no file left.
+TEST_P(WorksheetUsage, RefusedWithoutFiles) {
+  const SheetUsage& c = GetParam();
+  Folder f;
+  std::vector<std::string> args = c.args;
+  for (std::string& a : args)
+    if (a.rfind("DIR/", 0) == 0) a = f / a.substr(4);
+  const Result r = RunSolver(args);
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.err.rfind(std::string("quelmar-solve: ") + c.err, 0), 0u) << r.err;
+  EXPECT_TRUE(f.Files().empty());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, WorksheetUsage, ::testing::Values(
+    SheetUsage{"NoExercises", {"--worksheet", "0", "--output", "DIR/s.pdf"}, "--worksheet must be a whole number from 1 to 200"},
+    SheetUsage{"TooMany", {"--worksheet", "201", "--output", "DIR/s.pdf"}, "--worksheet must be a whole number from 1 to 200"},
+    SheetUsage{"NotANumber", {"--worksheet", "ten", "--output", "DIR/s.pdf"}, "--worksheet must be a whole number"},
+    SheetUsage{"UnknownFunction", {"--worksheet", "5", "--functions", "sin,sine", "--output", "DIR/s.pdf"}, "--functions: unknown function \"sine\""},
+    SheetUsage{"LevelFive", {"--worksheet", "5", "--level", "5", "--output", "DIR/s.pdf"}, "--level must be 1, 2, 3 or 4"},
+    SheetUsage{"NoOutput", {"--worksheet", "5"}, "--worksheet needs --output FILE"},
+    SheetUsage{"UnknownEnding", {"--worksheet", "5", "--output", "DIR/s.txt"}, "--output must end in .pdf, .tex, .md or .jsonl"},
+    SheetUsage{"UnwritableFolder", {"--worksheet", "5", "--output", "DIR/no/such/folder/s.md"}, "cannot write"},
+    SheetUsage{"WithAnEquation", {"--worksheet", "5", "--output", "DIR/s.md", "sin", "1", "1", "1", "0", "0", "360"}, "--worksheet takes no equation"}
+));
+// clang-format on
 
 }  // namespace
 

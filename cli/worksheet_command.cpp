@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worksheet_command.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <algorithm>
+#include <charconv>
+#include <iostream>
+#include <memory>
+#include <random>
+
+#include "present/worksheet_text.h"
+#include "worksheet_files.h"
+
+namespace quelmar::cli {
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+int Usage(const std::string& reason) {
+  std::cerr << "quelmar-solve: " << reason << '\n';
+  return kUsageError;
+}
+
+template <class T>
+std::optional<T> Whole(const std::string& text) {
+  T v{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return v;
+}
+
+std::optional<std::vector<Function>> Functions(const std::string& list, std::string& unknown) {
+  std::vector<Function> out;
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    const std::size_t comma = std::min(list.find(',', start), list.size());
+    const std::string name = list.substr(start, comma - start);
+    const auto f = FindFunction(name);
+    if (!f) {
+      unknown = name;
+      return std::nullopt;
+    }
+    if (std::find(out.begin(), out.end(), *f) == out.end()) out.push_back(*f);
+    start = comma + 1;
+  }
+  return out;
+}
+
+// PDF pages are laid out by Qt, which needs a GUI application object; the
+// batch solver has no window, so it gets the offscreen platform.
+void EnsureGuiApplication() {
+  if (QCoreApplication::instance()) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "quelmar-solve";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication app(argc, argv);
+}
+
+}  // namespace
+
+int RunWorksheet(const WorksheetOptions& o, Output& out) {
+  WorksheetSettings s;
+  s.radians = o.radians;
+  s.steps = o.steps;
+  const auto count = Whole<int>(o.count);
+  if (!count || *count < 1 || *count > kMaxWorksheetExercises)
+    return Usage("--worksheet must be a whole number from 1 to " +
+                 std::to_string(kMaxWorksheetExercises));
+  s.count = *count;
+  if (!o.level.empty()) {
+    const auto level = Whole<int>(o.level);
+    if (!level || *level < 1 || *level > 4) return Usage("--level must be 1, 2, 3 or 4");
+    s.level = *level;
+  }
+  if (!o.functions.empty()) {
+    std::string unknown;
+    const auto functions = Functions(o.functions, unknown);
+    if (!functions)
+      return Usage("--functions: unknown function \"" + unknown +
+                   "\" (sin, cos, tan, cotan, sec, cosec, separated by commas)");
+    s.functions = *functions;
+  }
+  if (!o.withoutSolution.empty()) {
+    const auto share = Whole<int>(o.withoutSolution);
+    if (!share || *share < 0 || *share > 100)
+      return Usage("--without-solution must be a whole percentage from 0 to 100");
+    s.withoutSolutionPercent = *share;
+  }
+  if (!o.interval.empty()) {
+    if (o.interval.size() != 2) return Usage("--interval takes two bounds");
+    s.theta1 = o.interval[0];
+    s.theta2 = o.interval[1];
+  }
+  bool seedGiven = !o.seed.empty();
+  if (seedGiven) {
+    const auto seed = Whole<std::uint64_t>(o.seed);
+    if (!seed) return Usage("--seed must be a whole number from 0 to 18446744073709551615");
+    s.seed = *seed;
+  } else {
+    std::random_device device;
+    s.seed = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+  }
+  if (o.output.empty()) return Usage("--worksheet needs --output FILE (.pdf, .tex, .md or .jsonl)");
+  const auto format = WorksheetFormatOf(o.output);
+  if (!format) return Usage("--output must end in .pdf, .tex, .md or .jsonl");
+  if (const std::string problem = WorksheetSettingsProblem(s); !problem.empty())
+    return Usage(problem);
+
+  Worksheet w = MakeWorksheet(s, NumberFormat{});
+  if (w.exercises.empty()) return Usage("no exercise fits these settings (is the interval valid?)");
+  if (*format == WorksheetFormat::Pdf) EnsureGuiApplication();
+  w.letterPaper = LetterPaperForLocale();
+  const QString problem = WriteWorksheetFiles(w, QString::fromStdString(o.output));
+  if (!problem.isEmpty()) return Usage(problem.toStdString());
+  out.Write("Wrote " + o.output + " and " + MemoPathOf(o.output) + ": " +
+            std::to_string(w.exercises.size()) + " exercises, seed " + std::to_string(s.seed) +
+            "\n");
+  return 0;
+}
+
+}  // namespace quelmar::cli

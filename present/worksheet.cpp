@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "present/worksheet.h"
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+#include <set>
+#include <span>
+#include <tuple>
+
+#include "input/text_fields.h"
+#include "present/exact_text.h"
+#include "present/messages.h"
+#include "present/recording_view.h"
+#include "solver/general_solution.h"
+
+namespace quelmar {
+
+namespace {
+
+// splitmix64: a fixed sequence from a 64-bit seed, the same everywhere.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t Next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);  // 2^64 / golden ratio
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+  }
+  // One of n, evenly enough for tables of a few dozen rows.
+  std::size_t Below(std::size_t n) { return static_cast<std::size_t>(Next() % n); }
+  template <class T>
+  const T& Pick(std::span<const T> table) {
+    return table[Below(table.size())];
+  }
+
+ private:
+  std::uint64_t state_;
+};
+
+// The standard values q of each function, as surds: those its equation
+// takes with a solution, and some it never takes.
+// clang-format off
+constexpr Surd kSinCosValues[] = {{0, 1, 1}, {1, 1, 2}, {-1, 1, 2}, {1, 2, 2}, {-1, 2, 2},
+                                  {1, 3, 2}, {-1, 3, 2}, {1, 1, 1}, {-1, 1, 1}};
+constexpr Surd kTanValues[] = {{0, 1, 1}, {1, 3, 3}, {-1, 3, 3}, {1, 1, 1}, {-1, 1, 1},
+                               {1, 3, 1}, {-1, 3, 1}};
+constexpr Surd kSecValues[] = {{1, 1, 1}, {-1, 1, 1}, {2, 1, 1}, {-2, 1, 1}, {1, 2, 1},
+                               {-1, 2, 1}, {2, 3, 3}, {-2, 3, 3}};
+// |q| > 1 for sin and cos, |q| < 1 for sec and cosec.
+constexpr Surd kSinCosBeyond[] = {{2, 1, 1}, {-2, 1, 1}, {3, 1, 2}, {-3, 1, 2}, {1, 3, 1}};
+constexpr Surd kSecWithin[] = {{1, 1, 2}, {-1, 1, 2}, {1, 2, 2}, {-1, 3, 2}, {0, 1, 1}};
+// The coefficients a of levels 2 and 4.
+constexpr Surd kCoefficients[] = {{2, 1, 1}, {3, 1, 1}, {4, 1, 1}, {1, 2, 1}, {1, 3, 1},
+                                  {-2, 1, 1}};
+// clang-format on
+
+constexpr const char* kLevel3N[] = {"2", "3", "4", "1/2", "1/3"};
+constexpr const char* kLevel4N[] = {"1", "2", "3", "4", "1/2", "1/3", "-1", "-2"};
+
+// k: a multiple of 15° or of π/12, at most half a turn either way.
+std::string KText(Random& r, bool radians) {
+  const int twelfths = static_cast<int>(r.Below(24)) - 12;  // -12..11, 0 allowed at level 4
+  const int m = twelfths >= 0 ? twelfths + 1 : twelfths;    // -12..-1, 1..12
+  if (!radians) return std::to_string(15 * m);
+  const Rational k = *MakeRational(m, 12);
+  return PiText(k);
+}
+
+// a*q as a surd, if its root stays 1, 2 or 3.
+std::optional<Surd> Product(Surd a, Surd q) {
+  int root = a.root * q.root;
+  int outside = a.num * q.num;
+  if (root == 4) root = 1, outside *= 2;
+  if (root == 9) root = 1, outside *= 3;
+  if (root != 1 && root != 2 && root != 3) return std::nullopt;
+  int den = a.den * q.den;
+  const int g = std::gcd(outside < 0 ? -outside : outside, den);
+  if (g > 1) outside /= g, den /= g;
+  return Surd{outside, root, den};
+}
+
+struct Kinds {
+  std::span<const Surd> solvable, unsolvable;
+};
+
+Kinds ValuesOf(Function f) {
+  switch (f) {
+    case Function::Sin:
+    case Function::Cos:
+      return {kSinCosValues, kSinCosBeyond};
+    case Function::Tan:
+    case Function::Cotan:
+      return {kTanValues, {}};
+    case Function::Sec:
+    case Function::Cosec:
+      break;
+  }
+  return {kSecValues, kSecWithin};
+}
+
+std::string DefaultBound(bool radians, bool upper) {
+  if (!upper) return "0";
+  return radians ? "2π" : "360";
+}
+
+// One candidate exercise of the level.
+Exercise Candidate(Random& r, const WorksheetSettings& s, Function f, bool withoutSolution) {
+  Exercise e;
+  e.function = f;
+  e.radians = s.radians;
+  e.withoutSolution = withoutSolution;
+  const Kinds kinds = ValuesOf(f);
+  const std::span<const Surd> values = withoutSolution ? kinds.unsolvable : kinds.solvable;
+  const Surd q = r.Pick(values);
+  Surd a{1, 1, 1}, b = q;
+  if (s.level == 2 || s.level == 4) {
+    for (int tries = 0; tries < 8; ++tries) {
+      const Surd c = r.Pick(std::span<const Surd>(kCoefficients));
+      if (const auto p = Product(c, q)) {
+        a = c;
+        b = *p;
+        break;
+      }
+    }
+  }
+  std::string n = "1", k = "0";
+  if (s.level == 3) {
+    if (r.Below(2) == 0)
+      n = r.Pick(std::span<const char* const>(kLevel3N));
+    else
+      k = KText(r, s.radians);
+  } else if (s.level == 4) {
+    n = r.Pick(std::span<const char* const>(kLevel4N));
+    k = r.Below(6) == 0 ? "0" : KText(r, s.radians);
+  }
+  e.texts = {SurdText(a),
+             SurdText(b),
+             n,
+             k,
+             s.theta1.empty() ? DefaultBound(s.radians, false) : s.theta1,
+             s.theta2.empty() ? DefaultBound(s.radians, true) : s.theta2};
+  return e;
+}
+
+bool Usable(const Exercise& e, const RequestRecord& r) {
+  if (!r.complete) return false;
+  if (e.withoutSolution) return r.outcome == RequestOutcome::NoSolution;
+  if (r.outcome != RequestOutcome::Solved) return false;
+  if (r.interval.status != IntervalSolutions::Status::Listed || r.interval.values.empty())
+    return false;
+  return SolveGeneral(r.state, e.radians).exact;
+}
+
+}  // namespace
+
+std::string WorksheetSettingsProblem(const WorksheetSettings& s) {
+  if (s.count < 1 || s.count > kMaxWorksheetExercises)
+    return "the number of exercises must be 1 to " + std::to_string(kMaxWorksheetExercises);
+  if (s.level < 1 || s.level > 4) return "the level must be 1, 2, 3 or 4";
+  if (s.functions.empty()) return "at least one function must be chosen";
+  if (s.withoutSolutionPercent < 0 || s.withoutSolutionPercent > 100)
+    return "the share without solution must be 0 to 100 percent";
+  if (s.theta1.empty() != s.theta2.empty()) return "the interval needs both bounds";
+  return "";
+}
+
+RequestRecord SolveExercise(const Exercise& e, const NumberFormat& format) {
+  EquationState s;
+  s.sFunction = std::string(RowOf(e.function).name);
+  s.iPrecision = 3;
+  TextFields fields(e.texts, e.radians);
+  RecordingView view;
+  RequestRecord record;
+  try {
+    RunSolveRequest(s, fields, view, format, &record);
+  } catch (const ArithmeticFault&) {
+    record.complete = false;  // a generated exercise never faults; drop it if it did
+  }
+  return record;
+}
+
+std::vector<Exercise> GenerateWorksheet(const WorksheetSettings& settings) {
+  std::vector<Exercise> out;
+  if (!WorksheetSettingsProblem(settings).empty()) return out;
+  Random r(settings.seed);
+  std::vector<Function> unsolvable;
+  for (Function f : settings.functions)
+    if (!ValuesOf(f).unsolvable.empty()) unsolvable.push_back(f);
+  std::set<std::tuple<Function, std::array<std::string, 6>>> seen;
+  const NumberFormat format;  // parameter texts are written with "."
+  for (int i = 0; i < settings.count; ++i) {
+    // The share without solution spread evenly over the sheet.
+    const bool none = !unsolvable.empty() && (i + 1) * settings.withoutSolutionPercent / 100 !=
+                                                 i * settings.withoutSolutionPercent / 100;
+    for (int attempt = 0; attempt < 400; ++attempt) {
+      const Function f = none ? r.Pick(std::span<const Function>(unsolvable))
+                              : r.Pick(std::span<const Function>(settings.functions));
+      Exercise e = Candidate(r, settings, f, none);
+      if (seen.count({e.function, e.texts})) continue;
+      if (!Usable(e, SolveExercise(e, format))) continue;
+      seen.insert({e.function, e.texts});
+      out.push_back(std::move(e));
+      break;
+    }
+  }
+  return out;
+}
+
+ExerciseAnswer AnswerExercise(const Exercise& e, bool steps, const NumberFormat& format) {
+  const RequestRecord r = SolveExercise(e, format);
+  const Explanation x = Explain(r.state, e.radians, 3, format, r.intervalText);
+  ExerciseAnswer a;
+  a.equation = EquationText(r.state, e.radians, 3, format);
+  const std::string unit = e.radians ? "" : std::string(kDegreeMark);
+  a.interval = "[" + e.texts[4] + unit + "; " + e.texts[5] + unit + "]";
+  a.solvable = r.outcome == RequestOutcome::Solved;
+  if (a.solvable) {
+    a.general = x.exactLine.empty() ? x.generalLine : x.exactLine;
+    a.solutions = r.intervalText;
+  } else {
+    a.general = x.reason;
+    a.solutions = std::string(kEmptyListText);
+  }
+  if (steps) a.steps = x.steps;
+  return a;
+}
+
+}  // namespace quelmar

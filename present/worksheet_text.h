@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A worksheet and its memo as documents: Markdown, LaTeX (a complete
+// document that pdflatex builds with amsmath), JSON Lines (the batch's
+// request lines, so that quelmar-solve can solve the sheet again) and HTML
+// (what the PDF writer lays out). Both come from one set of exercises.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "present/worksheet.h"
+
+namespace quelmar {
+
+struct Worksheet {
+  WorksheetSettings settings;
+  std::vector<Exercise> exercises;
+  std::vector<ExerciseAnswer> answers;  // one per exercise
+  bool letterPaper = false;             // US Letter instead of A4
+};
+
+// Generates the exercises of the settings and answers them.
+Worksheet MakeWorksheet(const WorksheetSettings& settings, const NumberFormat& format);
+
+enum class WorksheetFormat { Pdf, Latex, Markdown, JsonLines };
+
+// The format a file name's ending asks for: .pdf, .tex, .md, .jsonl; none
+// for any other.
+std::optional<WorksheetFormat> WorksheetFormatOf(const std::string& path);
+
+// sheet.pdf -> sheet-memo.pdf; a name without ending gets "-memo" appended.
+std::string MemoPathOf(const std::string& path);
+
+// "Worksheet: trigonometric equations" / "Memo: trigonometric equations".
+std::string WorksheetTitle(bool memo);
+
+// "1. Solve 2·sin(3θ + 30°) = 1 for θ in [0°; 360°]."
+std::string ExerciseLine(const Worksheet& w, std::size_t i);
+
+// The memo's lines for one exercise: the equation, the general solution,
+// the solutions in the interval and, when asked for, the numbered steps.
+std::vector<std::string> MemoLines(const Worksheet& w, std::size_t i);
+
+// "Quelmar 1.0.0 · seed 7 · level 4 · sin, cos, tan · degrees": enough to
+// make the same sheet again, on every page's foot.
+std::string WorksheetFooter(const Worksheet& w);
+
+std::string WorksheetMarkdown(const Worksheet& w, bool memo);
+std::string WorksheetLatex(const Worksheet& w, bool memo);
+std::string WorksheetJsonLines(const Worksheet& w, bool memo);
+std::string WorksheetHtml(const Worksheet& w, bool memo);
+
+}  // namespace quelmar

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worksheet_files.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QLocale>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextDocument>
+#include <memory>
+
+namespace {
+
+constexpr int kResolution = 300;  // dots per inch of the PDF's coordinates
+constexpr qreal kMarginMm = 20;   // on every side
+constexpr qreal kFooterMm = 8;    // the footer's band, inside the bottom margin
+
+QString Problem(const QString& path, const QString& reason) {
+  return QStringLiteral("cannot write %1: %2").arg(path, reason);
+}
+
+// The pages of one document: the HTML laid out at the page's width, drawn
+// page by page with the footer and page number below each.
+bool WritePdf(QIODevice* device, const QString& html, const QString& footer, bool letter) {
+  QPdfWriter pdf(device);
+  pdf.setResolution(kResolution);
+  pdf.setPageSize(QPageSize(letter ? QPageSize::Letter : QPageSize::A4));
+  pdf.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                     QPageLayout::Millimeter);
+  pdf.setCreator(QStringLiteral("Quelmar"));
+  pdf.setTitle(footer);
+  const QRect page = pdf.pageLayout().paintRectPixels(kResolution);
+  const qreal footerHeight = kFooterMm / 25.4 * kResolution;
+
+  QTextDocument doc;
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPointSizeF(11);
+  doc.setDefaultFont(font);
+  doc.documentLayout()->setPaintDevice(&pdf);
+  doc.setHtml(html);
+  doc.setPageSize(QSizeF(page.width(), page.height() - footerHeight));
+  doc.setDocumentMargin(0);
+
+  QPainter p;
+  if (!p.begin(&pdf)) return false;
+  QFont small = font;
+  small.setPointSizeF(8);
+  const int pages = doc.pageCount();
+  for (int i = 0; i < pages; ++i) {
+    if (i > 0) pdf.newPage();
+    const qreal top = i * doc.pageSize().height();
+    p.save();
+    p.translate(0, -top);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = QRectF(0, top, page.width(), doc.pageSize().height());
+    p.setClipRect(context.clip);
+    doc.documentLayout()->draw(&p, context);
+    p.restore();
+    p.setFont(small);
+    const QRectF band(0, page.height() - footerHeight * 0.7, page.width(), footerHeight * 0.7);
+    p.drawText(band, Qt::AlignLeft | Qt::AlignBottom, footer);
+    p.drawText(band, Qt::AlignRight | Qt::AlignBottom,
+               QStringLiteral("%1 / %2").arg(i + 1).arg(pages));
+  }
+  return p.end();
+}
+
+// One of the two documents into a save file, not yet committed.
+QString Write(QSaveFile& file, const quelmar::Worksheet& w, bool memo,
+              quelmar::WorksheetFormat format) {
+  if (!file.open(QIODevice::WriteOnly)) return Problem(file.fileName(), file.errorString());
+  bool ok = true;
+  switch (format) {
+    case quelmar::WorksheetFormat::Pdf:
+      ok = WritePdf(&file, QString::fromStdString(quelmar::WorksheetHtml(w, memo)),
+                    QString::fromStdString(quelmar::WorksheetFooter(w)), w.letterPaper);
+      break;
+    case quelmar::WorksheetFormat::Latex:
+    case quelmar::WorksheetFormat::Markdown:
+    case quelmar::WorksheetFormat::JsonLines: {
+      const std::string text =
+          format == quelmar::WorksheetFormat::Latex      ? quelmar::WorksheetLatex(w, memo)
+          : format == quelmar::WorksheetFormat::Markdown ? quelmar::WorksheetMarkdown(w, memo)
+                                                         : quelmar::WorksheetJsonLines(w, memo);
+      ok = file.write(text.data(), static_cast<qint64>(text.size())) ==
+           static_cast<qint64>(text.size());
+      break;
+    }
+  }
+  if (!ok) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    return Problem(file.fileName(), reason.isEmpty() ? QStringLiteral("write failed") : reason);
+  }
+  return {};
+}
+
+}  // namespace
+
+bool LetterPaperForLocale() {
+  return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+}
+
+QString WriteWorksheetFiles(const quelmar::Worksheet& worksheet, const QString& path) {
+  const auto format = quelmar::WorksheetFormatOf(path.toStdString());
+  if (!format)
+    return QStringLiteral("%1: the name must end in .pdf, .tex, .md or .jsonl").arg(path);
+  const QString memoPath = QString::fromStdString(quelmar::MemoPathOf(path.toStdString()));
+  QSaveFile sheet(path), memo(memoPath);
+  QString problem = Write(sheet, worksheet, false, *format);
+  if (problem.isEmpty()) problem = Write(memo, worksheet, true, *format);
+  if (!problem.isEmpty()) {
+    sheet.cancelWriting();
+    memo.cancelWriting();
+    return problem;
+  }
+  if (!sheet.commit()) {
+    memo.cancelWriting();
+    return Problem(path, sheet.errorString());
+  }
+  if (!memo.commit()) {
+    QFile::remove(path);  // the sheet alone would be half the pair
+    return Problem(memoPath, memo.errorString());
+  }
+  return {};
+}
