@@ -210,7 +210,7 @@ std::vector<Exercise> GenerateWorksheet(const WorksheetSettings& settings) {
 
 ExerciseAnswer AnswerExercise(const Exercise& e, bool steps, const NumberFormat& format) {
   const RequestRecord r = SolveExercise(e, format);
-  const Explanation x = Explain(r.state, e.radians, 3, format, r.intervalText);
+  const Explanation x = Explain(r, format);
   ExerciseAnswer a;
   a.equation = EquationText(r.state, e.radians, 3, format);
   const std::string unit = e.radians ? "" : std::string(kDegreeMark);
