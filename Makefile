@@ -151,14 +151,25 @@ fuzz-long: fuzz
 	done; \
 	exit $$status
 
-# The whole test suite under AddressSanitizer (leaks included) and UBSan.
+# The whole test suite under AddressSanitizer (leaks included) and UBSan,
+# then again built with clang under UBSan with float-cast-overflow: a double
+# converted to an integer it does not fit is undefined, and GCC does not
+# check it.
 SAN_BUILD ?= build-sanitize
+SAN_CLANG_BUILD ?= build-sanitize-clang
 test-sanitize: deps
 	@tools/install-deps $(TEST_TOOLS)
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUELMAR_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen \
 		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --output-on-failure -j $(JOBS)
+	@tools/install-deps clang libclang-rt-14-dev
+	cmake -S . -B $(SAN_CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+		-DQUELMAR_SANITIZE_UB=ON $(CMAKE_FLAGS)
+	cmake --build $(SAN_CLANG_BUILD) -j $(JOBS)
+	cd $(SAN_CLANG_BUILD) && QT_QPA_PLATFORM=offscreen \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS)
 
@@ -177,4 +188,4 @@ coverage:
 	gcovr -r . $(COV_BUILD) $(COV_FILTER) --branches --print-summary
 
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(STARTUP_BUILD) $(FUZZ_BUILD) $(SAN_BUILD) $(COV_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(STARTUP_BUILD) $(FUZZ_BUILD) $(SAN_BUILD) $(SAN_CLANG_BUILD) $(COV_BUILD)

@@ -13,7 +13,9 @@
 
 CurveItem::CurveItem(QChart* chart, QAbstractSeries* mapping)
     : QGraphicsItem(chart), chart_(chart), mapping_(mapping) {
-  setZValue(5);
+  // Above the grid and the axes (z 2 and 3 in Qt Charts), below the series
+  // (4): the markers and the line y = b lie on top of the curve.
+  setZValue(3.5);
 }
 
 void CurveItem::SetColors(const QColor& curve, const QColor& line, const QColor& poles,

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -31,6 +32,10 @@ using GraphPanelFactory = std::function<std::unique_ptr<GraphPanel>(QString& err
 // folder (the build tree), then from the installed library folder relative
 // to it (../lib/<multiarch>/quelmar). Null, with error set, when it cannot be loaded.
 std::unique_ptr<GraphPanel> LoadGraphPanel(QString& error);
+// The same from the first of these paths that exists. The error names the
+// paths tried when none exists, or the one that exists and what is wrong
+// with it (not a library, a missing dependency, not the graph module).
+std::unique_ptr<GraphPanel> LoadGraphPanelFrom(const QStringList& candidates, QString& error);
 
 // The module's one entry point, "quelmar_create_graph_panel".
 extern "C" {

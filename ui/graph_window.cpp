@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
@@ -115,6 +116,7 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   curve_ = new CurveItem(chart_, bLineSeries_);
   ApplyColors();
   connect(chart_, &QChart::plotAreaChanged, this, [this] {
+    if (FitTicks()) SetTicks(axisX_, axisX_->min(), axisX_->max(), frame_.ticks);
     PadXRange();
     curve_->Rebuild();
   });
@@ -149,6 +151,10 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(views_, 1);
 
   lastFolder_ = QDir::homePath();
+  saveName_ = [this](const QString& suggested) {
+    return QFileDialog::getSaveFileName(this, QStringLiteral("Save image"), suggested,
+                                        QStringLiteral("PNG image (*.png);;SVG image (*.svg)"));
+  };
   ShowRequest(nullptr, format_);
 }
 
@@ -227,8 +233,7 @@ void GraphWindow::ShowRequest(const quelmar::RequestRecord* record,
     generalLabel_->clear();
     stepsLabel_->clear();
     stepsButton_->setEnabled(false);
-    statusLabel_->setText(
-        QStringLiteral("Press \"Solve\" in the main window to draw its equation."));
+    requestStatus_ = QStringLiteral("Press \"Solve\" in the main window to draw its equation.");
     circleView_->SetCircle(quelmar::UnitCircle{});
     Redraw();
     return;
@@ -247,12 +252,10 @@ void GraphWindow::ShowRequest(const quelmar::RequestRecord* record,
     steps << QString::number(i + 1) + QStringLiteral(". ") + Q(text.steps[i]);
   stepsLabel_->setText(steps.join(u'\n'));
   stepsButton_->setEnabled(!steps.isEmpty());
+  requestStatus_.clear();
   if (record_->outcome == quelmar::RequestOutcome::NoSolution) {
-    QString status = Q(std::string(quelmar::kNoSolutionText));
-    if (!text.reason.empty()) status += u' ' + Q(text.reason);
-    statusLabel_->setText(status);
-  } else {
-    statusLabel_->clear();
+    requestStatus_ = Q(std::string(quelmar::kNoSolutionText));
+    if (!text.reason.empty()) requestStatus_ += u' ' + Q(text.reason);
   }
   drawable_ = true;
   failure_.clear();
@@ -270,9 +273,18 @@ void GraphWindow::ShowRequest(const quelmar::RequestRecord* record,
 void GraphWindow::MarkOutOfDate() {
   if (!record_) return;
   outOfDate_ = true;
-  statusLabel_->setText(
-      QStringLiteral("Out of date: the last request in the main window was not solved. This is "
-                     "the graph of the request before it."));
+  ShowStatus();
+}
+
+void GraphWindow::ShowStatus() {
+  if (outOfDate_)
+    statusLabel_->setText(
+        QStringLiteral("Out of date: the last request in the main window was not solved. This is "
+                       "the graph of the request before it."));
+  else if (record_ && !drawFailure_.isEmpty())
+    statusLabel_->setText(QStringLiteral("This equation cannot be drawn: ") + drawFailure_);
+  else
+    statusLabel_->setText(requestStatus_);
 }
 
 void GraphWindow::SetView(quelmar::GraphView v) {
@@ -282,11 +294,20 @@ void GraphWindow::SetView(quelmar::GraphView v) {
 
 void GraphWindow::ChangeView(const std::function<quelmar::GraphView()>& next) {
   if (!record_ || !drawable_) return;
+  quelmar::GraphView view;
+  quelmar::GraphFrame frame;
   try {
-    SetView(next());
+    view = next();
+    frame = quelmar::BuildGraphFrame(*record_, view, format_);
   } catch (const std::exception&) {
-    // A view that cannot be computed keeps the one on show.
+    // A view that cannot be computed or drawn is refused: the one on show
+    // stays, and so does the status.
+    return;
   }
+  view_ = view;
+  drawFailure_.clear();
+  ShowFrame(std::move(frame));
+  ShowStatus();
 }
 
 void GraphWindow::ZoomAt(double anchor, double factor) {
@@ -302,20 +323,25 @@ void GraphWindow::GoHome() {
 }
 
 void GraphWindow::Redraw() {
-  // The markers are replaced: none stays under the pointer.
-  hoverText_.clear();
-  frame_ = quelmar::GraphFrame{};
-  QString failure = failure_;
+  drawFailure_ = failure_;
+  quelmar::GraphFrame frame;
   if (record_ && drawable_) {
     try {
-      frame_ = quelmar::BuildGraphFrame(*record_, view_, format_);
+      frame = quelmar::BuildGraphFrame(*record_, view_, format_);
     } catch (const std::exception& e) {
-      frame_ = quelmar::GraphFrame{};
-      failure = Q(quelmar::FailureMessage(e));
+      frame = quelmar::GraphFrame{};
+      drawFailure_ = Q(quelmar::FailureMessage(e));
     }
   }
-  if (record_ && !failure.isEmpty())
-    statusLabel_->setText(QStringLiteral("This equation cannot be drawn: ") + failure);
+  ShowFrame(std::move(frame));
+  ShowStatus();
+}
+
+void GraphWindow::ShowFrame(quelmar::GraphFrame frame) {
+  // The markers are replaced: none stays under the pointer.
+  hoverText_.clear();
+  frame_ = std::move(frame);
+  FitTicks();
   const bool empty = frame_.ticks.empty();
   const double lo = empty ? 0 : frame_.view.lo;
   const double hi = empty ? 1 : frame_.view.hi;
@@ -355,6 +381,31 @@ void GraphWindow::Redraw() {
   }
   curve_->SetNotes(Q(notes.left), Q(notes.right));
   curve_->SetFrame(&frame_);
+}
+
+bool GraphWindow::FitTicks() {
+  if (!record_ || frame_.ticks.empty()) return false;
+  const double width = chart_->plotArea().width();
+  if (width <= 0) return false;  // not laid out yet: again when it is
+  const QFontMetricsF metrics(axisX_->labelsFont());
+  // Pixels between two labels' edges; Qt shortens a label with less room.
+  constexpr double kLabelGap = 12;
+  const std::size_t before = frame_.ticks.size();
+  // Display values only, finite with lo < hi: the ratio cannot fault.
+  const double perUnit = width / (frame_.view.hi - frame_.view.lo);
+  auto fits = [&] {
+    if (frame_.ticks.size() < 2) return true;
+    double widest = 0;
+    for (const quelmar::GraphTick& t : frame_.ticks)
+      widest = std::max(widest, metrics.horizontalAdvance(Q(t.label)));
+    return widest + kLabelGap <= (frame_.ticks[1].value - frame_.ticks[0].value) * perUnit;
+  };
+  // From the most ticks down, so that a wider window gets them back.
+  int most = quelmar::kMaxTicks;
+  frame_.ticks = quelmar::ThetaTicks(frame_.view, record_->radians, format_, most);
+  while (most > 2 && !fits())
+    frame_.ticks = quelmar::ThetaTicks(frame_.view, record_->radians, format_, --most);
+  return frame_.ticks.size() != before;
 }
 
 void GraphWindow::ShowTooltip(const QPointF& point, bool state, bool principal) {
@@ -440,11 +491,12 @@ bool GraphWindow::SaveImage(const QString& path) {
 void GraphWindow::CopyImage() { QApplication::clipboard()->setImage(ExportImage()); }
 
 void GraphWindow::SaveImageClick() {
-  const QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Save image"), QDir(lastFolder_).filePath(QStringLiteral("graph.png")),
-      QStringLiteral("PNG image (*.png);;SVG image (*.svg)"));
+  const QString path = saveName_(QDir(lastFolder_).filePath(QStringLiteral("graph.png")));
   if (path.isEmpty()) return;
-  lastFolder_ = QFileInfo(path).absolutePath();
-  if (!SaveImage(path))
+  // A folder that could not be written is not offered again: the dialog
+  // would open in it (and some, such as /proc, hang it).
+  if (SaveImage(path))
+    lastFolder_ = QFileInfo(path).absolutePath();
+  else
     statusLabel_->setText(QStringLiteral("The image could not be written to ") + path + u'.');
 }

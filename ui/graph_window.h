@@ -57,6 +57,10 @@ class GraphWindow : public QWidget, public GraphPanel {
   // The same picture to the clipboard.
   void CopyImage();
   QImage ExportImage() const;
+  // Where "Save image…" asks for the file name, given the suggested path;
+  // by default the file dialog. An empty name saves nothing.
+  using SaveNameSource = std::function<QString(const QString& suggested)>;
+  void SetSaveNameSource(SaveNameSource source) { saveName_ = std::move(source); }
 
   // The window's parts, for the chart view and the tests.
   QLabel* EquationLabel() const { return equationLabel_; }
@@ -92,10 +96,19 @@ class GraphWindow : public QWidget, public GraphPanel {
   void changeEvent(QEvent* e) override;
 
  private:
+  // Builds and shows the frame of view_, or says why it cannot be drawn.
   void Redraw();
   // Shows the view next() computes; nothing while the request cannot be
-  // drawn, and the view on show stays when next() fails.
+  // drawn, and the view on show stays when next() fails or its frame cannot
+  // be built.
   void ChangeView(const std::function<quelmar::GraphView()>& next);
+  // Puts a built frame on the chart.
+  void ShowFrame(quelmar::GraphFrame frame);
+  // Fewer theta ticks when their labels would not fit between them; true
+  // when the ticks changed.
+  bool FitTicks();
+  // Out of date, else why the chart cannot be drawn, else the request's own.
+  void ShowStatus();
   void SaveImageClick();
   // The window's first size: fitted to the free area of its screen.
   void FitToScreen();
@@ -132,6 +145,9 @@ class GraphWindow : public QWidget, public GraphPanel {
   bool outOfDate_ = false;
   bool drawable_ = false;  // the request's values can be drawn at all
   QString failure_;        // why not
-  QString lastFolder_;     // of Save image, for this run
+  QString drawFailure_;    // why the view on show is not drawn, or empty
+  QString requestStatus_;  // the no-solution reason, or the hint before any request
+  QString lastFolder_;     // of the last image saved, for this run
+  SaveNameSource saveName_;
   QString hoverText_;
 };

@@ -7,6 +7,7 @@
 #include <QCategoryAxis>
 #include <QChartView>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLegend>
@@ -25,6 +26,7 @@
 #include <QToolTip>
 #include <QtTest>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "curve_item.h"
@@ -81,6 +83,49 @@ class GraphWindowTest : public QObject {
     std::unique_ptr<GraphPanel> panel = LoadGraphPanel(error);
     QVERIFY2(panel, qPrintable(error));
     QCOMPARE(panel->Widget()->windowTitle(), QStringLiteral("Solution graph"));
+  }
+
+  // What is wrong when the module cannot be loaded names the file tried:
+  // none there, a file that is no library, a library that is not the graph.
+  void loadFailuresNameTheFile() {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("a/libquelmar_graph.so"));
+    const QString other = dir.filePath(QStringLiteral("b/libquelmar_graph.so"));
+    QString error;
+    QVERIFY(!LoadGraphPanelFrom({missing, other}, error));
+    QCOMPARE(error, QStringLiteral("no file ") + missing + QStringLiteral(" nor ") + other + u'.');
+
+    const QString text = dir.filePath(QStringLiteral("libquelmar_graph.so"));
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    QVERIFY(!LoadGraphPanelFrom({missing, text}, error));
+    QVERIFY2(error.startsWith(text + u':') && error.contains(QStringLiteral("ELF")),
+             qPrintable(error));
+
+    const QString library = QStringLiteral("/lib/x86_64-linux-gnu/libm.so.6");
+    if (!QFileInfo::exists(library)) QSKIP("no libm at its Debian path");
+    QVERIFY(!LoadGraphPanelFrom({library}, error));
+    QCOMPARE(error,
+             library +
+                 QStringLiteral(" is not the graph module: it has no quelmar_create_graph_panel."));
+  }
+
+  // Without its module the graph says why, and the main window solves on.
+  void mainWindowWorksWithoutTheGraph() {
+    w->SetGraphFactory([](QString& error) {
+      error = QStringLiteral("no file /x/libquelmar_graph.so.");
+      return std::unique_ptr<GraphPanel>();
+    });
+    w->mViewGraph->trigger();
+    QCOMPARE(w->Graph(), nullptr);
+    QCOMPARE(dialogs->boxes.size(), 1);
+    QCOMPARE(dialogs->boxes.last().text,
+             QStringLiteral("The solution graph cannot be shown: no file /x/libquelmar_graph.so."));
+    SolveWith({"1", "0.5", "1", "0", "0", "360"});
+    QCOMPARE(w->edPSolution->text(), QStringLiteral("30°"));
+    QCOMPARE(dialogs->boxes.size(), 1);
   }
 
   // Created on first use at 900 x 640, or smaller where the screen's free
@@ -348,6 +393,100 @@ class GraphWindowTest : public QObject {
     QApplication::sendEvent(viewport, &move);
     QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
     QVERIFY(std::fabs(g->View().lo + 90) < 2);
+  }
+
+  // The markers and the line y = b lie over the curve: at a marker its own
+  // colour shows, not the curve's, and along the line its colour shows
+  // through a curve so dense that it fills the band.
+  void markersAndLineOverTheCurve() {
+    SolveWith({"1", "0.5", "1", "0", "0", "360"});
+    GraphWindow* g = OpenGraph();
+    auto colourAt = [g](double theta, double y) {
+      const QPoint at = g->ChartView()->mapFromScene(
+          g->Chart()->mapToPosition(QPointF(theta, y), g->SolutionSeries()));
+      return g->ChartView()->viewport()->grab().toImage().pixelColor(at);
+    };
+    QCOMPARE(colourAt(30, 0.5), g->PrincipalSeries()->color());
+    QCOMPARE(colourAt(150, 0.5), g->SolutionSeries()->color());
+
+    SolveWith({"1", "0.5", "1", "0", "0", "2160000"});  // 6,000 periods
+    QVERIFY(g->Frame().solutions.empty());              // too many to draw
+    int lineShows = 0;
+    for (int i = 1; i <= 20; ++i) {
+      const QColor c = colourAt(2160000.0 * i / 21, 0.5);
+      if (c.red() > c.blue()) ++lineShows;  // the line is red, the curve blue
+    }
+    QVERIFY2(lineShows >= 18, qPrintable(QString::number(lineShows)));
+  }
+
+  // Labels are never cut short: a narrow window gets fewer ticks, a wide one
+  // gets them back.
+  void thetaLabelsAreWhole_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("seven digits") << QStringList{"1", "0.5", "1", "0", "2095700", "2096060"};
+    QTest::newRow("nine digits, negative")
+        << QStringList{"1", "0.5", "1", "0", "-209606000", "-209570000"};
+    QTest::newRow("thousandths") << QStringList{"1", "0.5", "1", "0", "0.001", "0.0121"};
+  }
+  void thetaLabelsAreWhole() {
+    QFETCH(QStringList, texts);
+    SolveWith(texts);
+    GraphWindow* g = OpenGraph();
+    g->resize(560, 480);
+    QTest::qWait(50);
+    QVERIFY(!g->AxisX()->labelsTruncated());
+    const qsizetype narrow = g->AxisX()->count();
+    QVERIFY(narrow >= 2);
+    g->resize(1600, 640);
+    QTest::qWait(50);
+    QVERIFY(!g->AxisX()->labelsTruncated());
+    QVERIFY(g->AxisX()->count() > narrow);
+  }
+
+  // Zooming far out of a graph of periods 10^15 wide and back keeps it drawn
+  // with its ticks, and the status empty; a view that cannot be drawn is
+  // refused and changes nothing.
+  void viewChangesKeepTheGraphDrawn() {
+    w->rbTan->click();
+    w->mOptionsRad->trigger();
+    SolveWith({"1", "1", "1e-15", "0.7853981633974483", "0", "1e20"});
+    GraphWindow* g = OpenGraph();
+    QCOMPARE(g->StatusLabel()->text(), QString());
+    for (int i = 0; i < 5; ++i) QTest::keyClick(g, Qt::Key_Minus);
+    QVERIFY(!g->Frame().ticks.empty());
+    QCOMPARE(g->StatusLabel()->text(), QString());
+    QTest::keyClick(g, Qt::Key_Plus);
+    QTest::keyClick(g, Qt::Key_0);
+    QVERIFY(!g->Frame().ticks.empty());
+    QCOMPARE(g->StatusLabel()->text(), QString());
+    const quelmar::GraphView before = g->View();
+    g->PanBy(0, -std::numeric_limits<double>::infinity());
+    QCOMPARE(g->View().lo, before.lo);
+    QCOMPARE(g->StatusLabel()->text(), QString());
+    QVERIFY(!g->Frame().ticks.empty());
+  }
+
+  // Only a folder an image was written to is offered again: a failed save
+  // (into /proc, where the dialog would hang) leaves the last one.
+  void saveOffersTheLastWrittenFolder() {
+    SolveWith({"1", "0.5", "1", "0", "0", "360"});
+    GraphWindow* g = OpenGraph();
+    QTemporaryDir dir;
+    const QString written = dir.filePath(QStringLiteral("graph.png"));
+    QStringList answers{QStringLiteral("/proc/graph.png"), written, QString()};
+    QStringList suggested;
+    g->SetSaveNameSource([&](const QString& path) {
+      suggested << path;
+      return answers.takeFirst();
+    });
+    const QString home = QDir(QDir::homePath()).filePath(QStringLiteral("graph.png"));
+    QTest::mouseClick(g->SaveImageButton(), Qt::LeftButton);
+    QCOMPARE(g->StatusLabel()->text(),
+             QStringLiteral("The image could not be written to /proc/graph.png."));
+    QTest::mouseClick(g->SaveImageButton(), Qt::LeftButton);
+    QVERIFY(QFileInfo::exists(written));
+    QTest::mouseClick(g->SaveImageButton(), Qt::LeftButton);
+    QCOMPARE(suggested, (QStringList{home, home, written}));
   }
 
   // Above the chart: the equation, the general solution with its exact line
