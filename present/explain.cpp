@@ -330,6 +330,18 @@ void AppendFamily(std::string& out, std::string_view lhs, const Written& f) {
   Append(out, {f.periodText, "·m"});
 }
 
+// Whether the precision writes a value in units of pi exactly: a decimal
+// number of degrees with at most that many decimals (never a nonzero
+// multiple of pi in radians).
+bool ShownExactly(Rational piUnits, bool radians, std::int32_t precision) {
+  if (radians) return piUnits.num == 0;
+  const auto degrees = Times(piUnits, Rational{180, 1});
+  if (!degrees) return false;
+  std::int64_t scale = 1;
+  for (std::int32_t i = 0; i < precision; ++i) scale *= 10;
+  return scale % degrees->den == 0;
+}
+
 std::string FamiliesText(std::string_view lhs, const std::vector<Written>& families) {
   std::string out;
   out.reserve(96);
@@ -517,9 +529,13 @@ std::vector<Written> AddFamilies(const GeneralSolution& g, const Writer& w, bool
       // A base within half a unit of the last shown digit below the period
       // is the start of the next period: written as 0. (Only then: at 0
       // decimals a base of π/6 and a period of π/3 are both "1", yet the
-      // base is not 0.)
-      if (r.family.baseText == r.family.periodText &&
-          Le(Sub(r.family.period, r.family.base), kHalfUnits[precision])) {
+      // base is not 0.) Exact families know whether it is 0: 359π/360 at
+      // 1 decimal is 3.1 like the period π, and still no multiple of it.
+      const bool zero = g.exact
+                            ? g.exactTheta[i].base.num == 0
+                            : r.family.baseText == r.family.periodText &&
+                                  Le(Sub(r.family.period, r.family.base), kHalfUnits[precision]);
+      if (zero) {
         r.family.base = 0;
         r.family.baseText = "0" + w.unit();
       }
@@ -527,6 +543,10 @@ std::vector<Written> AddFamilies(const GeneralSolution& g, const Writer& w, bool
         r.exactPi = g.exactTheta[i];
         r.exact = {radians ? PiText(r.exactPi.base) : DegreeText(r.exactPi.base),
                    radians ? PiText(r.exactPi.period) : DegreeText(r.exactPi.period)};
+        // An exact period is written exactly where the digits would round
+        // it: π/3, not 1 at 0 decimals.
+        if (!ShownExactly(r.exactPi.period, radians, precision))
+          r.family.periodText = r.exact.period;
       }
     }
     if (count == 2 && rows[1].family.base < rows[0].family.base) std::swap(rows[0], rows[1]);
@@ -568,12 +588,13 @@ std::vector<Written> AddFamilies(const GeneralSolution& g, const Writer& w, bool
     std::string out;
     for (const auto& [base, period] : families) {
       if (!out.empty()) out += " or ";
-      Append(out, {"θ = ", base, " + ", period, "·m"});
+      AppendFamily(out, "θ", Written{0, 0, std::nullopt, std::nullopt, base, period});
     }
     return Join({out, kIntegers});
   };
   e.generalLine = line(decimal);
   if (g.exact && (radians || fractional)) e.exactLine = line(exact);
+  if (e.exactLine == e.generalLine) e.exactLine.clear();  // "θ = π·m" says it all
   return shown;
 }
 

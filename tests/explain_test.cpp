@@ -49,30 +49,33 @@ TEST_P(Families, GeneralAndExactLines) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, Families, ::testing::Values(
-    FamilyCase{"WorkedExampleDegrees", "sin", "2", "1", "3", "30", false, "θ = 0° + 120°·m or θ = 40° + 120°·m, m ∈ ℤ", ""},
-    FamilyCase{"SinHalfRadians", "sin", "2", "1", "1", "0", true, "θ = 0.524 + 6.283·m or θ = 2.618 + 6.283·m, m ∈ ℤ", "θ = π/6 + 2π·m or θ = 5π/6 + 2π·m, m ∈ ℤ"},
-    FamilyCase{"SinZeroOneFamily", "sin", "1", "0", "1", "0", true, "θ = 0 + 3.142·m, m ∈ ℤ", "θ = 0 + π·m, m ∈ ℤ"},
-    FamilyCase{"CosZeroOneFamily", "cos", "1", "0", "1", "0", true, "θ = 1.571 + 3.142·m, m ∈ ℤ", "θ = π/2 + π·m, m ∈ ℤ"},
-    FamilyCase{"SinOne", "sin", "1", "1", "1", "0", true, "θ = 1.571 + 6.283·m, m ∈ ℤ", "θ = π/2 + 2π·m, m ∈ ℤ"},
-    FamilyCase{"SinMinusOneDoubleN", "sin", "1", "-1", "2", "0", true, "θ = 2.356 + 3.142·m, m ∈ ℤ", "θ = 3π/4 + π·m, m ∈ ℤ"},
-    FamilyCase{"CosMinusOne", "cos", "1", "-1", "1", "0", true, "θ = 3.142 + 6.283·m, m ∈ ℤ", "θ = π + 2π·m, m ∈ ℤ"},
-    FamilyCase{"CosOneBaseZero", "cos", "1", "1", "1", "0", false, "θ = 0° + 360°·m, m ∈ ℤ", ""},
-    FamilyCase{"CosKInPi", "cos", "2", "-1", "1", "π/3", true, "θ = 1.047 + 6.283·m or θ = 3.142 + 6.283·m, m ∈ ℤ", "θ = π/3 + 2π·m or θ = π + 2π·m, m ∈ ℤ"},
-    FamilyCase{"TanRootThree", "tan", "1", "√3", "1", "0", true, "θ = 1.047 + 3.142·m, m ∈ ℤ", "θ = π/3 + π·m, m ∈ ℤ"},
-    FamilyCase{"TanNegativeN", "tan", "3", "-√3", "-2", "0", true, "θ = 0.262 + 1.571·m, m ∈ ℤ", "θ = π/12 + π/2·m, m ∈ ℤ"},
+    FamilyCase{"WorkedExampleDegrees", "sin", "2", "1", "3", "30", false, "θ = 120°·m or θ = 40° + 120°·m, m ∈ ℤ", ""},
+    FamilyCase{"SinHalfRadians", "sin", "2", "1", "1", "0", true, "θ = 0.524 + 2π·m or θ = 2.618 + 2π·m, m ∈ ℤ", "θ = π/6 + 2π·m or θ = 5π/6 + 2π·m, m ∈ ℤ"},
+    FamilyCase{"SinZeroOneFamily", "sin", "1", "0", "1", "0", true, "θ = π·m, m ∈ ℤ", ""},
+    FamilyCase{"CosZeroOneFamily", "cos", "1", "0", "1", "0", true, "θ = 1.571 + π·m, m ∈ ℤ", "θ = π/2 + π·m, m ∈ ℤ"},
+    FamilyCase{"SinOne", "sin", "1", "1", "1", "0", true, "θ = 1.571 + 2π·m, m ∈ ℤ", "θ = π/2 + 2π·m, m ∈ ℤ"},
+    FamilyCase{"SinMinusOneDoubleN", "sin", "1", "-1", "2", "0", true, "θ = 2.356 + π·m, m ∈ ℤ", "θ = 3π/4 + π·m, m ∈ ℤ"},
+    FamilyCase{"CosMinusOne", "cos", "1", "-1", "1", "0", true, "θ = 3.142 + 2π·m, m ∈ ℤ", "θ = π + 2π·m, m ∈ ℤ"},
+    FamilyCase{"CosOneBaseZero", "cos", "1", "1", "1", "0", false, "θ = 360°·m, m ∈ ℤ", ""},
+    FamilyCase{"CosKInPi", "cos", "2", "-1", "1", "π/3", true, "θ = 1.047 + 2π·m or θ = 3.142 + 2π·m, m ∈ ℤ", "θ = π/3 + 2π·m or θ = π + 2π·m, m ∈ ℤ"},
+    FamilyCase{"TanRootThree", "tan", "1", "√3", "1", "0", true, "θ = 1.047 + π·m, m ∈ ℤ", "θ = π/3 + π·m, m ∈ ℤ"},
+    FamilyCase{"TanNegativeN", "tan", "3", "-√3", "-2", "0", true, "θ = 0.262 + π/2·m, m ∈ ℤ", "θ = π/12 + π/2·m, m ∈ ℤ"},
     FamilyCase{"TanNotStandard", "tan", "1", "0.5", "1", "0", true, "θ = 0.464 + 3.142·m, m ∈ ℤ", ""},
     FamilyCase{"TanHalfPeriodDegrees", "tan", "1", "1", "1.5", "0", false, "θ = 30° + 120°·m, m ∈ ℤ", ""},
-    FamilyCase{"CotanSwap", "cotan", "1", "-1", "1", "0", true, "θ = 2.356 + 3.142·m, m ∈ ℤ", "θ = 3π/4 + π·m, m ∈ ℤ"},
-    FamilyCase{"CotanRoots", "cotan", "2", "0", "1", "0", true, "θ = 1.571 + 3.142·m, m ∈ ℤ", "θ = π/2 + π·m, m ∈ ℤ"},
-    FamilyCase{"SecNegativeK", "sec", "1", "2", "1", "-π/4", true, "θ = 1.833 + 6.283·m or θ = 6.021 + 6.283·m, m ∈ ℤ", "θ = 7π/12 + 2π·m or θ = 23π/12 + 2π·m, m ∈ ℤ"},
-    FamilyCase{"CosecFractionalN", "cosec", "1", "-2", "0.5", "0", true, "θ = 7.33 + 12.566·m or θ = 11.519 + 12.566·m, m ∈ ℤ", "θ = 7π/3 + 4π·m or θ = 11π/3 + 4π·m, m ∈ ℤ"},
+    FamilyCase{"CotanSwap", "cotan", "1", "-1", "1", "0", true, "θ = 2.356 + π·m, m ∈ ℤ", "θ = 3π/4 + π·m, m ∈ ℤ"},
+    FamilyCase{"CotanRoots", "cotan", "2", "0", "1", "0", true, "θ = 1.571 + π·m, m ∈ ℤ", "θ = π/2 + π·m, m ∈ ℤ"},
+    FamilyCase{"SecNegativeK", "sec", "1", "2", "1", "-π/4", true, "θ = 1.833 + 2π·m or θ = 6.021 + 2π·m, m ∈ ℤ", "θ = 7π/12 + 2π·m or θ = 23π/12 + 2π·m, m ∈ ℤ"},
+    FamilyCase{"CosecFractionalN", "cosec", "1", "-2", "0.5", "0", true, "θ = 7.33 + 4π·m or θ = 11.519 + 4π·m, m ∈ ℤ", "θ = 7π/3 + 4π·m or θ = 11π/3 + 4π·m, m ∈ ℤ"},
     FamilyCase{"NegativeNWholeDegrees", "sin", "2", "√3", "-1", "0", false, "θ = 240° + 360°·m or θ = 300° + 360°·m, m ∈ ℤ", ""},
     FamilyCase{"FractionalDegrees", "cos", "2", "√2", "3", "10", false, "θ = 11.667° + 120°·m or θ = 101.667° + 120°·m, m ∈ ℤ", "θ = 35/3° + 120°·m or θ = 305/3° + 120°·m, m ∈ ℤ"},
+    // A period of 360/7 degrees has no decimals: written exactly; one of 22.5 degrees is written as the digits show it.
+    FamilyCase{"SeventhOfATurn", "cos", "1", "0.5", "7", "0", false, "θ = 8.571° + 360/7°·m or θ = 42.857° + 360/7°·m, m ∈ ℤ", "θ = 60/7° + 360/7°·m or θ = 300/7° + 360/7°·m, m ∈ ℤ"},
+    FamilyCase{"DecimalPeriod", "sin", "1", "0.5", "16", "0", false, "θ = 1.875° + 22.5°·m or θ = 9.375° + 22.5°·m, m ∈ ℤ", "θ = 15/8° + 45/2°·m or θ = 75/8° + 45/2°·m, m ∈ ℤ"},
     FamilyCase{"HalfDegreeK", "sin", "1", "0.5", "1", "0.5", false, "θ = 29.5° + 360°·m or θ = 149.5° + 360°·m, m ∈ ℤ", "θ = 59/2° + 360°·m or θ = 299/2° + 360°·m, m ∈ ℤ"},
-    FamilyCase{"QOneUlpFromTheStandard", "sin", "1", "1/√2", "1", "0", true, "θ = 0.785 + 6.283·m or θ = 2.356 + 6.283·m, m ∈ ℤ", "θ = π/4 + 2π·m or θ = 3π/4 + 2π·m, m ∈ ℤ"},
-    FamilyCase{"TanOneOverRootThree", "tan", "1", "1/√3", "1", "0", true, "θ = 0.524 + 3.142·m, m ∈ ℤ", "θ = π/6 + π·m, m ∈ ℤ"},
-    FamilyCase{"SinOneUpToRoundingIsOneFamily", "sin", "√2/2", "1/√2", "1", "0", true, "θ = 1.571 + 6.283·m, m ∈ ℤ", "θ = π/2 + 2π·m, m ∈ ℤ"},
-    FamilyCase{"BaseWrittenLikeThePeriodIsZero", "sin", "1", "0", "1", "0.0004", false, "θ = 0° + 180°·m, m ∈ ℤ", ""},
+    FamilyCase{"QOneUlpFromTheStandard", "sin", "1", "1/√2", "1", "0", true, "θ = 0.785 + 2π·m or θ = 2.356 + 2π·m, m ∈ ℤ", "θ = π/4 + 2π·m or θ = 3π/4 + 2π·m, m ∈ ℤ"},
+    FamilyCase{"TanOneOverRootThree", "tan", "1", "1/√3", "1", "0", true, "θ = 0.524 + π·m, m ∈ ℤ", "θ = π/6 + π·m, m ∈ ℤ"},
+    FamilyCase{"SinOneUpToRoundingIsOneFamily", "sin", "√2/2", "1/√2", "1", "0", true, "θ = 1.571 + 2π·m, m ∈ ℤ", "θ = π/2 + 2π·m, m ∈ ℤ"},
+    FamilyCase{"BaseWrittenLikeThePeriodIsZero", "sin", "1", "0", "1", "0.0004", false, "θ = 180°·m, m ∈ ℤ", ""},
     FamilyCase{"SmallBaseKept", "sin", "1", "0", "1", "-0.0004", false, "θ = 4.00E-4° + 180°·m, m ∈ ℤ", ""},
     FamilyCase{"QNotStandard", "cos", "1", "0.3", "1", "0", false, "θ = 72.542° + 360°·m or θ = 287.458° + 360°·m, m ∈ ℤ", ""},
     FamilyCase{"KNotMultipleOfPi", "sin", "1", "0.5", "1", "1", true, "θ = 1.618 + 6.283·m or θ = 5.807 + 6.283·m, m ∈ ℤ", ""},
@@ -134,8 +137,11 @@ TEST_P(LowPrecision, FamiliesTellTheirBasesApart) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, LowPrecision, ::testing::Values(
-    // A base of π/6 and a period of π/3 are both "1"; the base is not the start of the next period.
-    LowPrecisionCase{"BaseRoundedLikeThePeriodIsNotZero", "cos", {"4", "0", "3", "0", "0", "2π"}, 0, "θ = 1 + 1·m, m ∈ ℤ"},
+    // A base of π/6 and a period of π/3 are both "1"; the base is not the start of the next
+    // period, and the exact period is written exactly.
+    LowPrecisionCase{"BaseRoundedLikeThePeriodIsNotZero", "cos", {"4", "0", "3", "0", "0", "2π"}, 0, "θ = 1 + π/3·m, m ∈ ℤ"},
+    // 359π/360 is 3.1 at 1 decimal, like the period π, yet no multiple of π: the exact base decides.
+    LowPrecisionCase{"ExactBaseJustBelowThePeriod", "sin", {"1", "0", "1", "π/360", "0", "2π"}, 1, "θ = 3.1 + π·m, m ∈ ℤ"},
     // Bases 1.627 and 2.038 of a period of 2.094 are both "0" at 0 decimals: three decimals then.
     LowPrecisionCase{"TwoFamiliesWrittenAlike", "sin", {"√3/2", "-√2/2", "3", "-π/4", "0", "2π"}, 0, "θ = 1.627 + 2.094·m or θ = 2.038 + 2.094·m, m ∈ ℤ"},
     LowPrecisionCase{"TwoFamiliesApartAtTheirPrecision", "sin", {"√3/2", "-√2/2", "3", "-π/4", "0", "2π"}, 1, "θ = 1.6 + 2.1·m or θ = 2 + 2.1·m, m ∈ ℤ"}

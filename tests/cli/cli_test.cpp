@@ -852,7 +852,7 @@ TEST(Explain, OneEquationPrintsTheFamiliesAndSteps) {
             "Principal solution: 0.524\n"
             "Interval solutions: 0.524 ; 2.618\n"
             "Exact solutions: π/6 ; 5π/6\n"
-            "General solution: θ = 0.524 + 6.283·m or θ = 2.618 + 6.283·m, m ∈ ℤ\n"
+            "General solution: θ = 0.524 + 2π·m or θ = 2.618 + 2π·m, m ∈ ℤ\n"
             "Exact: θ = π/6 + 2π·m or θ = 5π/6 + 2π·m, m ∈ ℤ\n"
             "Steps:\n"
             "1. sin(θ) = 1/2\n"
@@ -904,8 +904,8 @@ TEST(Explain, BatchKeysOnlyWhenAsked) {
   EXPECT_EQ(plain, "{\"principal\":\"0.524\",\"interval\":\"0.524 ; 2.618\"}");
   EXPECT_EQ(explained.rfind("{\"principal\":\"0.524\",\"interval\":\"0.524 ; 2.618\","
                             "\"exact_principal\":\"π/6\",\"exact_interval\":\"π/6 ; 5π/6\","
-                            "\"general\":[{\"base\":\"0.524\",\"period\":\"6.283\"},{\"base\":"
-                            "\"2.618\",\"period\":\"6.283\"}],\"exact\":[{\"base\":\"π/6\","
+                            "\"general\":[{\"base\":\"0.524\",\"period\":\"2π\"},{\"base\":"
+                            "\"2.618\",\"period\":\"2π\"}],\"exact\":[{\"base\":\"π/6\","
                             "\"period\":\"2π\"},{\"base\":\"5π/6\",\"period\":\"2π\"}],"
                             "\"steps\":[\"sin(θ) = 1/2\",",
                             0),

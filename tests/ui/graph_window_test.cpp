@@ -497,7 +497,7 @@ class GraphWindowTest : public QObject {
     GraphWindow* g = OpenGraph();
     QCOMPARE(g->EquationLabel()->text(), QStringLiteral("2·sin(θ) = 1"));
     QCOMPARE(g->GeneralLabel()->text(),
-             QStringLiteral(u"θ = 0.524 + 6.283·m or θ = 2.618 + 6.283·m, m ∈ ℤ\n"
+             QStringLiteral(u"θ = 0.524 + 2π·m or θ = 2.618 + 2π·m, m ∈ ℤ\n"
                             u"θ = π/6 + 2π·m or θ = 5π/6 + 2π·m, m ∈ ℤ\n"
                             u"Exact solutions: π/6 ; 5π/6"));
     QVERIFY(!g->StepsLabel()->isVisible());
