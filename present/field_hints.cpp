@@ -30,14 +30,25 @@ bool IsAngle(Field field) {
 
 }  // namespace
 
+// The samples are written as the fields read them: decimals with the
+// regional separator, the forms with the ASCII minus. An angle in degrees
+// is a number of degrees; only one in radians suggests the pi forms.
 std::string ParameterHint(Field field, bool radians, const NumberFormat& format) {
+  const char dec = format.decimalSeparator;
   std::string hint(FieldName(field));
-  if (IsAngle(field)) hint += radians ? ", in radians" : ", in degrees";
-  // The sample decimal is written as the parser reads it, with the regional
-  // separator; the forms use the ASCII minus the parser takes.
-  hint += ": a decimal number (such as 1";
-  hint += format.decimalSeparator;
-  hint += "5) or a form such as 2\u03C0/3 or -\u221A3/2";
+  if (!IsAngle(field)) {
+    hint += ": a decimal number (such as 1";
+    hint += dec;
+    hint += "5), a fraction such as 1/2 or a form such as \u221A3/2 or -2\u03C0/3";
+  } else if (radians) {
+    hint += ", in radians: a decimal number (such as 0";
+    hint += dec;
+    hint += "5) or a form such as \u03C0/6, 2\u03C0/3 or -\u03C0/4";
+  } else {
+    hint += ", in degrees: a number of degrees such as 30, -45 or 22";
+    hint += dec;
+    hint += "5, with or without \u00B0";
+  }
   return hint;
 }
 

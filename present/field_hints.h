@@ -13,7 +13,8 @@
 namespace quelmar {
 
 // What the field accepts: a decimal number written with the user's decimal
-// separator, or a pi/root form; for the three angles also the unit in use.
+// separator, a fraction or a pi/root form; for the three angles the unit in
+// use, with samples in that unit (30 and -45 in degrees, 2π/3 in radians).
 std::string ParameterHint(Field field, bool radians, const NumberFormat& format);
 
 // "Appends <symbol> to the end of the field last clicked".

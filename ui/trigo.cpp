@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "check_window.h"
+#include "equation_dialog.h"
 #include "field_edit.h"
 #include "present/answer_check.h"
 #include "present/explain.h"
@@ -105,6 +106,7 @@ void TfTrigo::ConnectHandlers() {
   // Only a click makes a field the symbol target.
   for (FieldEdit* e : {edA, edB, edN, edK, edThetaMin, edThetaMax})
     connect(e, &FieldEdit::clicked, this, [this, e] { edCurrent = e; });
+  item(mFileEquation, &TfTrigo::mFileEquationClick);
   item(mFileExit, &TfTrigo::mFileExitClick);
   item(mOptionsRad, &TfTrigo::mOptionsRadClick);
   item(mOptionsPrecision0, &TfTrigo::mOptionsPrecision0Click);
@@ -181,6 +183,40 @@ void TfTrigo::rbCosecChange() { FunctionChange(rbCosec, "cosec"); }
 void TfTrigo::UpdateRadioTabStops() {
   for (QRadioButton* r : {rbSin, rbCos, rbTan, rbCotan, rbSec, rbCosec})
     r->setFocusPolicy(r->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TfTrigo::mFileEquationClick() {
+  if (fEquation) {
+    fEquation->raise();
+    fEquation->activateWindow();
+    return;
+  }
+  fEquation = new EquationDialog(
+      numberFormat, Radians(),
+      [this](const quelmar::EquationReading& r) { Guarded([&] { TakeEquation(r); }); }, this);
+  fEquation->setAttribute(Qt::WA_DeleteOnClose);
+  fEquation->open();
+}
+
+void TfTrigo::TakeEquation(const quelmar::EquationReading& reading) {
+  using quelmar::Function;
+  const std::pair<Function, QRadioButton*> buttons[] = {
+      {Function::Sin, rbSin},     {Function::Cos, rbCos}, {Function::Tan, rbTan},
+      {Function::Cotan, rbCotan}, {Function::Sec, rbSec}, {Function::Cosec, rbCosec}};
+  for (const auto& [function, button] : buttons)
+    if (function == reading.function) button->setChecked(true);
+  if (reading.radians && *reading.radians != Radians()) {
+    // A change of unit resets the interval; here the interval stays.
+    const QString theta1 = edThetaMin->text(), theta2 = edThetaMax->text();
+    SetAngleMode(*reading.radians);
+    edThetaMin->setText(theta1);
+    edThetaMax->setText(theta2);
+  }
+  edA->setText(QString::fromStdString(reading.a));
+  edB->setText(QString::fromStdString(reading.b));
+  edN->setText(QString::fromStdString(reading.n));
+  edK->setText(QString::fromStdString(reading.k));
+  btSolveClick();
 }
 
 void TfTrigo::mFileExitClick() { close(); }

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
 #include "dialogs.h"
+#include "equation_dialog.h"
 #include "graph_panel.h"
+#include "input/equation_reader.h"
 #include "input/number_format.h"
 #include "input/read_parameters.h"
 #include "present/solve_request.h"
@@ -49,10 +52,13 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   void SetGraphFactory(GraphPanelFactory factory) { graphFactory_ = std::move(factory); }
   // The answer check, once View › Check my answer… has opened it.
   CheckWindow* Check() const { return fCheck; }
+  // The dialog of File › Type equation… while it is open.
+  EquationDialog* EquationEntry() const { return fEquation; }
 
   // Controls, named as in the layout.
   QMenuBar* mMenu;
   QMenu* mFile;
+  QAction* mFileEquation;
   QAction* mFileExit;
   QMenu* mOptions;
   QAction* mOptionsRad;
@@ -126,6 +132,10 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   void rbCotanChange();
   void rbSecChange();
   void rbCosecChange();
+  void mFileEquationClick();
+  // What OK of the equation dialog does: the function, the unit and a, b,
+  // n, k from the line, then a solve; the interval keeps its texts.
+  void TakeEquation(const quelmar::EquationReading& reading);
   void mFileExitClick();
   void mOptionsRadClick();
   void SetAngleMode(bool radians);
@@ -175,7 +185,8 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   // Created on first use, so that start-up does not pay for it.
   std::unique_ptr<GraphPanel> fGraph;
   GraphPanelFactory graphFactory_ = LoadGraphPanel;
-  CheckWindow* fCheck = nullptr;  // owned by this window, as its child
+  CheckWindow* fCheck = nullptr;       // owned by this window, as its child
+  QPointer<EquationDialog> fEquation;  // deletes itself when closed
   // The last request that was solved or found without solution, and whether
   // a later one ended with an input error or a fault.
   std::unique_ptr<quelmar::RequestRecord> lastRequest_;

@@ -205,6 +205,7 @@ void TfTrigo::CreateMenu() {
   };
   mFile = mMenu->addMenu(QStringLiteral("&File"));
   mFile->setObjectName(QStringLiteral("mFile"));
+  mFileEquation = item(mFile, "mFileEquation", QStringLiteral(u"Type &equation\u2026"), false);
   mFileExit = item(mFile, "mFileExit", QStringLiteral("E&xit"), false);
 
   mOptions = mMenu->addMenu(QStringLiteral("&Options"));

@@ -319,6 +319,32 @@ class TrigoTest : public QObject {
         "", "Invalid data: Invalid interval values", "edThetaMax");
     row("a 2pi3 b abc", "rbSin", {u"2\u03C03"_qs, "abc", "1", "0", "0", "360"}, false, 3, "", "",
         "Invalid data: Unsupported parameter value", "edA");
+    // Texts as students write them.
+    row("b 1/2", "rbSin", {"1", "1/2", "1", "0", "0", "360"}, false, 3, u"30\u00B0"_qs,
+        u"30\u00B0 ; 150\u00B0"_qs, "", "");
+    row("b -1/2 with U+2212", "rbSin", {"1", u"\u22121/2"_qs, "1", "0", "0", "360"}, false, 3,
+        u"-30\u00B0"_qs, u"210\u00B0 ; 330\u00B0"_qs, "", "");
+    row("b 2/3", "rbSin", {"1", "2/3", "1", "0", "0", "360"}, false, 3, u"41.81\u00B0"_qs,
+        u"41.81\u00B0 ; 138.19\u00B0"_qs, "", "");
+    row("k 11pi/6 radians", "rbSin", {"1", "0.5", "1", u"11\u03C0/6"_qs, "0", u"2\u03C0"_qs}, true,
+        3, "-5.236", "1.047 ; 3.142", "", "");
+    row("a sqrt12", "rbCos", {u"\u221A12"_qs, "3", "1", "0", "0", "360"}, false, 3, u"30\u00B0"_qs,
+        u"30\u00B0 ; 330\u00B0"_qs, "", "");
+    row("b sqrt(3)/2 typed", "rbSin", {"1", "sqrt(3)/2", "1", "0", "0", "360"}, false, 3,
+        u"60\u00B0"_qs, u"60\u00B0 ; 120\u00B0"_qs, "", "");
+    row("k -pi/6 typed radians", "rbSin", {"1", "0.5", "1", "-pi/6", "0", u"2\u03C0"_qs}, true, 3,
+        "1.047", "1.047 ; 3.142", "", "");
+    row("k 30 degree sign", "rbSin", {"2", "1", "1", u"30\u00B0"_qs, "0", "360"}, false, 3,
+        u"0\u00B0"_qs, u"0\u00B0 ; 120\u00B0 ; 360\u00B0"_qs, "", "");
+    row("b 1,5 not a number", "rbSin", {"1", "1,5", "1", "0", "0", "360"}, false, 3, "", "",
+        u"Invalid data: b: \"1,5\" is not a number. Write decimals with \".\" or a form such as "
+        u"1/2, \u221A3/2 or 2\u03C0/3."_qs,
+        "edB");
+    row("k degree sign in radians", "rbSin", {"1", "1", "1", u"30\u00B0"_qs, "0", "1"}, true, 3, "",
+        "",
+        u"Invalid data: k: \"30\u00B0\" is in degrees, but the unit is radians. Write the angle in "
+        u"radians or switch to degrees."_qs,
+        "edK");
     row("theta2 1e9", "rbSin", {"2", "1", "1", "0", "0", "1e9"}, false, 3, u"30\u00B0"_qs,
         "Too many solutions to list", "", "");
     row("theta2 inf", "rbSin", {"2", "1", "1", "0", "0", "inf"}, false, 3, u"30\u00B0"_qs,
@@ -398,6 +424,71 @@ class TrigoTest : public QObject {
     dialogs->boxes.clear();
     w->mViewExact->trigger();
     QVERIFY(w->edPSolution->text().isEmpty() && w->edISolutions->text().isEmpty());
+  }
+
+  // File › Type equation…, above Exit: the line is read as it is typed; OK
+  // sets the function, the unit and a, b, n, k and solves, the interval keeps
+  // its texts; Cancel changes nothing.
+  void equationDialog() {
+    QCOMPARE(w->mFile->actions().indexOf(w->mFileEquation) + 1,
+             w->mFile->actions().indexOf(w->mFileExit));
+    Type(w->edThetaMin, "-90");
+    Type(w->edThetaMax, "90");
+    auto open = [this] {
+      w->mFileEquation->trigger();
+      EquationDialog* d = w->EquationEntry();
+      return d && d->isVisible() ? d : nullptr;
+    };
+    EquationDialog* d = open();
+    QVERIFY(d);
+    QCOMPARE(d->Reading()->text(), QStringLiteral(u"Type the equation as the book prints it, such "
+                                                  u"as 2sin(3\u03B8 + 30\u00B0) = 1"));
+    QVERIFY(!d->OkButton()->isEnabled());
+    QTest::keyClicks(d->Line(), QStringLiteral("2sn(x)=1"));
+    QCOMPARE(d->Reading()->text(),
+             QStringLiteral("Not understood at character 2: expected a function (sin, cos, tan, "
+                            "cot, sec or csc)."));
+    QVERIFY(!d->OkButton()->isEnabled());
+    d->Line()->setText(QStringLiteral(u"2cos(2x) = 1"));
+    QCOMPARE(d->Reading()->text(), QStringLiteral(u"a = 2, cos, n = 2, k = 0\u00B0, b = 1"));
+    QTest::mouseClick(d->OkButton(), Qt::LeftButton);
+    QTRY_VERIFY(!w->EquationEntry());
+    QVERIFY(w->rbCos->isChecked());
+    QCOMPARE(w->edA->text(), QStringLiteral("2"));
+    QCOMPARE(w->edB->text(), QStringLiteral("1"));
+    QCOMPARE(w->edN->text(), QStringLiteral("2"));
+    QCOMPARE(w->edK->text(), QStringLiteral("0"));
+    QCOMPARE(w->edThetaMin->text(), QStringLiteral("-90"));
+    QCOMPARE(w->edThetaMax->text(), QStringLiteral("90"));
+    QCOMPARE(w->edPSolution->text(), QStringLiteral(u"30\u00B0"));
+    QCOMPARE(w->edISolutions->text(), QStringLiteral(u"-30\u00B0 ; 30\u00B0"));
+
+    // A π sets radians; the interval's texts stay as they were typed.
+    d = open();
+    QVERIFY(d);
+    d->Line()->setText(QStringLiteral(u"sin(\u03B8/2 - \u03C0/4) = 1/2"));
+    QCOMPARE(d->Reading()->text(),
+             QStringLiteral(u"a = 1, sin, n = 1/2, k = -\u03C0/4, b = 1/2, in radians"));
+    QTest::mouseClick(d->OkButton(), Qt::LeftButton);
+    QTRY_VERIFY(!w->EquationEntry());
+    QVERIFY(w->rbSin->isChecked());
+    QVERIFY(w->mOptionsRad->isChecked());
+    QCOMPARE(w->laUnit->text(), QStringLiteral("RAD"));
+    QCOMPARE(w->edN->text(), QStringLiteral("1/2"));
+    QCOMPARE(w->edK->text(), QStringLiteral(u"-\u03C0/4"));
+    QCOMPARE(w->edThetaMin->text(), QStringLiteral("-90"));
+    QCOMPARE(w->edThetaMax->text(), QStringLiteral("90"));
+    QCOMPARE(w->edPSolution->text(), QStringLiteral("2.618"));  // 5π/6
+    QVERIFY(dialogs->boxes.isEmpty());
+
+    // Cancel leaves the window as it was.
+    d = open();
+    QVERIFY(d);
+    d->Line()->setText(QStringLiteral("3tan(x) = 3"));
+    QTest::keyClick(d, Qt::Key_Escape);
+    QTRY_VERIFY(!w->EquationEntry());
+    QVERIFY(w->rbSin->isChecked());
+    QCOMPARE(w->edA->text(), QStringLiteral("1"));
   }
 
   void faultReportAndRecovery() {
@@ -571,8 +662,15 @@ class TrigoTest : public QObject {
   // Tooltips, also the accessible descriptions: what each parameter field
   // accepts, with the decimal separator and angle unit in use.
   void hints() {
-    const QString forms = QStringLiteral(u" or a form such as 2\u03C0/3 or -\u221A3/2");
-    const QString number = QStringLiteral(": a decimal number (such as 1.5)") + forms;
+    const QString number = QStringLiteral(
+        u": a decimal number (such as 1.5), a fraction such as 1/2 or a form such as \u221A3/2 "
+        u"or -2\u03C0/3");
+    const QString degrees = QStringLiteral(
+        u", in degrees: a number of degrees such as 30, -45 or 22.5, with or "
+        u"without \u00B0");
+    const QString radians = QStringLiteral(
+        u", in radians: a decimal number (such as 0.5) or a form such as \u03C0/6, 2\u03C0/3 or "
+        u"-\u03C0/4");
     auto check = [](QWidget* widget, const QString& hint) {
       QCOMPARE(widget->toolTip(), hint);
       QCOMPARE(widget->accessibleDescription(), hint);
@@ -580,21 +678,23 @@ class TrigoTest : public QObject {
     check(w->edA, QStringLiteral("Coefficient a") + number);
     check(w->edB, QStringLiteral("Right-hand side b") + number);
     check(w->edN, QStringLiteral(u"Factor n of \u03B8") + number);
-    check(w->edK, QStringLiteral(u"Angle k added to n\u00B7\u03B8, in degrees") + number);
-    check(w->edThetaMin, QStringLiteral(u"Interval start \u03B8\u2081, in degrees") + number);
-    check(w->edThetaMax, QStringLiteral(u"Interval end \u03B8\u2082, in degrees") + number);
+    check(w->edK, QStringLiteral(u"Angle k added to n\u00B7\u03B8") + degrees);
+    check(w->edThetaMin, QStringLiteral(u"Interval start \u03B8\u2081") + degrees);
+    check(w->edThetaMax, QStringLiteral(u"Interval end \u03B8\u2082") + degrees);
     check(w->btPi, QStringLiteral(u"Appends \u03C0 to the end of the field last clicked"));
     check(w->btSquareroot, QStringLiteral(u"Appends \u221A to the end of the field last clicked"));
+    // The angles' samples follow the unit.
     w->mOptionsRad->trigger();
-    check(w->edThetaMin, QStringLiteral(u"Interval start \u03B8\u2081, in radians") + number);
-    check(w->edK, QStringLiteral(u"Angle k added to n\u00B7\u03B8, in radians") + number);
+    check(w->edThetaMin, QStringLiteral(u"Interval start \u03B8\u2081") + radians);
+    check(w->edK, QStringLiteral(u"Angle k added to n\u00B7\u03B8") + radians);
+    check(w->edA, QStringLiteral("Coefficient a") + number);
     w->mOptionsRad->trigger();
-    check(w->edThetaMax, QStringLiteral(u"Interval end \u03B8\u2082, in degrees") + number);
+    check(w->edThetaMax, QStringLiteral(u"Interval end \u03B8\u2082") + degrees);
     // The sample decimal follows the locale.
     const ChildRun german = RunChild("hint", "de_DE.UTF-8");
     QVERIFY(german.finished);
     QCOMPARE(QString::fromUtf8(german.out),
-             QStringLiteral("Coefficient a: a decimal number (such as 1,5)") + forms + "\n");
+             QStringLiteral("Coefficient a") + QString(number).replace("1.5", "1,5") + "\n");
   }
 
   // Qt's own command-line options reach neither the caption nor the layout.
