@@ -170,11 +170,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // No fault leaves the explanation.
   try {
-    const Explanation e = Explain(r.state, r.radians, precision, NumberFormat{}, r.intervalText);
+    const Explanation e = Explain(r, NumberFormat{});
     CHECK(e.solvable == (r.outcome == RequestOutcome::Solved));
     // The families are left out, with a note, only where a double cannot
     // hold them.
     CHECK(e.solvable ? !e.general.empty() || !e.note.empty() : e.general.empty());
+    // The working lists as many solutions as the interval field.
+    if (e.solvable && r.interval.status == IntervalSolutions::Status::Listed &&
+        !r.interval.values.empty()) {
+      std::size_t listed = 0;
+      for (const std::string& line : e.steps)
+        if (line.rfind("θ = ", 0) == 0 && line.find("·m") == std::string::npos) {
+          listed = 1;
+          for (std::size_t at = line.find(", "); at != std::string::npos;
+               at = line.find(", ", at + 2))
+            ++listed;
+        }
+      CHECK(listed == r.interval.values.size());
+    }
   } catch (...) {
     std::abort();
   }
