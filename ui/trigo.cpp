@@ -20,6 +20,7 @@
 #include "present/result_texts.h"
 #include "regional/system_number_format.h"
 #include "trigo_help.h"
+#include "worksheet_dialog.h"
 
 namespace {
 QString Q(std::string_view s) {
@@ -107,6 +108,7 @@ void TfTrigo::ConnectHandlers() {
   for (FieldEdit* e : {edA, edB, edN, edK, edThetaMin, edThetaMax})
     connect(e, &FieldEdit::clicked, this, [this, e] { edCurrent = e; });
   item(mFileEquation, &TfTrigo::mFileEquationClick);
+  item(mFileWorksheet, &TfTrigo::mFileWorksheetClick);
   item(mFileExit, &TfTrigo::mFileExitClick);
   item(mOptionsRad, &TfTrigo::mOptionsRadClick);
   item(mOptionsPrecision0, &TfTrigo::mOptionsPrecision0Click);
@@ -220,6 +222,15 @@ void TfTrigo::TakeEquation(const quelmar::EquationReading& reading) {
 }
 
 void TfTrigo::mFileExitClick() { close(); }
+
+// A worksheet has nothing to do with the equation on show: the dialog makes
+// its own exercises, so it is modal and gone when closed.
+void TfTrigo::mFileWorksheetClick() {
+  WorksheetDialog dialog(this, worksheetFileChooser_);
+  dialog.setWindowIcon(windowIcon());
+  if (worksheetDialogHook_) worksheetDialogHook_(&dialog);
+  dialog.exec();
+}
 
 void TfTrigo::mOptionsRadClick() { SetAngleMode(!mOptionsRad->isChecked()); }
 

@@ -25,6 +25,7 @@ class QRadioButton;
 class FieldEdit;
 class TfHelp;
 class CheckWindow;
+class QDialog;
 
 class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelmar::ResultView {
   Q_OBJECT
@@ -54,11 +55,20 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   CheckWindow* Check() const { return fCheck; }
   // The dialog of File › Type equation… while it is open.
   EquationDialog* EquationEntry() const { return fEquation; }
+  // Where File › New worksheet… asks for the file, and a hook that sees the
+  // dialog once it is made (tests drive it from there).
+  void SetWorksheetFileChooser(std::function<QString(QWidget*)> chooser) {
+    worksheetFileChooser_ = std::move(chooser);
+  }
+  void SetWorksheetDialogHook(std::function<void(QDialog*)> hook) {
+    worksheetDialogHook_ = std::move(hook);
+  }
 
   // Controls, named as in the layout.
   QMenuBar* mMenu;
   QMenu* mFile;
   QAction* mFileEquation;
+  QAction* mFileWorksheet;
   QAction* mFileExit;
   QMenu* mOptions;
   QAction* mOptionsRad;
@@ -137,6 +147,7 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   // n, k from the line, then a solve; the interval keeps its texts.
   void TakeEquation(const quelmar::EquationReading& reading);
   void mFileExitClick();
+  void mFileWorksheetClick();
   void mOptionsRadClick();
   void SetAngleMode(bool radians);
   void mOptionsPrecision0Click() { SetPrecision(0); }
@@ -187,6 +198,8 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   GraphPanelFactory graphFactory_ = LoadGraphPanel;
   CheckWindow* fCheck = nullptr;       // owned by this window, as its child
   QPointer<EquationDialog> fEquation;  // deletes itself when closed
+  std::function<QString(QWidget*)> worksheetFileChooser_;
+  std::function<void(QDialog*)> worksheetDialogHook_;
   // The last request that was solved or found without solution, and whether
   // a later one ended with an input error or a fault.
   std::unique_ptr<quelmar::RequestRecord> lastRequest_;
