@@ -205,8 +205,8 @@ void TfTrigo::CreateMenu() {
   };
   mFile = mMenu->addMenu(QStringLiteral("&File"));
   mFile->setObjectName(QStringLiteral("mFile"));
-  mFileEquation = item(mFile, "mFileEquation", QStringLiteral(u"Type &equation\u2026"), false);
   mFileWorksheet = item(mFile, "mFileWorksheet", QStringLiteral(u"&New worksheet\u2026"), false);
+  mFileEquation = item(mFile, "mFileEquation", QStringLiteral(u"Type &equation\u2026"), false);
   mFileExit = item(mFile, "mFileExit", QStringLiteral("E&xit"), false);
 
   mOptions = mMenu->addMenu(QStringLiteral("&Options"));
