@@ -354,8 +354,8 @@ std::vector<GraphTick> ThetaTicks(GraphView v, bool radians, const NumberFormat&
       ticks.clear();
       for (std::uint64_t m = 0; m < count; ++m) {
         const double index = Add(first, double(m));
-        // Adding 0 turns -0 into 0.
-        const double value = Add(Mul(index, step), 0.0);
+        // index = first + m is never -0 (-0 + 0 is +0), nor is the value.
+        const double value = Mul(index, step);
         std::string text = label(index, value);
         if (!ticks.empty() && (value <= ticks.back().value || text == ticks.back().label))
           return false;
@@ -434,8 +434,9 @@ std::vector<GraphTick> YTicks(double limit, const NumberFormat& format) {
   std::vector<GraphTick> ticks;
   ticks.reserve(count);
   for (std::uint64_t m = 0; m < count; ++m) {
-    // Adding 0 turns -0 into 0.
-    const double value = Add(scaled(Mul(Add(first, double(m)), f)), 0.0);
+    // first <= -1 (the step is at most the limit), and first + m is never
+    // -0 (-0 + 0 is +0): no tick is -0.
+    const double value = scaled(Mul(Add(first, double(m)), f));
     ticks.push_back({value, detail::GeneralForm(value, format.decimalSeparator)});
   }
   return ticks;

@@ -144,6 +144,77 @@ TEST(GraphPoles, PolesFollowNAndK) {
   EXPECT_TRUE(BuildGraphFrame(sin, HomeView(sin), NumberFormat{}).poles.empty());
 }
 
+struct PoleCase {
+  const char* name;
+  const char* function;
+  std::array<std::string, 6> texts;  // degrees
+  GraphView view;
+  std::size_t count;
+  double first, last;  // the outer poles, when any
+  bool drawn;
+};
+
+void PrintTo(const PoleCase& c, std::ostream* os) { *os << c.name; }
+
+class GraphPoleCount : public ::testing::TestWithParam<PoleCase> {};
+
+// Every pole in view is found, whatever the sign of n; the lines are drawn
+// up to kMaxDrawnPoles.
+TEST_P(GraphPoleCount, AllInViewAndDrawnUpToTheLimit) {
+  const PoleCase& c = GetParam();
+  const RequestRecord r = Solve(c.function, c.texts);
+  const GraphFrame frame = BuildGraphFrame(r, c.view, NumberFormat{});
+  ASSERT_EQ(frame.poles.size(), c.count);
+  EXPECT_NEAR(frame.poles.front(), c.first, 1e-9);
+  EXPECT_NEAR(frame.poles.back(), c.last, 1e-9);
+  EXPECT_EQ(frame.drawPoles, c.drawn);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, GraphPoleCount, ::testing::Values(
+    // n < 0 turns the x range around: its ends must be put in order.
+    PoleCase{"NegativeN",  "tan", {"1", "1", "-1", "0", "0", "360"}, {0, 360}, 2, 90, 270, true},
+    PoleCase{"OnePole",    "tan", {"1", "1", "1", "0", "0", "180"}, {0, 180}, 1, 90, 90, true},
+    PoleCase{"AtTheLimit", "tan", {"1", "1", "1", "0", "0", "72000"}, {0, 72000}, 400, 90, 71910, true},
+    PoleCase{"PastIt",     "tan", {"1", "1", "1", "0", "0", "72180"}, {0, 72180}, 401, 90, 72090, false}));
+// clang-format on
+
+struct MarkerCountCase {
+  const char* name;
+  const char* function;
+  std::array<std::string, 6> texts;  // degrees
+  GraphView view;
+  std::size_t count;
+  bool tooltips;
+};
+
+void PrintTo(const MarkerCountCase& c, std::ostream* os) { *os << c.name; }
+
+class GraphMarkerCount : public ::testing::TestWithParam<MarkerCountCase> {};
+
+// One marker per solution in view, in increasing order, with tooltips up
+// to kMaxTooltipMarkers of them.
+TEST_P(GraphMarkerCount, OnePerSolution) {
+  const MarkerCountCase& c = GetParam();
+  const RequestRecord r = Solve(c.function, c.texts);
+  const GraphFrame frame = BuildGraphFrame(r, c.view, NumberFormat{});
+  ASSERT_EQ(frame.solutions.size(), c.count);
+  EXPECT_EQ(frame.solutionsInView, c.count);
+  for (std::size_t i = 1; i < frame.solutions.size(); ++i)
+    EXPECT_LT(frame.solutions[i - 1].theta, frame.solutions[i].theta) << i;
+  EXPECT_EQ(frame.tooltips, c.tooltips);
+  EXPECT_EQ(frame.solutions.back().text.empty(), !c.tooltips);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, GraphMarkerCount, ::testing::Values(
+    // cos = 1 has one series: 0, 360, ..., 7200 once each, also where the
+    // interval is too long to list and the markers are computed.
+    MarkerCountCase{"CosOneComputed", "cos", {"1", "1", "1", "0", "0", "36000000"}, {0, 7200}, 21, true},
+    MarkerCountCase{"TooltipsAtTheLimit", "sin", {"1", "0.5", "1", "0", "0", "89999"}, {0, 89999}, 500, true},
+    MarkerCountCase{"TooltipsPastIt", "sin", {"1", "0.5", "1", "0", "0", "90030"}, {0, 90030}, 501, false}));
+// clang-format on
+
 struct YCase {
   const char* function;
   const char* a;

@@ -343,20 +343,48 @@ class GraphWindowTest : public QObject {
     QCOMPARE(g->StatusLabel()->text(),
              QStringLiteral("This equation cannot be drawn: Floating point overflow"));
     QVERIFY(g->Frame().branches.empty());
+    // The explanation leaves out the families it cannot write; the equation
+    // and every step stay, down to the last.
+    QCOMPARE(g->EquationLabel()->text(), QStringLiteral("sin(1.00E-307θ) = 0"));
+    QVERIFY2(g->StepsLabel()->text().endsWith(QStringLiteral("\n5. θ = 0°")),
+             qPrintable(g->StepsLabel()->text()));
     SolveWith({"1", "0", tiny, "0", "0", "360"});  // again, with the window open
     QVERIFY(dialogs->boxes.isEmpty());
     QTest::keyClick(g, Qt::Key_0);
     QTest::keyClick(g, Qt::Key_Plus);
   }
 
-  // A request that went wrong before the window was first opened shows the
-  // last good one, marked out of date.
+  // Opened after requests made without it, the window shows the last good
+  // one, out of date only when a request after it went wrong; before any
+  // good request it asks for one.
+  void opensOnTheLastGoodRequest_data() {
+    QTest::addColumn<QList<QStringList>>("requests");
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<bool>("outOfDate");
+    QTest::addColumn<QString>("status");
+    const QStringList good{"1", "0.5", "1", "0", "0", "360"};
+    const QStringList missingA{"", "0.5", "1", "0", "0", "360"};
+    const QString outOfDate = QStringLiteral(
+        "Out of date: the last request in the main window was not solved. This is the graph of "
+        "the request before it.");
+    QTest::newRow("good, then an input error")
+        << QList<QStringList>{good, missingA} << "sin(θ) = 0.5" << true << outOfDate;
+    QTest::newRow("an input error, then good")
+        << QList<QStringList>{missingA, good} << "sin(θ) = 0.5" << false << QString();
+    QTest::newRow("only an input error")
+        << QList<QStringList>{missingA} << "No equation yet" << false
+        << "Press \"Solve\" in the main window to draw its equation.";
+  }
   void opensOnTheLastGoodRequest() {
-    SolveWith({"1", "0.5", "1", "0", "0", "360"});
-    SolveWith({"", "0.5", "1", "0", "0", "360"});
+    QFETCH(QList<QStringList>, requests);
+    QFETCH(QString, equation);
+    QFETCH(bool, outOfDate);
+    QFETCH(QString, status);
+    for (const QStringList& texts : requests) SolveWith(texts);
     GraphWindow* g = OpenGraph();
-    QCOMPARE(g->EquationLabel()->text(), QStringLiteral("sin(θ) = 0.5"));
-    QVERIFY(g->OutOfDate());
+    QCOMPARE(g->EquationLabel()->text(), equation);
+    QCOMPARE(g->OutOfDate(), outOfDate);
+    QCOMPARE(g->StatusLabel()->text(), status);
   }
 
   void zoomAndPan() {
