@@ -187,6 +187,8 @@ class Writer {
   // A value in the display unit, at the precision or at the one given.
   std::string Angle(double v) const { return Num(v) + unit_; }
   std::string Angle(double v, std::int32_t precision) const { return At(v, precision) + unit_; }
+  // A value in the display unit as a working value.
+  std::string WorkAngle(double v) const { return Work(v) + unit_; }
   // A value of x, in radians, in the display unit, as a working value.
   std::string AngleOfX(double x) const { return Work(Div(x, AngleFactor(radians_))) + unit_; }
 
@@ -507,6 +509,7 @@ std::vector<Written> AddFamilies(const GeneralSolution& g, const Writer& w, bool
     SolutionFamily family;
     ExactFamily exact;
     ExactPiFamily exactPi;
+    double base = 0;  // as computed, before a base written like the period became 0
   };
   Row rows[2];
   // Two families apart in x can meet in theta when k is so large that x - k
@@ -522,7 +525,7 @@ std::vector<Written> AddFamilies(const GeneralSolution& g, const Writer& w, bool
   auto write = [&](std::int32_t precision) {
     for (int i = 0; i < count; ++i) {
       Row& r = rows[i];
-      r.family.base = g.theta[i].base;
+      r.family.base = r.base = g.theta[i].base;
       r.family.period = g.theta[i].period;
       r.family.periodText = w.Angle(r.family.period, precision);
       r.family.baseText = w.Angle(r.family.base, precision);
@@ -573,8 +576,16 @@ std::vector<Written> AddFamilies(const GeneralSolution& g, const Writer& w, bool
       // The period 2π/|n| is exact with a rational n even where the base is not.
       f.exactPeriod = Over(TurnsOf(g.x[0]), IsNegative(*n) ? Negated(*n) : *n);
     }
-    f.baseText = w.ExactOr(f.exactBase, [&] { return rows[i].family.baseText; });
-    f.periodText = w.ExactOr(f.exactPeriod, [&] { return rows[i].family.periodText; });
+    // The working's decimals have at least three decimals, whatever the
+    // precision of the general line.
+    const std::string period = w.ExactOr(f.exactPeriod, [&] { return w.WorkAngle(f.period); });
+    f.baseText = w.ExactOr(f.exactBase, [&] {
+      const std::string base = w.WorkAngle(rows[i].base);
+      const bool zero =
+          base == w.WorkAngle(f.period) && Le(Sub(f.period, rows[i].base), kHalfUnits[w.working()]);
+      return zero ? "0" + w.unit() : base;
+    });
+    f.periodText = period;
     decimal.emplace_back(rows[i].family.baseText, rows[i].family.periodText);
     e.general.push_back(std::move(rows[i].family));
     if (g.exact) {
@@ -654,7 +665,7 @@ void AddIntervalSteps(const RequestRecord& r, const GeneralSolution& g, const Wr
       if (shifted) exact = Over(*shifted, g.exactN);
     }
     if (j > 0) values += ", ";
-    values += w.ExactOr(exact, [&] { return w.Angle(list.values[j]); });
+    values += w.ExactOr(exact, [&] { return w.WorkAngle(list.values[j]); });
   }
   for (auto& m : ms) std::sort(m.begin(), m.end());
   if (list.values.empty()) {
@@ -692,7 +703,7 @@ void AddIntervalSteps(const RequestRecord& r, const GeneralSolution& g, const Wr
   if (outside)
     e.steps.push_back(
         Join({"The principal solution θ₀ = ",
-              w.ExactOr(principal, [&] { return w.Angle(s.rPSolution); }), " lies outside [",
+              w.ExactOr(principal, [&] { return w.WorkAngle(s.rPSolution); }), " lies outside [",
               bounds[0], "; ", bounds[1], "], so it is not among these solutions."}));
 }
 

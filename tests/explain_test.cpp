@@ -154,6 +154,7 @@ struct WorkingCase {
   std::array<std::string, 6> texts;  // a, b, n, k, theta1, theta2
   bool radians;
   const char* working;  // the steps, one a line
+  int precision = 3;
 };
 
 void PrintTo(const WorkingCase& c, std::ostream* os) { *os << c.name; }
@@ -162,7 +163,7 @@ class Working : public ::testing::TestWithParam<WorkingCase> {};
 
 TEST_P(Working, AsATextbookWritesIt) {
   const WorkingCase& c = GetParam();
-  const Explanation e = ExplainRequest(c.function, c.texts, c.radians);
+  const Explanation e = ExplainRequest(c.function, c.texts, c.radians, c.precision);
   std::string working;
   for (const std::string& step : e.steps) working += (working.empty() ? "" : "\n") + step;
   EXPECT_EQ(working, c.working);
@@ -190,6 +191,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Working, ::testing::Values(
     WorkingCase{"NotStandardRadians", "sin", {"2π/3", "1", "1", "0", "0", "2π"}, true, "sin(θ) = 1/(2π/3) = 0.477\nReference angle: sin⁻¹(0.477) = 0.498\nsin is positive in quadrants I and II: θ = 0.498 + 2π·m or θ = 2.644 + 2π·m\nθ = 0.498 + 2π·m or θ = 2.644 + 2π·m, m ∈ ℤ\n0 ≤ θ ≤ 2π: m = 0 for 0.498 + 2π·m and m = 0 for 2.644 + 2π·m\nθ = 0.498, 2.644"},
     // The period 2π/n is exact with a rational n also where the base is not.
     WorkingCase{"NotStandardHalfN", "sin", {"1", "0.3", "0.5", "0", "0", "4π"}, true, "sin(θ/2) = 0.3\nReference angle: sin⁻¹(0.3) = 0.305\nsin is positive in quadrants I and II: θ/2 = 0.305 + 2π·m or θ/2 = 2.837 + 2π·m\nθ = 0.609 + 4π·m or θ = 5.674 + 4π·m, m ∈ ℤ\n0 ≤ θ ≤ 4π gives 0 ≤ θ/2 ≤ 2π: m = 0 for 0.305 + 2π·m and m = 0 for 2.837 + 2π·m\nθ = 0.609, 5.674"},
+    // At 0 decimals the working keeps three (the answer fields round).
+    WorkingCase{"ZeroDecimalsKeepTheWorkingDigits", "sin", {"2", "1", "1", "0.1", "0", "2π"}, true, "sin(θ + 0.1) = 1/2\nReference angle: sin⁻¹(1/2) = π/6\nsin is positive in quadrants I and II: θ + 0.1 = π/6 + 2π·m or θ + 0.1 = 5π/6 + 2π·m\nθ = 0.424 + 2π·m or θ = 2.518 + 2π·m, m ∈ ℤ\n0 ≤ θ ≤ 2π gives 0.1 ≤ θ + 0.1 ≤ 6.383: m = 0 for π/6 + 2π·m and m = 0 for 5π/6 + 2π·m\nθ = 0.424, 2.518", 0},
     // Degrees as decimals, never 45/2°.
     WorkingCase{"HalfDegrees", "tan", {"1", "1", "2", "0", "0", "180"}, false, "tan(2θ) = 1\nReference angle: tan⁻¹(1) = 45°\ntan is positive in quadrants I and III: 2θ = 45° + 180°·m\nθ = 22.5° + 90°·m, m ∈ ℤ\n0° ≤ θ ≤ 180° gives 0° ≤ 2θ ≤ 360°: m = 0, 1\nθ = 22.5°, 112.5°"},
     WorkingCase{"NoneInTheInterval", "sin", {"2", "1", "1", "0", "200", "300"}, false, "sin(θ) = 1/2\nReference angle: sin⁻¹(1/2) = 30°\nsin is positive in quadrants I and II: θ = 30° + 360°·m or θ = 150° + 360°·m\nθ = 30° + 360°·m or θ = 150° + 360°·m, m ∈ ℤ\n200° ≤ θ ≤ 300°: no m falls inside, so there is no solution in the interval\nThe principal solution θ₀ = 30° lies outside [200°; 300°], so it is not among these solutions."},
