@@ -57,9 +57,10 @@ bench: bench-build
 
 # Throughput of quelmar-solve on a generated batch of 1,000,000 equations,
 # its output read through a pipe, plain and with --explain; and, in the same
-# run, the ceiling: the same requests solved alone, their texts read
-# beforehand (batch_solve_only). Equations a second by the elapsed time, and
-# each pipe figure as a share of the ceiling.
+# run, the ceilings: the same requests solved alone, their texts read
+# beforehand (batch_solve_only), by the numeric walk alone and with the exact
+# answers a request gives. Equations a second by the elapsed time, and each
+# pipe figure as a share of both ceilings.
 CLI_SOLVE = $(BENCH_BUILD)/bin/quelmar-solve --decimal-separator . --thousands-separator ,
 bench-cli: bench-build
 	$(BENCH_BUILD)/bin/gen_batch 1000000 > $(BENCH_BUILD)/batch.jsonl
@@ -69,13 +70,15 @@ bench-cli: bench-build
 		< $(BENCH_BUILD)/batch.jsonl | cat > /dev/null
 	@$(BENCH_BUILD)/bin/batch_solve_only $(BENCH_BUILD)/batch.jsonl > $(BENCH_BUILD)/batch-solve-only.txt
 	@echo "quelmar-solve on 1,000,000 equations, output to a pipe:"
-	@ceiling=$$(sed -n 's/.*: \([0-9]*\) equations a second/\1/p' $(BENCH_BUILD)/batch-solve-only.txt); \
+	@walk=$$(sed -n 's/^numeric walk:.*: \([0-9]*\) equations a second/\1/p' $(BENCH_BUILD)/batch-solve-only.txt); \
+	exact=$$(sed -n 's/^with exact answers:.*: \([0-9]*\) equations a second/\1/p' $(BENCH_BUILD)/batch-solve-only.txt); \
 	for f in batch batch-explain; do \
-		awk -v name=$$f -v ceiling=$$ceiling '{ printf "%-8s %.2f s elapsed, %.2f s CPU, %d KB peak: %.0f equations a second, %.1f%% of the solve alone\n", \
-			name == "batch" ? "plain" : "explain", $$1, $$2 + $$3, $$4, 1e6 / $$1, 100 * 1e6 / $$1 / ceiling }' \
+		awk -v name=$$f -v walk=$$walk -v exact=$$exact '{ r = 1e6 / $$1; \
+			printf "%-8s %.2f s elapsed, %.2f s CPU, %d KB peak: %.0f equations a second, %.1f%% of the walk alone, %.1f%% of the solve alone\n", \
+			name == "batch" ? "plain" : "explain", $$1, $$2 + $$3, $$4, r, 100 * r / walk, 100 * r / exact }' \
 			$(BENCH_BUILD)/$$f.time; \
 	done
-	@echo "solve alone: $$(cat $(BENCH_BUILD)/batch-solve-only.txt)"
+	@echo "the solve alone, texts read beforehand:"; cat $(BENCH_BUILD)/batch-solve-only.txt
 
 # Start-up to the first frame: the window against the plain form (the same
 # widgets without any logic) and an empty Qt window, all built with the same

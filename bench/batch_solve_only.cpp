@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The ceiling of the batch solver on a batch file: every request is read and
 // its parameters converted beforehand, then only the solve is timed - the
-// base solutions, the principal solution and the interval list - as
-// equations a second. quelmar-solve's own throughput is measured against it.
+// base solutions, the principal solution and the interval list, by the
+// numeric walk alone and as a request solves (the exact answer where the
+// request has one) - as equations a second. quelmar-solve's own throughput is
+// measured against both.
 //   batch_solve_only FILE
 #include <chrono>
 #include <cstdio>
@@ -12,6 +14,7 @@
 
 #include "fast_request.h"
 #include "input/text_fields.h"
+#include "solver/exact_interval.h"
 #include "solver/interval_solutions.h"
 #include "solver/solve_core.h"
 
@@ -50,23 +53,33 @@ int main(int argc, char** argv) {
     if (error.empty()) prepared.push_back(std::move(p));
   }
 
-  std::size_t listed = 0;
-  long faults = 0;
-  const auto start = std::chrono::steady_clock::now();
-  for (const Prepared& p : prepared) {
-    quelmar::EquationState s = p.state;
-    try {
-      if (!quelmar::SolveCore(s, p.radians)) continue;
-      listed += quelmar::FindIntervalSolutions(s, p.radians).values.size();
-    } catch (const std::exception&) {
-      ++faults;
+  // The numeric walk alone, and the solve as a request runs it: the exact
+  // answer first where the request is exact, the walk otherwise.
+  for (const bool exactAnswers : {false, true}) {
+    std::size_t listed = 0;
+    long faults = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (const Prepared& p : prepared) {
+      quelmar::EquationState s = p.state;
+      try {
+        if (!quelmar::SolveCore(s, p.radians)) continue;
+        if (exactAnswers) {
+          const auto exact = quelmar::SolveExactly(s, p.radians);
+          listed += quelmar::ListIntervalSolutions(s, p.radians, exact).list.values.size();
+        } else {
+          listed += quelmar::FindIntervalSolutions(s, p.radians).values.size();
+        }
+      } catch (const std::exception&) {
+        ++faults;
+      }
     }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf(
+        "%-22s %.3f s for %zu of %ld requests (%zu solutions listed, %ld faults): %.0f equations a "
+        "second\n",
+        exactAnswers ? "with exact answers:" : "numeric walk:", seconds, prepared.size(), lines,
+        listed, faults, double(prepared.size()) / seconds);
   }
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf(
-      "%.3f s for %zu of %ld requests (%zu solutions listed, %ld faults): %.0f equations a "
-      "second\n",
-      seconds, prepared.size(), lines, listed, faults, double(prepared.size()) / seconds);
   return 0;
 }
