@@ -24,12 +24,15 @@ EquationState Prepared(double t1, double t2) {
 }
 
 // Also reports the cost per listed solution ("per_solution", in seconds).
+// The list is kept from one iteration to the next, as a batch keeps it from
+// one request to the next.
 void Run(benchmark::State& st, double t1, double t2) {
   const EquationState prepared = Prepared(t1, t2);
   std::size_t listed = 0;
+  IntervalSolutions r;
   for (auto _ : st) {
     EquationState s = prepared;
-    IntervalSolutions r = FindIntervalSolutions(s, true);
+    FindIntervalSolutions(s, true, r);
     listed = r.values.size();
     benchmark::DoNotOptimize(r);
   }
@@ -39,6 +42,17 @@ void Run(benchmark::State& st, double t1, double t2) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// One solution, pi/6, in a short interval near 0: the fixed cost of a call.
+void OneSolution(benchmark::State& st) { Run(st, 0.1, 1.0); }
+// A fresh list each time, as a single request makes it.
+void OneSolutionFreshList(benchmark::State& st) {
+  const EquationState prepared = Prepared(0.1, 1.0);
+  for (auto _ : st) {
+    EquationState s = prepared;
+    IntervalSolutions r = FindIntervalSolutions(s, true);
+    benchmark::DoNotOptimize(r);
+  }
+}
 // One period placed 10^8 periods from 0: about 10^8 steps per walk if walked.
 void OnePeriodFarOut(benchmark::State& st) { Run(st, 1e8 * kTwoPi, 1e8 * kTwoPi + kTwoPi); }
 // 50 periods: 100 solutions, a typical long list.
@@ -51,6 +65,8 @@ void LongestExactWalk(benchmark::State& st) { Run(st, 65530, 65535.9); }
 
 }  // namespace
 
+BENCHMARK(OneSolution)->Unit(benchmark::kNanosecond);
+BENCHMARK(OneSolutionFreshList)->Unit(benchmark::kNanosecond);
 BENCHMARK(OnePeriodFarOut)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HundredSolutions)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TenThousandSolutions)->Unit(benchmark::kMicrosecond);

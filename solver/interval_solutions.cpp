@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 
 #include "solver/arith.h"
 #include "solver/constants.h"
@@ -30,11 +31,10 @@ class SeriesCollector {
   }
 
  private:
+  // x is inside [lower, upper]: the walk takes only values between its bounds.
   bool Take(double x) {
-    if (lower_ <= x && x <= upper_) {
-      if (++taken_ > kMaxListedSolutions) return false;
-      out_->push_back(x);
-    }
+    if (++taken_ > kMaxListedSolutions) return false;
+    out_->push_back(x);
     return true;
   }
 
@@ -66,6 +66,7 @@ class SeriesCollector {
         y = y + kTwoPi;
         ++m;
       }
+      // lo <= y <= hi from here on: every value is inside the interval.
       while (y < kExactWalkLimit) {
         if (y > hi) return true;
         if (!Take(dir * y)) return false;
@@ -78,6 +79,7 @@ class SeriesCollector {
     double first = std::max(double(m), std::ceil((lo - start) / kTwoPi));
     while (first > double(m) && turns(first - 1) >= lo) first -= 1;
     while (turns(first) < lo) first += 1;
+    // turns(k) rises with k: from first on every value is at least lo.
     for (double k = first;; k += 1) {
       const double v = turns(k);
       if (v > hi) return true;
@@ -90,16 +92,17 @@ class SeriesCollector {
   std::size_t taken_ = 0;
 };
 
-// Merges two ascending series into one, dropping exact duplicates (equal as
-// doubles) as it goes; of equal values the one met first is kept.
-std::vector<double> MergeDistinct(const std::vector<double>& a, const std::vector<double>& b) {
-  std::vector<double> out(a.size() + b.size());
-  double* o = out.data();
+// Merges two ascending series into out, which has room for both, dropping
+// exact duplicates (equal as doubles) as it goes; of equal values the one met
+// first is kept. Returns the number of values written.
+std::size_t MergeDistinct(const std::vector<double>& a, const std::vector<double>& b, double* out) {
+  double* o = out;
   const double *i = a.data(), *ei = i + a.size(), *j = b.data(), *ej = j + b.size();
   // NaN equals nothing, so the first value always goes on.
   double last = std::numeric_limits<double>::quiet_NaN();
   auto put = [&](double v) {
-    if (!(v == last)) *o++ = v;
+    *o = v;
+    o += !(v == last);  // kept unless it repeats the last value
     last = v;
   };
   // The two series interleave in a steady pattern, so the branch is well
@@ -112,14 +115,53 @@ std::vector<double> MergeDistinct(const std::vector<double>& a, const std::vecto
   }
   while (i < ei) put(*i++);
   while (j < ej) put(*j++);
-  out.resize(static_cast<std::size_t>(o - out.data()));
-  return out;
+  return static_cast<std::size_t>(o - out);
+}
+
+// Room for count doubles that keeps its memory from call to call and is
+// never filled with zeros first.
+class Scratch {
+ public:
+  double* Room(std::size_t count) {
+    if (count > capacity_) {
+      capacity_ = std::max(count, 2 * capacity_);
+      data_.reset(new double[capacity_]);
+    }
+    return data_.get();
+  }
+
+ private:
+  std::unique_ptr<double[]> data_;
+  std::size_t capacity_ = 0;
+};
+
+// The buffers of a walk, kept from call to call on each thread, never
+// shrunk: a list of 10,000 solutions would otherwise take them fresh from
+// the heap each time, and glibc gives a large block freed at the top of the
+// heap straight back to the system, so that the next call faults its pages
+// in again.
+struct SeriesBuffers {
+  std::vector<double> first, second;
+  Scratch merged, thetas;  // the merged x values, and their theta
+};
+
+SeriesBuffers& Series() {
+  thread_local SeriesBuffers buffers;
+  return buffers;
 }
 
 }  // namespace
 
 IntervalSolutions FindIntervalSolutions(EquationState& state, bool radians) {
   IntervalSolutions result;
+  FindIntervalSolutions(state, radians, result);
+  return result;
+}
+
+void FindIntervalSolutions(EquationState& state, bool radians, IntervalSolutions& result) {
+  result.status = IntervalSolutions::Status::Listed;
+  result.values.clear();
+  result.arguments.clear();
   state.rThetaMin = XOfTheta(state.rThetaMin, state.rN, state.rK);
   state.rThetaMax = XOfTheta(state.rThetaMax, state.rN, state.rK);
 
@@ -134,7 +176,7 @@ IntervalSolutions FindIntervalSolutions(EquationState& state, bool radians) {
   const double upper = swapped ? state.rThetaMin : state.rThetaMax;
   if (!(std::fabs(lower) < kFarBoundLimit) || !(std::fabs(upper) < kFarBoundLimit)) {
     result.status = IntervalSolutions::Status::TooFar;
-    return result;
+    return;
   }
 
   // Each series holds about one value per turn of the interval, plus its
@@ -143,36 +185,32 @@ IntervalSolutions FindIntervalSolutions(EquationState& state, bool radians) {
   const double turns = (upper - lower) / kTwoPi + 3;
   const std::size_t expected =
       turns < double(kMaxListedSolutions) ? std::size_t(turns) : kMaxListedSolutions + 2;
-  std::vector<double> candidates;
-  {
-    // The two series are freed before the list of values takes their memory.
-    std::vector<double> series1, series2;
-    series1.reserve(expected);
-    series2.reserve(expected);
-    SeriesCollector collect(lower, upper);
-    if (!collect.Collect(state.rSolution1, series1) ||
-        !collect.Collect(state.rSolution2, series2)) {
-      result.status = IntervalSolutions::Status::TooMany;
-      return result;
-    }
-    candidates = MergeDistinct(series1, series2);
-  }
-  if (candidates.size() > kMaxListedSolutions) {
+  SeriesBuffers& series = Series();
+  series.first.clear();
+  series.second.clear();
+  series.first.reserve(expected);
+  series.second.reserve(expected);
+  SeriesCollector collect(lower, upper);
+  if (!collect.Collect(state.rSolution1, series.first) ||
+      !collect.Collect(state.rSolution2, series.second)) {
     result.status = IntervalSolutions::Status::TooMany;
-    return result;
+    return;
   }
-
-  result.values.resize(candidates.size());
-  double* theta = result.values.data();
-  const double k = state.rK, n = state.rN;
-  for (double x : candidates) *theta++ = ThetaOfX(x, k, n, radians);
-  result.arguments = std::move(candidates);
+  double* merged = series.merged.Room(series.first.size() + series.second.size());
+  const std::size_t count = MergeDistinct(series.first, series.second, merged);
+  if (count > kMaxListedSolutions) {
+    result.status = IntervalSolutions::Status::TooMany;
+    return;
+  }
+  double* thetas = series.thetas.Room(count);
+  ThetasOfX(merged, count, state.rK, state.rN, radians, thetas);
+  result.arguments.assign(merged, merged + count);
+  result.values.assign(thetas, thetas + count);
   // theta falls as x rises when n is negative.
   if (Lt(state.rN, 0)) {
     std::reverse(result.values.begin(), result.values.end());
     std::reverse(result.arguments.begin(), result.arguments.end());
   }
-  return result;
 }
 
 }  // namespace quelmar

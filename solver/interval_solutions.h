@@ -39,5 +39,8 @@ struct IntervalSolutions {
 // mapped to x (theta * n + k); for a negative n the first is the larger. Faults of that mapping and
 // of the mapping back propagate.
 IntervalSolutions FindIntervalSolutions(EquationState& state, bool radians);
+// The same into result, whose buffers are reused: a caller that lists one
+// request after another keeps one result and allocates its lists once.
+void FindIntervalSolutions(EquationState& state, bool radians, IntervalSolutions& result);
 
 }  // namespace quelmar

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 
 #include "solver/arith.h"
 #include "solver/constants.h"
@@ -20,6 +21,11 @@ inline double XOfTheta(double theta, double n, double k) { return Add(Mul(theta,
 inline double ThetaOfX(double x, double k, double n, bool radians) {
   return Div(Div(Sub(x, k), n), AngleFactor(radians));
 }
+
+// ThetaOfX of each of count values x into theta (count may be 0; the two
+// ranges do not overlap), with the same values and the same fault, at the
+// same value, as calling it for each in turn.
+void ThetasOfX(const double* x, std::size_t count, double k, double n, bool radians, double* theta);
 
 // A period p in x as a period in theta: (p / |n|) / AngleFactor(radians).
 inline double ThetaPeriod(double p, double n, bool radians) {

@@ -13,6 +13,7 @@
 #include "solver/constants.h"
 #include "solver/interval_solutions.h"
 #include "solver/solve_core.h"
+#include "solver/theta_mapping.h"
 
 namespace quelmar {
 namespace {
@@ -214,6 +215,34 @@ TEST(IntervalSolutions, MatchesLiteralWalkNearZero) {
     ++compared;
   }
   EXPECT_GT(compared, 2000);
+}
+
+// Random requests near 0 and far out, n of either sign and any size: every
+// listed value is the checked mapping of its argument, bit for bit, as when
+// each was mapped back on its own.
+TEST(IntervalSolutions, ValuesAreTheCheckedMappingOfTheirArguments) {
+  std::mt19937_64 rng(2701);
+  std::uniform_real_distribution<double> unit(-1, 1);
+  const char* fs[] = {"sin", "cos", "tan", "cotan", "sec", "cosec"};
+  std::size_t values = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const bool radians = rng() % 2;
+    const double n = std::ldexp(unit(rng), int(rng() % 60) - 30);
+    const double centre = std::ldexp(unit(rng), int(rng() % 50));
+    const double width = std::fabs(unit(rng)) * 2000 * kTwoPi / std::fabs(n);
+    EquationState s = Converted(fs[rng() % 6], 2, unit(rng) * 1.5, n, unit(rng) * 100,
+                                centre - width, centre + width, radians);
+    if (!SolveCore(s, radians)) continue;
+    const double k = s.rK;
+    const IntervalSolutions got = FindIntervalSolutions(s, radians);
+    ASSERT_EQ(got.values.size(), got.arguments.size()) << i;
+    for (std::size_t j = 0; j < got.values.size(); ++j)
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(got.values[j]),
+                std::bit_cast<std::uint64_t>(ThetaOfX(got.arguments[j], k, n, radians)))
+          << "case " << i << " value " << j;
+    values += got.values.size();
+  }
+  EXPECT_GT(values, 100000u);
 }
 
 // Bounds placed exactly on walk values, with n = 1 and k = 0 so that the
