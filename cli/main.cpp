@@ -19,6 +19,7 @@
 #include "line_reader.h"
 #include "output.h"
 #include "present/messages.h"
+#include "present/results_text.h"
 #include "regional/system_number_format.h"
 #include "request.h"
 #include "solver/function_table.h"
@@ -60,8 +61,7 @@ int SolveOne(const std::vector<std::string>& p, const Request& options,
     for (int i = 0; i < 6; ++i) r.texts[i] = p[i + 1];
   }
   const Outcome o = quelmar::cli::Run(r, format);
-  const std::string results =
-      "Principal solution: " + o.principal + "\nInterval solutions: " + o.interval + "\n";
+  const std::string results = quelmar::ResultsText(o.principal, o.interval) + "\n";
   switch (o.kind) {
     case Outcome::Kind::Solved:
       out.Write(results);

@@ -73,7 +73,10 @@ RequestOutcome RunSolveRequest(EquationState& s, FieldSource& fields, ResultView
     return done(RequestOutcome::NoSolution);
   }
   const std::optional<ExactRequest> exact = SolveExactly(s, fields.Radians());
-  view.SetPrincipal(WithUnit(FormatResult(s.rPSolution, s.iPrecision, format), fields.Radians()));
+  std::string principal =
+      WithUnit(FormatResult(s.rPSolution, s.iPrecision, format), fields.Radians());
+  view.SetPrincipal(principal);
+  if (record) record->principalText = std::move(principal);
 
   IntervalSolutions ownList;
   std::string ownText;

@@ -41,6 +41,7 @@ struct RequestRecord {
   double thetaMin = 0, thetaMax = 0;  // the interval as read, radians
   bool radians = false;
   IntervalSolutions interval;  // the listed solutions (Solved)
+  std::string principalText;   // what the principal field shows (Solved)
   std::string intervalText;    // what the interval field shows (Solved)
   // The exact data of an exact request (Solved); when the list came from
   // it too (intervalExact), the listed solutions in exact values, units of

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check_window.h"
+#include "window_role.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 CheckWindow::CheckWindow(std::function<void(const QString&)> onCheck, QWidget* parent)
     : QWidget(parent, Qt::Window), onCheck_(std::move(onCheck)) {
   setObjectName(QStringLiteral("checkWindow"));
+  InstallWindowRole();  // before anything asks for its accessible interface
   setWindowTitle(QStringLiteral("Check my answer"));
   equation_ = new QLabel(this);
   equation_->setObjectName(QStringLiteral("checkEquation"));

@@ -37,9 +37,11 @@
 #include "present/graph_caption.h"
 #include "present/graph_labels.h"
 #include "present/messages.h"
+#include "present/results_text.h"
 #include "present/unit_circle.h"
 #include "solver/arith.h"
 #include "unit_circle_view.h"
+#include "window_role.h"
 
 namespace {
 
@@ -58,6 +60,7 @@ void SetTicks(QCategoryAxis* axis, double lo, double hi,
 
 GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("fGraph"));
+  InstallWindowRole();  // before anything asks for its accessible interface
   setWindowTitle(QStringLiteral("Solution graph"));
   // Closing this window never ends the program; the main window's does.
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -130,6 +133,8 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   });
   connect(copyImageButton_, &QPushButton::clicked, this, &GraphWindow::CopyImage);
   connect(saveImageButton_, &QPushButton::clicked, this, &GraphWindow::SaveImageClick);
+  copyImageButton_->setShortcut(QKeySequence::Copy);  // Ctrl+C
+  saveImageButton_->setShortcut(QKeySequence::Save);  // Ctrl+S
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(stepsButton_);
@@ -235,6 +240,7 @@ void GraphWindow::ShowRequest(const quelmar::RequestRecord* record,
     stepsButton_->setEnabled(false);
     requestStatus_ = QStringLiteral("Press \"Solve\" in the main window to draw its equation.");
     circleView_->SetCircle(quelmar::UnitCircle{});
+    chartView_->setAccessibleDescription(equationLabel_->text());
     Redraw();
     return;
   }
@@ -242,6 +248,8 @@ void GraphWindow::ShowRequest(const quelmar::RequestRecord* record,
   circleView_->SetCircle(quelmar::BuildUnitCircle(&*record_, format_));
   const quelmar::GraphExplanation text = quelmar::ExplainForGraph(*record_, format_);
   equationLabel_->setText(Q(text.equation));
+  // The chart in words: the equation on its interval and the solutions marked.
+  chartView_->setAccessibleDescription(Q(quelmar::ChartDescription(*record_, text.equation)));
   QString general = Q(text.general);
   if (!text.exact.empty()) general += QStringLiteral("\n") + Q(text.exact);
   if (!text.exactSolutions.empty()) general += QStringLiteral("\n") + Q(text.exactSolutions);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trigo.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include "present/field_hints.h"
 #include "present/messages.h"
 #include "present/result_texts.h"
+#include "present/results_text.h"
 #include "regional/system_number_format.h"
 #include "trigo_help.h"
 #include "worksheet_dialog.h"
@@ -128,12 +130,25 @@ void TfTrigo::btSolveClick() {
     quelmar::RunSolveRequest(st, *this, *this, numberFormat, &record);
   } catch (...) {
     NoteRequest(record);
+    AnnounceResults();
     throw;
   }
   if (mViewExact->isChecked() && record.complete &&
       record.outcome == quelmar::RequestOutcome::Solved)
     ShowResults(record);
   NoteRequest(record);
+  AnnounceResults();
+}
+
+// The results, told to a screen reader after each request: the focus stays
+// on "Solve", whose description becomes the two result lines, and a changed
+// description of the focused control is read out.
+void TfTrigo::AnnounceResults() {
+  const QString results = Q(
+      quelmar::ResultsText(edPSolution->text().toStdString(), edISolutions->text().toStdString()));
+  btSolve->setAccessibleDescription(results);
+  QAccessibleEvent changed(btSolve, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 // The fields are written again from the last request when they show it:
@@ -308,10 +323,9 @@ void TfTrigo::UpdateCheckWindow() {
     return;
   }
   const quelmar::RequestRecord& r = *lastRequest_;
-  const std::string unit = r.radians ? "" : std::string(quelmar::kDegreeMark);
   const std::string equation =
-      quelmar::EquationText(r.state, r.radians, st.iPrecision, numberFormat) + " on [" +
-      r.state.sThetaMin + unit + "; " + r.state.sThetaMax + unit + "]";
+      quelmar::EquationText(r.state, r.radians, st.iPrecision, numberFormat) + " on " +
+      quelmar::BoundsText(r);
   fCheck->SetEquation(QString::fromStdString(equation), true);
 }
 

@@ -166,6 +166,7 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   void mViewCheckClick();
   void CheckAnswerClick(const QString& answer);
   void UpdateCheckWindow();
+  void AnnounceResults();
   void NoteRequest(const quelmar::RequestRecord& record);
   void mHelpHelpClick();
   void mHelpAboutClick();

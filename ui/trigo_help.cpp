@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "version.h"
+#include "window_role.h"
 
 QString HelpText() {
   static const char16_t* const kLines[] = {
@@ -74,6 +75,7 @@ QFont HelpFont() {
 }  // namespace
 
 TfHelp::TfHelp(QWidget* parent, Text text) : QWidget(parent, Qt::Window) {
+  InstallWindowRole();  // before anything asks for its accessible interface
   setWindowTitle(QStringLiteral("\"Quelmar\" Help"));
   // Window menu and close only.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -140,15 +140,15 @@ void TfTrigo::CreateLayout() {
   // Enter on the focused button solves, as Space does.
   btSolve->setAutoDefault(true);
 
-  // Tab stops: the six parameter fields, Solve and the checked function
-  // button. The symbol buttons and result fields take the focus only by a
-  // click; the result fields can still be selected and copied from.
-  for (QWidget* w : {static_cast<QWidget*>(btPi), static_cast<QWidget*>(btSquareroot),
-                     static_cast<QWidget*>(edPSolution), static_cast<QWidget*>(edISolutions)})
+  // Tab stops: the six parameter fields, Solve, the two result fields (read
+  // only: a keyboard user reaches the results to hear, select and copy them)
+  // and the checked function button. The symbol buttons take the focus only
+  // by a click.
+  for (QWidget* w : {static_cast<QWidget*>(btPi), static_cast<QWidget*>(btSquareroot)})
     w->setFocusPolicy(Qt::ClickFocus);
-  QWidget* order[] = {edA,     edB,          edN,         edK,     edThetaMin,  edThetaMax,
-                      btSolve, btSquareroot, edPSolution, btPi,    rbCotan,     rbSin,
-                      rbCos,   rbTan,        rbSec,       rbCosec, edISolutions};
+  QWidget* order[] = {edA,     edB,         edN,          edK,          edThetaMin, edThetaMax,
+                      btSolve, edPSolution, edISolutions, btSquareroot, btPi,       rbCotan,
+                      rbSin,   rbCos,       rbTan,        rbSec,        rbCosec};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
   UpdateRadioTabStops();
 
@@ -185,10 +185,11 @@ void TfTrigo::SetAccessibleNames() {
       {rbCotan, u"Function cotan(x)", u""},
       {rbSec, u"Function sec(x)", u""},
       {rbCosec, u"Function cosec(x)", u""},
-      {laUnit, u"Angle unit", u""},
+      // Its text, DEG or RAD, is its name; the description says what it is.
+      {laUnit, nullptr, u"Angle unit"},
   };
   for (const auto& n : names) {
-    n.widget->setAccessibleName(QString::fromUtf16(n.name));
+    if (n.name) n.widget->setAccessibleName(QString::fromUtf16(n.name));
     if (n.description) n.widget->setAccessibleDescription(QString::fromUtf16(n.description));
   }
 }

@@ -3,12 +3,15 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
+#include "check_window.h"
 #include "field_edit.h"
 #include "recording_dialogs.h"
 #include "trigo.h"
@@ -28,6 +31,13 @@ void Walk(QAccessibleInterface* iface, QStringList& unnamed, int& focusable, int
   }
   for (int i = 0; i < iface->childCount(); ++i)
     Walk(iface->child(i), unnamed, focusable, depth + 1);
+}
+
+QString Name(QWidget* widget) {
+  return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+QString Description(QWidget* widget) {
+  return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
 }
 
 }  // namespace
@@ -129,6 +139,90 @@ class AccessibilityTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(w.edB, Qt::Key_Q, Qt::ControlModifier);
     QTRY_VERIFY(!w.isVisible());
+  }
+
+  // After each request a screen reader is told the results: the focus stays
+  // on Solve, whose description changes to the two result lines. (The change
+  // event reaches assistive technology only where it is active, which it is
+  // not offscreen; the AT-SPI run under Xvfb saw it.)
+  void resultsAreAnnounced_data() {
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("solved") << QStringLiteral("1")
+                            << QStringLiteral(
+                                   u"Principal solution: 30\u00B0\n"
+                                   u"Interval solutions: 30\u00B0 ; 150\u00B0");
+    // The box says why; the emptied fields are told too.
+    QTest::newRow("no solution") << QStringLiteral("3")
+                                 << QStringLiteral("Principal solution: \nInterval solutions: ");
+  }
+  void resultsAreAnnounced() {
+    QFETCH(QString, b);
+    QFETCH(QString, told);
+    RecordingDialogs dialogs;
+    TfTrigo w(&dialogs);
+    w.edA->setText(QStringLiteral("2"));
+    w.edB->setText(b);
+    w.btSolve->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.btSolve, Qt::Key_Space);
+    QCOMPARE(Description(w.btSolve), told);
+  }
+
+  // Tab from Solve reaches the two read-only results, whose whole text is
+  // then selected: Ctrl+C copies it.
+  void resultsAreReachedAndCopied() {
+    RecordingDialogs dialogs;
+    TfTrigo w(&dialogs);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.edA->setText(QStringLiteral("2"));
+    w.edB->setText(QStringLiteral("1"));
+    w.btSolve->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.btSolve, Qt::Key_Space);
+    for (FieldEdit* result : {w.edPSolution, w.edISolutions}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), result);
+      QVERIFY(result->isReadOnly());
+      QApplication::clipboard()->clear();
+      QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+      QCOMPARE(QApplication::clipboard()->text(), result->text());
+      QVERIFY(!result->text().isEmpty());
+    }
+  }
+
+  // The angle unit label is named by what it shows.
+  void unitLabelSaysTheUnit() {
+    RecordingDialogs dialogs;
+    TfTrigo w(&dialogs);
+    QCOMPARE(Name(w.laUnit), QStringLiteral("DEG"));
+    QCOMPARE(Description(w.laUnit), QStringLiteral("Angle unit"));
+    w.mOptionsRad->trigger();
+    QCOMPARE(Name(w.laUnit), QStringLiteral("RAD"));
+  }
+
+  // The help and check windows are windows to a screen reader, named by
+  // their titles (the graph window: graph_window_test).
+  void windowsAreFrames_data() {
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("help") << 0 << QStringLiteral("\"Quelmar\" Help");
+    QTest::newRow("check") << 1 << QStringLiteral("Check my answer");
+  }
+  void windowsAreFrames() {
+    QFETCH(int, window);
+    QFETCH(QString, title);
+    RecordingDialogs dialogs;
+    TfTrigo w(&dialogs);
+    TfHelp help;
+    QWidget* target = &help;
+    if (window == 1) {
+      w.mViewCheck->trigger();
+      target = w.Check();
+    }
+    QVERIFY(target);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(target);
+    QCOMPARE(iface->role(), QAccessible::Window);
+    QCOMPARE(iface->text(QAccessible::Name), title);
   }
 };
 

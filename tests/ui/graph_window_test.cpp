@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QChartView>
+#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -22,6 +23,7 @@
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
@@ -264,6 +266,48 @@ class GraphWindowTest : public QObject {
     QCOMPARE(g->AxisY()->endValue(QStringLiteral("0,5")), 0.5);
     QCOMPARE(g->AxisY()->min(), -1.25);  // the peaks stay in view
     QCOMPARE(g->AxisY()->max(), 1.25);
+  }
+
+  // To a screen reader the graph is a window named by its title, and the
+  // chart says in words what it draws.
+  void describedForAScreenReader() {
+    SolveWith({"2", "1", "1", "0", "0", "360"});
+    GraphWindow* g = OpenGraph();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(g);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Solution graph"));
+    auto chart = [g] {
+      return QAccessible::queryAccessibleInterface(g->ChartView())->text(QAccessible::Description);
+    };
+    QCOMPARE(chart(), QStringLiteral(u"2\u00B7sin(\u03B8) = 1 on [0\u00B0; 360\u00B0]\n"
+                                     u"Principal solution: 30\u00B0\n"
+                                     u"Interval solutions: 30\u00B0 ; 150\u00B0"));
+    w->mOptionsRad->trigger();
+    SolveWith({"1", "2", "1", "0", "0", "2π"});
+    QCOMPARE(chart(), QStringLiteral(u"sin(\u03B8) = 2 on [0; 2\u03C0]\n"
+                                     u"This equation has no solution!"));
+  }
+
+  // Ctrl+C copies the chart, Ctrl+S asks where to save it, as the two
+  // buttons do.
+  void copyAndSaveKeys() {
+    SolveWith({"1", "0.5", "1", "0", "0", "360"});
+    GraphWindow* g = OpenGraph();
+    g->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(g));
+    QApplication::clipboard()->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    // A button's key clicks it as a short press would, a moment later.
+    QTRY_VERIFY(!QApplication::clipboard()->image().isNull());
+    QSignalSpy saved(g->SaveImageButton(), &QPushButton::clicked);
+    // The file dialog is closed as soon as it is up.
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [] {
+      if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    closer.start(10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_COMPARE(saved.count(), 1);
   }
 
   void savesPngAndSvg() {

@@ -708,8 +708,10 @@ class TrigoTest : public QObject {
   }
 
   void tabOrder() {
-    const QWidget* forward[] = {w->edB,        w->edN,     w->edK,   w->edThetaMin,
-                                w->edThetaMax, w->btSolve, w->rbSin, w->edA};
+    // The result fields follow Solve: reached to be read, selected and copied.
+    const QWidget* forward[] = {w->edB,        w->edN,     w->edK,         w->edThetaMin,
+                                w->edThetaMax, w->btSolve, w->edPSolution, w->edISolutions,
+                                w->rbSin,      w->edA};
     for (const QWidget* expected : forward) {
       QTest::keyClick(Focused(), Qt::Key_Tab);
       QCOMPARE(Focused(), expected);
@@ -718,13 +720,15 @@ class TrigoTest : public QObject {
     QTest::mouseClick(w->rbTan, Qt::LeftButton);
     QVERIFY(w->rbTan->isChecked());
     w->edThetaMax->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(Focused(), Qt::Key_Tab);
-    QCOMPARE(Focused(), w->btSolve);
-    QTest::keyClick(Focused(), Qt::Key_Tab);
-    QCOMPARE(Focused(), w->rbTan);
-    QTest::keyClick(Focused(), Qt::Key_Tab);
-    QCOMPARE(Focused(), w->edA);
-    const QWidget* backward[] = {w->rbTan, w->btSolve, w->edThetaMax, w->edThetaMin};
+    for (const QWidget* expected :
+         {static_cast<QWidget*>(w->btSolve), static_cast<QWidget*>(w->edPSolution),
+          static_cast<QWidget*>(w->edISolutions), static_cast<QWidget*>(w->rbTan),
+          static_cast<QWidget*>(w->edA)}) {
+      QTest::keyClick(Focused(), Qt::Key_Tab);
+      QCOMPARE(Focused(), expected);
+    }
+    const QWidget* backward[] = {w->rbTan,   w->edISolutions, w->edPSolution,
+                                 w->btSolve, w->edThetaMax,   w->edThetaMin};
     for (const QWidget* expected : backward) {
       QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
       QCOMPARE(Focused(), expected);

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "present/results_text.h"
+
+#include "present/messages.h"
+
+namespace quelmar {
+
+std::string ResultsText(std::string_view principal, std::string_view interval) {
+  std::string text = "Principal solution: ";
+  text += principal;
+  text += "\nInterval solutions: ";
+  text += interval;
+  return text;
+}
+
+std::string BoundsText(const RequestRecord& record) {
+  const std::string_view unit = record.radians ? std::string_view() : kDegreeMark;
+  std::string text = "[";
+  text += record.state.sThetaMin;
+  text += unit;
+  text += "; ";
+  text += record.state.sThetaMax;
+  text += unit;
+  text += "]";
+  return text;
+}
+
+std::string ChartDescription(const RequestRecord& record, std::string_view equation) {
+  std::string text(equation);
+  text += " on ";
+  text += BoundsText(record);
+  text += "\n";
+  if (record.outcome == RequestOutcome::Solved)
+    text += ResultsText(record.principalText, record.intervalText);
+  else
+    text += kNoSolutionText;
+  return text;
+}
+
+}  // namespace quelmar

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A request's results in words, as quelmar-solve prints them and a screen
+// reader is told them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "present/solve_request.h"
+
+namespace quelmar {
+
+// "Principal solution: 30°\nInterval solutions: 30° ; 150°": the two result
+// fields, a line each, without a final line feed.
+std::string ResultsText(std::string_view principal, std::string_view interval);
+
+// "[0°; 360°]": the interval's bounds as typed, with the degree mark in
+// degree mode.
+std::string BoundsText(const RequestRecord& record);
+
+// What the solution graph shows, for a screen reader: the equation (as the
+// graph's caption writes it) on its interval, then the results, or that the
+// equation has no solution.
+std::string ChartDescription(const RequestRecord& record, std::string_view equation);
+
+}  // namespace quelmar
