@@ -40,7 +40,11 @@ test: build
 # main-window.png, solution-graph.png and unit-circle.png to docs/ when the
 # windows change.
 screenshots: build
+	@tools/install-deps poppler-utils
 	QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 $(BUILD)/bin/quelmar-screenshots $(BUILD)/screenshots
+	LC_ALL=C.UTF-8 $(BUILD)/bin/quelmar-solve --worksheet 10 --seed 7 --steps \
+		--output $(BUILD)/screenshots/worksheet.pdf
+	pdftoppm -png -r 60 -singlefile $(BUILD)/screenshots/worksheet-memo.pdf $(BUILD)/screenshots/memo-page
 
 # Benchmarks in a folder of their own, without the window and the tests, so
 # that build/ keeps its configuration.
@@ -54,6 +58,7 @@ bench: bench-build
 	$(BENCH_BUILD)/bin/interval_bench
 	$(BENCH_BUILD)/bin/explain_bench
 	$(BENCH_BUILD)/bin/answer_check_bench
+	$(BENCH_BUILD)/bin/worksheet_bench
 
 # Throughput of quelmar-solve on a generated batch of 1,000,000 equations,
 # its output read through a pipe, plain and with --explain; and, in the same

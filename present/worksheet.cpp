@@ -153,6 +153,22 @@ bool Usable(const Exercise& e, const RequestRecord& r) {
   return SolveGeneral(r.state, e.radians).exact;
 }
 
+// In degrees, whether every exact value of the families is a decimal of at
+// most three places: the general line then says it exactly, as a key does
+// (22.5°, not 45/2°).
+bool DecimalDegrees(const EquationState& state, bool radians) {
+  if (radians) return false;
+  const GeneralSolution g = SolveGeneral(state, false);
+  if (!g.exact) return false;
+  for (int i = 0; i < g.count; ++i) {
+    for (Rational v : {g.exactTheta[i].base, g.exactTheta[i].period}) {
+      const auto d = Times(v, Rational{180, 1});
+      if (!d || 1000 % d->den != 0) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string WorksheetSettingsProblem(const WorksheetSettings& s) {
@@ -217,8 +233,17 @@ ExerciseAnswer AnswerExercise(const Exercise& e, bool steps, const NumberFormat&
   a.interval = "[" + e.texts[4] + unit + "; " + e.texts[5] + unit + "]";
   a.solvable = r.outcome == RequestOutcome::Solved;
   if (a.solvable) {
-    a.general = x.exactLine.empty() ? x.generalLine : x.exactLine;
-    a.solutions = r.intervalText;
+    a.general = x.exactLine.empty() || DecimalDegrees(r.state, e.radians) ? x.generalLine
+                                                                           : x.exactLine;
+    // Exact where the request is, as a key writes it (π/6, 100/3°).
+    if (r.intervalExact && !r.exactInterval.empty()) {
+      for (const Rational& v : r.exactInterval) {
+        if (!a.solutions.empty()) a.solutions += kListSeparator;
+        a.solutions += ExactFieldText(v, e.radians, 3, format);
+      }
+    } else {
+      a.solutions = r.intervalText;
+    }
   } else {
     a.general = x.reason;
     a.solutions = std::string(kEmptyListText);

@@ -167,6 +167,9 @@ TEST(WorksheetText, Formats) {
   EXPECT_EQ(sheet.find("General solution"), std::string::npos);
   EXPECT_NE(memo.find("General solution: " + w.answers[0].general), std::string::npos);
   EXPECT_NE(memo.find("Step 1: "), std::string::npos);
+  // Degrees as a key writes them: 22.5°, not 45/2°.
+  EXPECT_NE(memo.find("General solution: θ = 22.5° + 45°·m"), std::string::npos) << memo;
+  EXPECT_NE(memo.find("Solutions in [0°; 360°]: 22.5° ; 67.5° ;"), std::string::npos) << memo;
   EXPECT_NE(memo.find("seed 7"), std::string::npos);
 
   const std::string tex = WorksheetLatex(w, true);
