@@ -544,8 +544,10 @@ std::vector<Written> AddFamilies(const GeneralSolution& g, const Writer& w, bool
       }
       if (g.exact) {
         r.exactPi = g.exactTheta[i];
-        r.exact = {radians ? PiText(r.exactPi.base) : DegreeText(r.exactPi.base),
-                   radians ? PiText(r.exactPi.period) : DegreeText(r.exactPi.period)};
+        // Degrees as decimals that end (29.5°), a fraction only where no
+        // decimal is exact (35/3°).
+        r.exact = {w.ExactOr(r.exactPi.base, [&] { return DegreeText(r.exactPi.base); }),
+                   w.ExactOr(r.exactPi.period, [&] { return DegreeText(r.exactPi.period); })};
         // An exact period is written exactly where the digits would round
         // it: π/3, not 1 at 0 decimals.
         if (!ShownExactly(r.exactPi.period, radians, precision))

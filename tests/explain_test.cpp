@@ -70,8 +70,10 @@ INSTANTIATE_TEST_SUITE_P(Table, Families, ::testing::Values(
     FamilyCase{"FractionalDegrees", "cos", "2", "√2", "3", "10", false, "θ = 11.667° + 120°·m or θ = 101.667° + 120°·m, m ∈ ℤ", "θ = 35/3° + 120°·m or θ = 305/3° + 120°·m, m ∈ ℤ"},
     // A period of 360/7 degrees has no decimals: written exactly; one of 22.5 degrees is written as the digits show it.
     FamilyCase{"SeventhOfATurn", "cos", "1", "0.5", "7", "0", false, "θ = 8.571° + 360/7°·m or θ = 42.857° + 360/7°·m, m ∈ ℤ", "θ = 60/7° + 360/7°·m or θ = 300/7° + 360/7°·m, m ∈ ℤ"},
-    FamilyCase{"DecimalPeriod", "sin", "1", "0.5", "16", "0", false, "θ = 1.875° + 22.5°·m or θ = 9.375° + 22.5°·m, m ∈ ℤ", "θ = 15/8° + 45/2°·m or θ = 75/8° + 45/2°·m, m ∈ ℤ"},
-    FamilyCase{"HalfDegreeK", "sin", "1", "0.5", "1", "0.5", false, "θ = 29.5° + 360°·m or θ = 149.5° + 360°·m, m ∈ ℤ", "θ = 59/2° + 360°·m or θ = 299/2° + 360°·m, m ∈ ℤ"},
+    // Degrees that end as decimals are written so; the exact line would repeat the general one.
+    FamilyCase{"DecimalPeriod", "sin", "1", "0.5", "16", "0", false, "θ = 1.875° + 22.5°·m or θ = 9.375° + 22.5°·m, m ∈ ℤ", ""},
+    FamilyCase{"HalfDegreeK", "sin", "1", "0.5", "1", "0.5", false, "θ = 29.5° + 360°·m or θ = 149.5° + 360°·m, m ∈ ℤ", ""},
+    FamilyCase{"EndingDegreesBesideRounded", "sin", "1", "0.5", "1", "0.0625", false, "θ = 29.938° + 360°·m or θ = 149.937° + 360°·m, m ∈ ℤ", "θ = 29.9375° + 360°·m or θ = 149.9375° + 360°·m, m ∈ ℤ"},
     FamilyCase{"QOneUlpFromTheStandard", "sin", "1", "1/√2", "1", "0", true, "θ = 0.785 + 2π·m or θ = 2.356 + 2π·m, m ∈ ℤ", "θ = π/4 + 2π·m or θ = 3π/4 + 2π·m, m ∈ ℤ"},
     FamilyCase{"TanOneOverRootThree", "tan", "1", "1/√3", "1", "0", true, "θ = 0.524 + π·m, m ∈ ℤ", "θ = π/6 + π·m, m ∈ ℤ"},
     FamilyCase{"SinOneUpToRoundingIsOneFamily", "sin", "√2/2", "1/√2", "1", "0", true, "θ = 1.571 + 2π·m, m ∈ ℤ", "θ = π/2 + 2π·m, m ∈ ℤ"},
