@@ -146,10 +146,11 @@ void UnitCircleView::Paint(QPainter& p, const QRectF& area, const quelmar::UnitC
     switch (c.line) {
       case quelmar::CircleLine::Horizontal:
         p.drawLine(at(-e, c.lineAt), at(e, c.lineAt));
-        // On the side of the line away from the angles' labels.
+        // Past the line's right end, clear of the circle and the angles'
+        // labels.
         labelAt = at(e, c.lineAt);
-        labelDx = -1;
-        labelDy = c.lineAt < 0 ? -0.5 : 0.5;
+        labelDx = 1;
+        labelDy = 0;
         break;
       case quelmar::CircleLine::Vertical:
         p.drawLine(at(c.lineAt, -e), at(c.lineAt, e));
@@ -184,7 +185,8 @@ void UnitCircleView::Paint(QPainter& p, const QRectF& area, const quelmar::UnitC
   p.setClipping(false);
   if (c.hasLine) {
     p.setPen(colors.line);
-    TextBeside(p, labelAt, labelDx, labelDy, Q(c.lineLabel), square);
+    TextBeside(p, labelAt, labelDx, labelDy, Q(c.lineLabel),
+               c.line == quelmar::CircleLine::Horizontal ? area : square);
   }
 
   // The reference angle, between the axis and the first angle's side.
