@@ -29,12 +29,12 @@ class SilentDialogs : public Dialogs {
   }
 };
 
-// sin(θ) = 0.5 over 250 turns: 500 interval solutions, all in view.
-quelmar::RequestRecord FiveHundred() {
+// sin(θ) = 0.5 on [0°; thetaMax]: two interval solutions a turn, all in view.
+quelmar::RequestRecord Turns(const char* thetaMax) {
   quelmar::EquationState s;
   s.sFunction = "sin";
   s.iPrecision = 3;
-  quelmar::TextFields fields({"1", "0.5", "1", "0", "0", "90000"});
+  quelmar::TextFields fields({"1", "0.5", "1", "0", "0", thetaMax});
   quelmar::RecordingView view;
   quelmar::RequestRecord r;
   quelmar::RunSolveRequest(s, fields, view, quelmar::NumberFormat{}, &r);
@@ -94,7 +94,7 @@ BENCHMARK(BM_GraphFirstOpen)->ArgName("unitCircle")->Arg(0)->Arg(1)->Unit(benchm
 // the unit circle and the repaint, with 500 markers and their tooltips, with
 // the curve or the unit circle on show.
 void BM_GraphRedraw500(benchmark::State& state) {
-  const quelmar::RequestRecord r = FiveHundred();
+  const quelmar::RequestRecord r = Turns("90000");  // 500 solutions
   GraphWindow g;
   ShowView(&g, int(state.range(0)));
   g.show();
@@ -108,6 +108,27 @@ void BM_GraphRedraw500(benchmark::State& state) {
   state.counters["tooltips"] = g.Frame().tooltips ? 1 : 0;
 }
 BENCHMARK(BM_GraphRedraw500)->ArgName("unitCircle")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One zoom step with 10,000 markers in view and the next back out: 10,000
+// and 8,000 markers in turn, each step the frame, the chart and the repaint.
+void BM_GraphZoom10000(benchmark::State& state) {
+  const quelmar::RequestRecord r = Turns("1800000");  // 10,000 solutions
+  GraphWindow g;
+  g.resize(900, 640);
+  g.show();
+  g.ShowRequest(&r, quelmar::NumberFormat{});
+  Paint(&g);
+  const double centre = quelmar::ViewCentre(g.View());
+  bool in = true;
+  for (auto _ : state) {
+    g.ZoomAt(centre, in ? GraphWindow::kZoomIn : GraphWindow::kZoomOut);
+    Paint(&g);
+    in = !in;
+  }
+  g.GoHome();
+  state.counters["markers"] = double(g.Frame().solutions.size());
+}
+BENCHMARK(BM_GraphZoom10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -121,10 +121,19 @@ std::string Grouped(std::uint64_t n, const NumberFormat& format) {
 // value is not a finite double.
 bool ScaledCurveValue(const RequestRecord& r, double theta, double scale, double& y);
 
-void SampleCurve(const RequestRecord& r, GraphView v, double yLimit, GraphFrame& out) {
+void SampleCurve(const RequestRecord& r, GraphView v, double yLimit, double plotPixels,
+                 GraphFrame& out) {
   const double periods = Div(Sub(v.hi, v.lo), GraphPeriod(r));
   const double wanted = std::ceil(Mul(periods, double(kSamplesPerPeriod)));
-  const std::int64_t count = std::max<std::int64_t>(kMinSamples, std::int64_t(wanted)) + 1;
+  std::int64_t count = std::max<std::int64_t>(kMinSamples, std::int64_t(wanted));
+  if (Gt(plotPixels, 0)) {
+    // At most kSamplesPerPixel a column, at least kMinSamplesPerPeriod a
+    // period; periods <= 2 * kMaxViewPeriods here, plotPixels a widget's.
+    const auto columns = std::int64_t(std::ceil(Mul(plotPixels, double(kSamplesPerPixel))));
+    const auto fewest = std::int64_t(std::ceil(Mul(periods, double(kMinSamplesPerPeriod))));
+    count = std::max(fewest, std::min(count, columns));
+  }
+  count += 1;
   const double step = Div(Sub(v.hi, v.lo), double(count - 1));
 
   const double scale = out.yScale;
@@ -442,7 +451,8 @@ std::vector<GraphTick> YTicks(double limit, const NumberFormat& format) {
   return ticks;
 }
 
-GraphFrame BuildGraphFrame(const RequestRecord& r, GraphView v, const NumberFormat& format) {
+GraphFrame BuildGraphFrame(const RequestRecord& r, GraphView v, const NumberFormat& format,
+                           double plotPixels) {
   CheckedView(v);
   // The samples, poles and markers of a view are counted in its periods.
   if (Gt(Div(Sub(v.hi, v.lo), GraphPeriod(r)), Mul(2.0, kMaxViewPeriods)))
@@ -460,7 +470,7 @@ GraphFrame BuildGraphFrame(const RequestRecord& r, GraphView v, const NumberForm
   out.b = Div(r.state.rB, out.yScale);
   out.bLabel = "y = " + r.state.sB;
   FindPoles(r, v, out);
-  SampleCurve(r, v, out.yLimit, out);
+  SampleCurve(r, v, out.yLimit, plotPixels, out);
   if (r.outcome == RequestOutcome::Solved) {
     FindMarkers(r, v, format, out);
     if (Le(v.lo, r.state.rPSolution) && Le(r.state.rPSolution, v.hi)) {

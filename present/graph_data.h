@@ -20,6 +20,9 @@ namespace quelmar {
 // so that no peak is cut at any zoom.
 inline constexpr std::int64_t kSamplesPerPeriod = 64;
 inline constexpr std::int64_t kMinSamples = 512;
+// Sampled to a plot's width: samples a pixel column, and the fewest a period.
+inline constexpr std::int64_t kSamplesPerPixel = 4;
+inline constexpr std::int64_t kMinSamplesPerPeriod = 8;
 // The widest view, in periods of the curve; intervals longer than this open
 // on two periods around the principal solution instead.
 inline constexpr double kMaxViewPeriods = 6000;
@@ -128,7 +131,13 @@ double ViewCentre(GraphView v);
 // request's values cannot be drawn (an infinite parameter, for instance), and
 // GraphViewError for a view without positive width or wider than twice
 // kMaxViewPeriods periods.
-GraphFrame BuildGraphFrame(const RequestRecord& r, GraphView v, const NumberFormat& format);
+//
+// plotPixels, when given, is the plot's width in pixels: the curve is then
+// sampled to it, kSamplesPerPixel samples a pixel column (never fewer than
+// kMinSamplesPerPeriod a period, so that a view of many periods still shows
+// each one's peaks), instead of kSamplesPerPeriod a period of the view.
+GraphFrame BuildGraphFrame(const RequestRecord& r, GraphView v, const NumberFormat& format,
+                           double plotPixels = 0);
 
 // The y of the curve at theta (display unit); false at a pole or where the
 // value is not a finite double.

@@ -85,6 +85,45 @@ TEST_P(GraphCurve, PointsLieOnTheCurveDensely) {
   EXPECT_LE(frame.yTicks.back().value, frame.yLimit);
 }
 
+struct PlotWidthCase {
+  const char* why;
+  std::array<std::string, 6> texts;
+  double pixels;
+  double samples;  // the samples the view gets, within the last one
+};
+
+void PrintTo(const PlotWidthCase& c, std::ostream* os) { *os << c.why; }
+
+class GraphSampledToWidth : public ::testing::TestWithParam<PlotWidthCase> {};
+
+// Sampled to the plot's width: evenly, as many samples as the rule gives,
+// each still on the curve.
+TEST_P(GraphSampledToWidth, SamplesForThePlot) {
+  const PlotWidthCase& c = GetParam();
+  const RequestRecord r = Solve("sin", c.texts);
+  const GraphFrame frame = BuildGraphFrame(r, HomeView(r), NumberFormat{}, c.pixels);
+  ASSERT_EQ(frame.branches.size(), 1u);
+  const auto& branch = frame.branches[0];
+  EXPECT_EQ(double(branch.size()), c.samples + 1);
+  const double step = (frame.view.hi - frame.view.lo) / c.samples;
+  for (std::size_t i = 1; i < branch.size(); ++i)
+    ASSERT_NEAR(branch[i].theta - branch[i - 1].theta, step, step * 1e-6) << i;
+  for (const GraphPoint& p : branch) ASSERT_DOUBLE_EQ(p.y, std::sin(p.theta * kDegree)) << p.theta;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, GraphSampledToWidth, ::testing::Values(
+    // One period: 64 a period, at least 512, are fewer than 4 a pixel.
+    PlotWidthCase{"FewPeriods", {"1", "0.5", "1", "0", "0", "360"}, 800, 512},
+    // 100 periods: 6,400 samples would be 8 a pixel; 4 a pixel are 32 a period.
+    PlotWidthCase{"FourAPixel", {"1", "0.5", "1", "0", "0", "36000"}, 800, 3200},
+    // 5,000 periods: 4 a pixel would miss peaks; 8 a period keep them.
+    PlotWidthCase{"EightAPeriod", {"1", "0.5", "1", "0", "0", "1800000"}, 878, 40000},
+    // Without a width, 64 a period, as before.
+    PlotWidthCase{"NoWidth", {"1", "0.5", "1", "0", "0", "36000"}, 0, 6400}
+));
+// clang-format on
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, GraphCurve, ::testing::Values(
     CurveCase{"sin",   {"2", "1", "3", "30", "0", "360"}, false, 30 * kDegree, 120},

@@ -33,6 +33,7 @@
 #include "curve_item.h"
 #include "graph_chart_view.h"
 #include "graph_colors.h"
+#include "marker_item.h"
 #include "present/fault_report.h"
 #include "present/graph_caption.h"
 #include "present/graph_labels.h"
@@ -117,16 +118,23 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   chartView_ = new GraphChartView(chart_, this);
   chartView_->setAccessibleName(QStringLiteral("Solution graph chart"));
   curve_ = new CurveItem(chart_, bLineSeries_);
+  markers_ = new MarkerItem(chart_, bLineSeries_);
   ApplyColors();
   connect(chart_, &QChart::plotAreaChanged, this, [this] {
+    // A plot much wider than the one the curve was sampled for (the first
+    // layout, a larger window) gets the curve sampled again.
+    const double width = chart_->plotArea().width();
+    if (record_ && drawable_ && width > 1.25 * framePixels_) {
+      Redraw();
+      return;
+    }
     if (FitTicks()) SetTicks(axisX_, axisX_->min(), axisX_->max(), frame_.ticks);
     PadXRange();
     curve_->Rebuild();
+    markers_->Rebuild();
   });
-  connect(solutionSeries_, &QScatterSeries::hovered, this,
-          [this](const QPointF& p, bool state) { ShowTooltip(p, state, false); });
-  connect(principalSeries_, &QScatterSeries::hovered, this,
-          [this](const QPointF& p, bool state) { ShowTooltip(p, state, true); });
+  markers_->SetHoverHandler(
+      [this](const quelmar::GraphMarker* m, bool principal) { ShowTooltip(m, principal); });
   connect(stepsButton_, &QToolButton::toggled, this, [this](bool open) {
     stepsLabel_->setVisible(open);
     stepsButton_->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
@@ -201,6 +209,7 @@ void GraphWindow::ApplyColors() {
   solutionSeries_->setBorderColor(c.background);
   principalSeries_->setColor(c.principal);
   principalSeries_->setBorderColor(c.text);
+  markers_->SetColors(c.solution, c.background, c.principal, c.text);
   QColor poles = c.text;
   poles.setAlphaF(0.5);
   curve_->SetColors(c.curve, c.line, poles, c.text);
@@ -306,7 +315,7 @@ void GraphWindow::ChangeView(const std::function<quelmar::GraphView()>& next) {
   quelmar::GraphFrame frame;
   try {
     view = next();
-    frame = quelmar::BuildGraphFrame(*record_, view, format_);
+    frame = BuildFrame(view);
   } catch (const std::exception&) {
     // A view that cannot be computed or drawn is refused: the one on show
     // stays, and so does the status.
@@ -330,12 +339,19 @@ void GraphWindow::GoHome() {
   ChangeView([&] { return quelmar::HomeView(*record_); });
 }
 
+quelmar::GraphFrame GraphWindow::BuildFrame(quelmar::GraphView view) {
+  const double pixels = chart_->plotArea().width();
+  quelmar::GraphFrame frame = quelmar::BuildGraphFrame(*record_, view, format_, pixels);
+  framePixels_ = pixels;
+  return frame;
+}
+
 void GraphWindow::Redraw() {
   drawFailure_ = failure_;
   quelmar::GraphFrame frame;
   if (record_ && drawable_) {
     try {
-      frame = quelmar::BuildGraphFrame(*record_, view_, format_);
+      frame = BuildFrame(view_);
     } catch (const std::exception& e) {
       frame = quelmar::GraphFrame{};
       drawFailure_ = Q(quelmar::FailureMessage(e));
@@ -364,15 +380,12 @@ void GraphWindow::ShowFrame(quelmar::GraphFrame frame) {
   bLineSeries_->setName(Q(frame_.bLabel));
   bLineSeries_->setVisible(bool(record_) && !empty);
   bLineSeries_->replace(QList<QPointF>{{lo, frame_.b}, {hi, frame_.b}});
-  QList<QPointF> points;
-  points.reserve(qsizetype(frame_.solutions.size()));
-  for (const quelmar::GraphMarker& m : frame_.solutions) points.append({m.theta, m.y});
-  solutionSeries_->replace(points);
-  solutionSeries_->setVisible(record_ && record_->outcome == quelmar::RequestOutcome::Solved);
-  principalSeries_->replace(frame_.hasPrincipal
-                                ? QList<QPointF>{{frame_.principal.theta, frame_.principal.y}}
-                                : QList<QPointF>{});
-  principalSeries_->setVisible(solutionSeries_->isVisible());
+  // The markers are drawn by their own item; the two series, without
+  // points, name them in the legend.
+  const bool solved = record_ && record_->outcome == quelmar::RequestOutcome::Solved;
+  solutionSeries_->setVisible(solved);
+  principalSeries_->setVisible(solved);
+  markers_->setVisible(solved);
   // The legend names only what the plot shows.
   for (QLegendMarker* m : chart_->legend()->markers(solutionSeries_))
     m->setVisible(solutionSeries_->isVisible() && !frame_.solutions.empty());
@@ -389,6 +402,7 @@ void GraphWindow::ShowFrame(quelmar::GraphFrame frame) {
   }
   curve_->SetNotes(Q(notes.left), Q(notes.right));
   curve_->SetFrame(&frame_);
+  markers_->SetFrame(&frame_);
 }
 
 bool GraphWindow::FitTicks() {
@@ -416,24 +430,17 @@ bool GraphWindow::FitTicks() {
   return frame_.ticks.size() != before;
 }
 
-void GraphWindow::ShowTooltip(const QPointF& point, bool state, bool principal) {
+void GraphWindow::ShowTooltip(const quelmar::GraphMarker* m, bool principal) {
   hoverText_.clear();
-  if (!state) {
+  if (!m) {
     QToolTip::hideText();
     return;
   }
   QString text;
-  if (principal) {
-    text = QStringLiteral("Principal solution ") + Q(frame_.principal.text);
-  } else if (frame_.tooltips && !frame_.solutions.empty()) {
-    // The marker under the pointer: the nearest in theta.
-    auto it = std::lower_bound(frame_.solutions.begin(), frame_.solutions.end(), point.x(),
-                               [](const quelmar::GraphMarker& m, double t) { return m.theta < t; });
-    if (it == frame_.solutions.end() || (it != frame_.solutions.begin() &&
-                                         point.x() - std::prev(it)->theta < it->theta - point.x()))
-      --it;
-    text = Q(it->text);
-  }
+  if (principal)
+    text = QStringLiteral("Principal solution ") + Q(m->text);
+  else if (frame_.tooltips)
+    text = Q(m->text);
   hoverText_ = text;
   if (!text.isEmpty()) QToolTip::showText(QCursor::pos(), text, chartView_);
 }

@@ -12,6 +12,7 @@
 #include "graph_export.h"
 #include "graph_panel.h"
 #include "input/number_format.h"
+#include "marker_item.h"
 #include "present/graph_data.h"
 #include "present/solve_request.h"
 
@@ -81,14 +82,15 @@ class GraphWindow : public QWidget, public GraphPanel {
   QCategoryAxis* AxisX() const { return axisX_; }
   QCategoryAxis* AxisY() const { return axisY_; }
   CurveItem* Curve() const { return curve_; }
+  MarkerItem* Markers() const { return markers_; }
 
   // Wheel notches and the keys + and - zoom by this factor.
   static constexpr double kZoomIn = 0.8;
   static constexpr double kZoomOut = 1.25;
   // Marker sizes in logical pixels; the plot leaves half the larger free at
   // both ends, so that a marker at theta1 or theta2 is drawn whole.
-  static constexpr double kSolutionMarkerSize = 9;
-  static constexpr double kPrincipalMarkerSize = 13;
+  static constexpr double kSolutionMarkerSize = MarkerItem::kSolutionSize;
+  static constexpr double kPrincipalMarkerSize = MarkerItem::kPrincipalSize;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -117,7 +119,10 @@ class GraphWindow : public QWidget, public GraphPanel {
   // The chart's colours from the window's palette.
   void ApplyColors();
   GraphExportText ExportText() const;
-  void ShowTooltip(const QPointF& point, bool state, bool principal);
+  // The frame of `view` sampled to the plot's width as it is now.
+  quelmar::GraphFrame BuildFrame(quelmar::GraphView view);
+  // The tooltip of the marker under the pointer, none for null.
+  void ShowTooltip(const quelmar::GraphMarker* m, bool principal);
 
   QLabel* equationLabel_;
   QLabel* generalLabel_;
@@ -135,6 +140,7 @@ class GraphWindow : public QWidget, public GraphPanel {
   QCategoryAxis* axisX_;
   QCategoryAxis* axisY_;
   CurveItem* curve_;
+  MarkerItem* markers_;
   UnitCircleView* circleView_;
   QTabWidget* views_;
 
@@ -142,6 +148,7 @@ class GraphWindow : public QWidget, public GraphPanel {
   quelmar::NumberFormat format_;
   quelmar::GraphView view_;
   quelmar::GraphFrame frame_;
+  double framePixels_ = 0;  // the plot's width the frame was sampled for
   bool outOfDate_ = false;
   bool drawable_ = false;  // the request's values can be drawn at all
   QString failure_;        // why not

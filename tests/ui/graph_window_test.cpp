@@ -35,6 +35,7 @@
 #include "field_edit.h"
 #include "graph_colors.h"
 #include "graph_window.h"
+#include "marker_item.h"
 #include "recording_dialogs.h"
 #include "solver/constants.h"
 #include "trigo.h"
@@ -196,13 +197,22 @@ class GraphWindowTest : public QObject {
     SolveWith({"1", "1", "1", "0", "0", "360"});
     GraphWindow* g = OpenGraph();
     QCOMPARE(Tooltips(g->Frame()).join(QStringLiteral(" ; ")), w->edISolutions->text());
-    const QList<QPointF> points = g->SolutionSeries()->points();
-    QCOMPARE(points.size(), 2);
-    QCOMPARE(points[0], QPointF(45, 1));
-    QCOMPARE(points[1], QPointF(225, 1));
-    QCOMPARE(g->PrincipalSeries()->points(), QList<QPointF>{QPointF(45, 1)});
-    emit g->SolutionSeries()->hovered(QPointF(224.9, 1), true);
-    QCOMPARE(QToolTip::text(), QStringLiteral("225°"));
+    QCOMPARE(g->Markers()->SolutionCount(), std::size_t(2));
+    QCOMPARE(QPointF(g->Frame().solutions[0].theta, g->Frame().solutions[0].y), QPointF(45, 1));
+    QCOMPARE(QPointF(g->Frame().solutions[1].theta, g->Frame().solutions[1].y), QPointF(225, 1));
+    QVERIFY(g->Frame().hasPrincipal);
+    QCOMPARE(QPointF(g->Frame().principal.theta, g->Frame().principal.y), QPointF(45, 1));
+    // The marker under a point next to 225° is the one drawn there.
+    bool principal = true;
+    const quelmar::GraphMarker* m = g->Markers()->MarkerAt(
+        g->Chart()->mapToPosition(QPointF(224.9, 1), g->SolutionSeries()), principal);
+    QVERIFY(m && !principal);
+    QCOMPARE(QString::fromStdString(m->text), QStringLiteral("225°"));
+    QVERIFY(g->Markers()->MarkerAt(g->Chart()->mapToPosition(QPointF(45, 1), g->SolutionSeries()),
+                                   principal) &&
+            principal);
+    QVERIFY(!g->Markers()->MarkerAt(g->Chart()->mapToPosition(QPointF(135, 1), g->SolutionSeries()),
+                                    principal));
     // For tan the poles lie at 90° and 270°, and no branch crosses one.
     QCOMPARE(g->Frame().poles, (std::vector<double>{90, 270}));
     for (const auto& branch : g->Frame().branches)
@@ -351,17 +361,17 @@ class GraphWindowTest : public QObject {
   void followsEachRequest() {
     SolveWith({"1", "0.5", "1", "0", "0", "360"});
     GraphWindow* g = OpenGraph();
-    QCOMPARE(g->SolutionSeries()->points().size(), 2);
+    QCOMPARE(g->Markers()->SolutionCount(), std::size_t(2));
     QCOMPARE(g->EquationLabel()->text(), QStringLiteral("sin(θ) = 0.5"));
     SolveWith({"2", "1", "3", "30", "0", "360"});
     QCOMPARE(g->EquationLabel()->text(), QStringLiteral("2·sin(3θ + 30°) = 1"));
-    QCOMPARE(g->SolutionSeries()->points().size(), 7);
+    QCOMPARE(g->Markers()->SolutionCount(), std::size_t(7));
     QVERIFY(!g->OutOfDate());
 
     SolveWith({"2", "", "3", "30", "0", "360"});  // Missing parameter b
     QVERIFY(g->OutOfDate());
     QVERIFY(g->StatusLabel()->text().startsWith(QStringLiteral("Out of date")));
-    QCOMPARE(g->SolutionSeries()->points().size(), 7);
+    QCOMPARE(g->Markers()->SolutionCount(), std::size_t(7));
     SolveWith({"1", "0.5", "00", "0", "0", "360"});  // n = 0: a fault
     QVERIFY(dialogs->boxes.last().fault);
     QCOMPARE(g->EquationLabel()->text(), QStringLiteral("2·sin(3θ + 30°) = 1"));
@@ -375,6 +385,7 @@ class GraphWindowTest : public QObject {
     QVERIFY(!g->Frame().branches.empty());
     QCOMPARE(g->Frame().b, 2.0);
     QVERIFY(!g->SolutionSeries()->isVisible());
+    QVERIFY(!g->Markers()->isVisible());
   }
 
   // n = 1e-307 with k = x0 solves (θ₀ = 0) but its period, 360°/n, is beyond
