@@ -56,6 +56,7 @@ bench-build: deps
 
 bench: bench-build
 	$(BENCH_BUILD)/bin/interval_bench
+	$(BENCH_BUILD)/bin/exact_bench
 	$(BENCH_BUILD)/bin/explain_bench
 	$(BENCH_BUILD)/bin/answer_check_bench
 	$(BENCH_BUILD)/bin/worksheet_bench

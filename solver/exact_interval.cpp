@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "solver/arith.h"
 #include "solver/constants.h"
@@ -11,10 +12,13 @@ namespace quelmar {
 
 namespace {
 
-// The bounds of an exact request are recognised as fractions with up to six
-// decimal places (6.28, 359.999999) or, in radians, as a rational multiple
-// of pi with a textbook denominator (2*pi/3, 11*pi/6).
-constexpr std::int64_t kMaxBoundDenominator = 1000000;
+// The bounds of an exact request are recognised as fractions with up to
+// three decimal places or a denominator up to 1000 (6.28, 359.999, 1/7) or,
+// in radians, as a rational multiple of pi with a textbook denominator
+// (2*pi/3, 11*pi/6). A larger denominator would match too many decimals
+// typed to many digits: with 10^6, one in seven random doubles near 360
+// lies within 4 units in the last place of some such fraction.
+constexpr std::int64_t kMaxBoundDenominator = 1000;
 constexpr std::int64_t kMaxPiDenominator = 360;
 // How far a bound may lie from its fraction, in units in the last place: a
 // parsed pi form went through two roundings, its quotient by pi a third.
@@ -68,9 +72,66 @@ double ApproxPiUnits(const ExactAngle& bound, bool radians) {
   return Add(Div(Approx(bound.rational), kPi), Approx(bound.pi));
 }
 
+__extension__ typedef __int128 Wide;
+
+// a*b + c*d in 128 bits; none where a product or the sum overflows.
+std::optional<Wide> ProductSum(Wide a, Wide b, Wide c, Wide d) {
+  Wide ab, cd, sum;
+  if (__builtin_mul_overflow(a, b, &ab) || __builtin_mul_overflow(c, d, &cd) ||
+      __builtin_add_overflow(ab, cd, &sum))
+    return std::nullopt;
+  return sum;
+}
+
+bool FitsInt64(Wide v) {
+  return v >= -Wide(std::numeric_limits<std::int64_t>::max()) &&
+         v <= Wide(std::numeric_limits<std::int64_t>::max());
+}
+
+// num/den when both fit 64 bits, not reduced: the nearest doubles need no
+// lowest terms, and a gcd per value would cost more than the rest.
+std::optional<Rational> Unreduced(std::optional<Wide> num, Wide den) {
+  if (!num || !FitsInt64(*num) || den <= 0 || !FitsInt64(den)) return std::nullopt;
+  return Rational{static_cast<std::int64_t>(*num), static_cast<std::int64_t>(den)};
+}
+
+// base + period*m = (bn*pd + m*pn*bd) / (bd*pd), in lowest terms.
 std::optional<Rational> Member(const ExactPiFamily& f, std::int64_t m) {
+  const Wide pn = Wide(m) * f.period.num;  // |m| < 2^62, |pn| < 2^63: fits
+  const auto v = Unreduced(ProductSum(f.base.num, f.period.den, pn, f.base.den),
+                           Wide(f.base.den) * f.period.den);
+  if (v) return MakeRational(v->num, v->den);
   const auto steps = Times(f.period, Rational{m, 1});
   return steps ? Plus(f.base, *steps) : std::nullopt;
+}
+
+// floor(q) and ceil(q) of a fraction with a positive denominator.
+std::int64_t Floor(Rational q) {
+  const std::int64_t f = q.num / q.den;
+  return q.num % q.den != 0 && q.num < 0 ? f - 1 : f;
+}
+std::int64_t Ceil(Rational q) {
+  const std::int64_t f = q.num / q.den;
+  return q.num % q.den != 0 && q.num > 0 ? f + 1 : f;
+}
+
+// A bound in units of pi where that is a rational: every bound in degrees,
+// a multiple of pi in radians.
+std::optional<Rational> PiUnitsOf(const ExactAngle& bound, bool radians) {
+  if (!radians) return Over(bound.rational, kHalfTurnDegrees);
+  if (bound.rational.num == 0) return bound.pi;
+  return std::nullopt;
+}
+
+// The smallest m with base + period*m >= bound (atOrAbove), or the largest
+// with base + period*m <= bound, for a bound in units of pi: the ceiling or
+// floor of (bound - base)/period.
+std::optional<std::int64_t> RationalEndIndex(const ExactPiFamily& f, Rational bound,
+                                             bool atOrAbove) {
+  const auto shifted = Minus(bound, f.base);
+  const auto q = shifted ? Over(*shifted, f.period) : std::nullopt;
+  if (!q) return std::nullopt;
+  return atOrAbove ? Ceil(*q) : Floor(*q);
 }
 
 // The index range [first, last] of the members of f in [lower; upper],
@@ -116,8 +177,11 @@ std::optional<std::int64_t> EndIndex(const ExactPiFamily& f, const ExactAngle& b
 
 std::optional<IndexRange> Members(const ExactPiFamily& f, const ExactAngle& lower,
                                   const ExactAngle& upper, bool radians) {
-  const auto first = EndIndex(f, lower, radians, true);
-  const auto last = EndIndex(f, upper, radians, false);
+  const auto lowerPi = PiUnitsOf(lower, radians), upperPi = PiUnitsOf(upper, radians);
+  const auto first =
+      lowerPi ? RationalEndIndex(f, *lowerPi, true) : EndIndex(f, lower, radians, true);
+  const auto last =
+      upperPi ? RationalEndIndex(f, *upperPi, false) : EndIndex(f, upper, radians, false);
   if (!first || !last) return std::nullopt;
   return IndexRange{*first, *last};
 }
@@ -126,12 +190,21 @@ std::optional<IndexRange> Members(const ExactPiFamily& f, const ExactAngle& lowe
 
 std::optional<double> NearestInUnit(Rational piUnits, bool radians) {
   if (radians) return NearestDoubleTimesPi(piUnits);
+  // 180*t, reduced only where the product would not fit.
+  if (const auto unreduced = Unreduced(Wide(piUnits.num) * 180, piUnits.den))
+    return NearestDouble(*unreduced);
   const auto degrees = Times(piUnits, kHalfTurnDegrees);
   if (!degrees) return std::nullopt;
   return NearestDouble(*degrees);
 }
 
 std::optional<ExactRequest> SolveExactly(EquationState& s, bool radians) {
+  // The cheap tests first: most requests that are not exact end here, and
+  // the general solution is worked out only for those that may be.
+  if (!HasStandardQuotient(s) || !ExactK(s, radians)) return std::nullopt;
+  const auto lower = ExactBound(s.rThetaMinAsRead, s.rThetaMin, radians);
+  const auto upper = ExactBound(s.rThetaMaxAsRead, s.rThetaMax, radians);
+  if (!lower || !upper) return std::nullopt;
   GeneralSolution g;
   try {
     g = SolveGeneral(s, radians);
@@ -142,9 +215,6 @@ std::optional<ExactRequest> SolveExactly(EquationState& s, bool radians) {
   }
   if (!g.solvable || !g.exact) return std::nullopt;
   ExactRequest r;
-  const auto lower = ExactBound(s.rThetaMinAsRead, s.rThetaMin, radians);
-  const auto upper = ExactBound(s.rThetaMaxAsRead, s.rThetaMax, radians);
-  if (!lower || !upper) return std::nullopt;
   r.lower = *lower;
   r.upper = *upper;
   r.count = g.count;
@@ -195,45 +265,51 @@ std::optional<ExactIntervalList> FindExactIntervalSolutions(EquationState& s, bo
     return out;
   }
 
-  // Each family in ascending order, then the two merged.
-  std::vector<Rational> members[2];
-  for (int i = 0; i < r.count; ++i) {
-    for (std::int64_t m = ranges[i].first; m <= ranges[i].last; ++m) {
-      const auto t = Member(r.families[i], m);
-      if (!t) return std::nullopt;
-      members[i].push_back(*t);
-    }
-  }
-  std::vector<Rational>& merged = out.exact;
-  merged.reserve(members[0].size() + members[1].size());
-  std::size_t a = 0, b = 0;
-  while (a < members[0].size() || b < members[1].size()) {
-    bool takeFirst = b == members[1].size();
-    if (!takeFirst && a < members[0].size()) {
-      const auto c = Compare(members[0][a], members[1][b]);
+  // The members of the families one after the other in ascending order:
+  // the two series interleave, the smaller next member goes first. Each is
+  // listed as the double nearest to it, with x = n*theta + k beside it; two
+  // exact values that round to one double are listed once.
+  const auto size = static_cast<std::size_t>(total);
+  out.exact.reserve(size);
+  out.list.values.reserve(size);
+  out.list.arguments.reserve(size);
+  std::int64_t m[2] = {ranges[0].first, ranges[1].first};
+  std::optional<Rational> next[2];
+  auto advance = [&](int i) -> bool {
+    next[i].reset();
+    if (i >= r.count || m[i] > ranges[i].last) return true;
+    next[i] = Member(r.families[i], m[i]++);
+    return next[i].has_value();
+  };
+  if (!advance(0) || !advance(1)) return std::nullopt;
+  while (next[0] || next[1]) {
+    int i = next[0] ? 0 : 1;
+    if (next[0] && next[1]) {
+      const auto c = Compare(*next[0], *next[1]);
       if (!c) return std::nullopt;
-      takeFirst = *c <= 0;
+      i = *c <= 0 ? 0 : 1;
     }
-    const Rational t = takeFirst ? members[0][a++] : members[1][b++];
-    if (merged.empty() || !(merged.back() == t)) merged.push_back(t);
-  }
-
-  // The doubles shown, and x = n*theta + k of each; two exact values that
-  // round to one double are listed once.
-  std::vector<Rational> kept;
-  kept.reserve(merged.size());
-  for (const Rational& t : merged) {
+    const Rational t = *next[i];
+    if (!advance(i)) return std::nullopt;
     const auto value = NearestInUnit(t, radians);
-    const auto x = Times(r.n, t);
-    const auto xk = x ? Plus(*x, r.k) : std::nullopt;
+    // x = n*t + k = (nn*tn*kd + kn*nd*td) / (nd*td*kd), reduced only where
+    // that does not fit.
+    std::optional<Rational> xk;
+    Wide ntn, den;
+    if (!__builtin_mul_overflow(Wide(r.n.num), Wide(t.num), &ntn) &&
+        !__builtin_mul_overflow(Wide(r.n.den) * t.den, Wide(r.k.den), &den))
+      xk = Unreduced(ProductSum(ntn, r.k.den, Wide(r.k.num) * r.n.den, t.den), den);
+    if (!xk) {
+      const auto x = Times(r.n, t);
+      xk = x ? Plus(*x, r.k) : std::nullopt;
+    }
     const auto argument = xk ? NearestDoubleTimesPi(*xk) : std::nullopt;
     if (!value || !argument) return std::nullopt;
     if (!out.list.values.empty() && out.list.values.back() == *value) continue;
     out.list.values.push_back(*value);
     out.list.arguments.push_back(*argument);
-    kept.push_back(t);
+    out.exact.push_back(t);
   }
-  out.exact = std::move(kept);
   s.rThetaMin = mappedMin;
   s.rThetaMax = mappedMax;
   return out;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "solver/constants.h"
+
 namespace quelmar {
 
 namespace {
@@ -190,8 +192,43 @@ double NearestDouble(Rational v) {
   return v.num < 0 ? -m : m;
 }
 
+namespace {
+
+// pi - kPi: pi as the unevaluated sum kPi + kPiLow holds about 107 bits.
+constexpr double kPiLow = 1.2246467991473532e-16;
+
+// v*pi for a numerator and denominator that doubles hold exactly, in
+// double-double arithmetic: num*pi as an unevaluated sum (its rounding
+// error from fma), divided by den with the remainder carried, then rounded
+// once. The sum is within about 2^-100 of v*pi relative; where it lies that
+// close to a tie between two doubles, none (the wide path decides).
+std::optional<double> TimesPiInDoubles(Rational v) {
+  const double n = double(v.num), d = double(v.den);
+  const double high = n * kPi;                              // |n| <= 2^53: finite
+  const double low = std::fma(n, kPi, -high) + n * kPiLow;  // num*pi = high + low
+  const double q = high / d;
+  const double rest = std::fma(-q, d, high) + low;  // high - q*d is exact
+  const double tail = rest / d;
+  const double r = q + tail;
+  const double left = (q - r) + tail;  // what r leaves of q + tail
+  // The gaps to the doubles beside r (r is finite and not 0): one unit of
+  // its bit pattern either way, mirrored for a negative r.
+  const auto bits = std::bit_cast<std::uint64_t>(std::fabs(r));
+  const double magnitude = std::fabs(r);
+  const double above = std::bit_cast<double>(bits + 1) - magnitude;
+  const double below = magnitude - std::bit_cast<double>(bits - 1);
+  const double up = r > 0 ? above : below, down = r > 0 ? below : above;
+  const double half = (left > 0 ? up : down) / 2;
+  if (std::fabs(std::fabs(left) - half) <= half * 0x1p-30) return std::nullopt;
+  return r;
+}
+
+}  // namespace
+
 std::optional<double> NearestDoubleTimesPi(Rational v) {
   if (v.num == 0) return 0.0;
+  if (v.num >= -kExactInteger && v.num <= kExactInteger && v.den <= kExactInteger)
+    if (const auto r = TimesPiInDoubles(v)) return r;
   const std::uint64_t num = Magnitude(v.num), den = Magnitude(v.den);
   // M = |num| * kPiBits; the true |v|*pi * 2^126 * den lies in (M, M + |num|).
   const U256 m = Times(UWide(num), kPiBits);

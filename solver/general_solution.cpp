@@ -90,14 +90,21 @@ double KInDegrees(const EquationState& state) {
   return Div(state.rK, kDegree);
 }
 
-bool ExactFamilies(GeneralSolution& g, const EquationState& state, bool radians) {
-  const double k = state.rK, n = state.rN;
+}  // namespace
+
+std::optional<Rational> ExactK(const EquationState& state, bool radians) {
   // k in units of pi, from k/pi in radians or from whole-or-fractional degrees.
-  const auto kNear = radians ? RationalNear(Div(k, kPi), kMaxDenominator, kNearUlps)
+  const auto kNear = radians ? RationalNear(Div(state.rK, kPi), kMaxDenominator, kNearUlps)
                              : FractionOf(KInDegrees(state), kMaxDenominator, kNearUlps);
-  if (!kNear) return false;
-  const auto kPiUnits = radians ? kNear : Over(*kNear, Rational{180, 1});
-  const auto nNear = RationalNear(n, kMaxDenominator, kNearUlps);
+  if (!kNear) return std::nullopt;
+  return radians ? kNear : Over(*kNear, Rational{180, 1});
+}
+
+namespace {
+
+bool ExactFamilies(GeneralSolution& g, const EquationState& state, bool radians) {
+  const auto kPiUnits = ExactK(state, radians);
+  const auto nNear = RationalNear(state.rN, kMaxDenominator, kNearUlps);
   if (!kPiUnits || !nNear || nNear->num == 0) return false;
   g.exactK = *kPiUnits;
   g.exactN = *nNear;
@@ -115,6 +122,17 @@ bool ExactFamilies(GeneralSolution& g, const EquationState& state, bool radians)
 }
 
 }  // namespace
+
+bool HasStandardQuotient(const EquationState& state) {
+  const auto f = FindFunction(state.sFunction);
+  if (!f) return false;
+  const FunctionRow& row = RowOf(*f);
+  // Plain doubles: a quotient that is infinite or not a number (a zero or
+  // infinite a or b) is no standard value, and SolveGeneral says the rest.
+  if (*f == Function::Cotan && state.rB == 0) return true;
+  const double q = row.reciprocal ? state.rA / state.rB : state.rB / state.rA;
+  return std::isfinite(q) && FindStandard(row, std::fabs(q)) != nullptr;
+}
 
 GeneralSolution SolveGeneral(const EquationState& state, bool radians) {
   GeneralSolution g;

@@ -61,4 +61,13 @@ struct GeneralSolution {
 // families is kept in thetaFault; other faults propagate.
 GeneralSolution SolveGeneral(const EquationState& state, bool radians);
 
+// Whether the quotient of the state's equation is a standard value (or the
+// infinite one of cotan with b = 0), as SolveGeneral decides it: what every
+// exact form needs first, tested without the rest of SolveGeneral's work.
+bool HasStandardQuotient(const EquationState& state);
+
+// k in units of pi where it is exact as SolveGeneral takes it (a fraction of
+// pi in radians, a fraction of a degree in degrees); none otherwise.
+std::optional<Rational> ExactK(const EquationState& state, bool radians);
+
 }  // namespace quelmar

@@ -139,6 +139,10 @@ INSTANTIATE_TEST_SUITE_P(Table, Nearest, ::testing::Values(
     // And here the product in doubles is 1047197551196598.9.
     NearestCase{"LargeMultipleOfPi", {1000000000000001, 3}, true, 1047197551196598.8},
     NearestCase{"ZeroTimesPi", {0, 1}, true, 0.0},
+    // Beyond 2^53 the numerator has no double: the 128-bit path, where the
+    // doubles' product would end a unit lower.
+    NearestCase{"NumeratorBeyondDoubles", {9007199254740993, 2}, true, 1.4148475504056882e+16},
+    NearestCase{"BothBeyondDoubles", {-4611686018427387905, 9007199254740993}, true, -1608.4954386379738},
     NearestCase{"AThird", {100, 3}, false, 33.333333333333336},
     NearestCase{"LargeNumerator", {999999999999999999, 7}, false, 142857142857142857.0},
     NearestCase{"LargeDenominator", {1, 9007199254740993}, false, 1.1102230246251564e-16},
