@@ -23,5 +23,9 @@ class QuelmarApplication : private ProgramNameOnly, public QApplication {
  public:
   // programName: argv[0] of main; the other arguments are not looked at.
   explicit QuelmarApplication(char* programName)
-      : ProgramNameOnly(programName), QApplication(argc, argv) {}
+      : ProgramNameOnly(programName), QApplication(argc, argv) {
+    // The desktop entry's name: Wayland shells take it as the app id and
+    // match the window to the entry's name and icon by it.
+    setDesktopFileName(QStringLiteral("org.quelmar.Quelmar"));
+  }
 };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trigo.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
@@ -141,14 +140,13 @@ void TfTrigo::btSolveClick() {
 }
 
 // The results, told to a screen reader after each request: the focus stays
-// on "Solve", whose description becomes the two result lines, and a changed
-// description of the focused control is read out.
+// on "Solve", whose description becomes the two result lines; the change of
+// the focused control's description is sent to assistive technology and
+// read out.
 void TfTrigo::AnnounceResults() {
   const QString results = Q(
       quelmar::ResultsText(edPSolution->text().toStdString(), edISolutions->text().toStdString()));
   btSolve->setAccessibleDescription(results);
-  QAccessibleEvent changed(btSolve, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&changed);
 }
 
 // The fields are written again from the last request when they show it:

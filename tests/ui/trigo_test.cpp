@@ -707,6 +707,15 @@ class TrigoTest : public QObject {
                                  "fusion\n1 argument\n"));
   }
 
+  // The program names its desktop entry, so that a Wayland shell shows the
+  // entry's name and icon for its windows.
+  void desktopIdentity() {
+    const ChildRun run = RunChild("identity", "C.UTF-8", {});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("org.quelmar.Quelmar\n"));
+  }
+
   void tabOrder() {
     // The result fields follow Solve: reached to be read, selected and copied.
     const QWidget* forward[] = {w->edB,        w->edN,     w->edK,         w->edThetaMin,

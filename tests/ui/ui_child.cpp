@@ -12,6 +12,8 @@
 //   arguments             started with Qt's own options after the mode: prints
 //                         the window's caption, the layout direction, the
 //                         style and how many arguments the application kept
+//   identity              prints the name of the desktop entry the program
+//                         gives the desktop (Wayland's app id)
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
@@ -101,6 +103,10 @@ int main(int argc, char** argv) {
                 window.layoutDirection() == Qt::LeftToRight ? "left to right" : "right to left",
                 QApplication::style()->name().toUtf8().constData(),
                 int(QCoreApplication::arguments().size()));
+    return 0;
+  }
+  if (std::strcmp(mode, "identity") == 0) {
+    std::printf("%s\n", QGuiApplication::desktopFileName().toUtf8().constData());
     return 0;
   }
   return 2;
