@@ -17,7 +17,9 @@
 // - the exact families agree with the decimal ones;
 // - every view is finite with lo < hi; its theta ticks are at most
 //   kMaxTicks, strictly increasing, no two neighbours labelled alike; the
-//   y range is finite and holds every point; markers lie inside the view.
+//   y range is finite and holds every point; markers lie inside the view;
+// - sampled to a plot's width, no more samples than the rule allows; the
+//   line's label inside the plot and, when free, clear of every marker.
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -29,6 +31,7 @@
 #include "input/text_to_real.h"
 #include "present/explain.h"
 #include "present/graph_data.h"
+#include "present/graph_labels.h"
 #include "present/recording_view.h"
 #include "present/solve_request.h"
 #include "solver/arith.h"
@@ -137,6 +140,48 @@ void CheckFrame(const RequestRecord& r, GraphView v) {
   CHECK(f.solutionsInView >= f.solutions.size());
 }
 
+// The home view as the window draws it. Sampled to a plot's width: no more samples than the rule
+// allows, each inside the y range; the line's label within the plot's width and, when it is free,
+// clear of every marker; the notes on the interval's ends written or refused with the documented
+// fault.
+void CheckPlot(const RequestRecord& r, GraphView v) {
+  constexpr double kPixels = 878, kHeight = 400, kRadius = 7.5;
+  GraphFrame w;
+  try {
+    w = BuildGraphFrame(r, v, NumberFormat{}, kPixels);
+  } catch (const GraphViewError&) {
+    return;
+  } catch (const ArithmeticFault&) {
+    return;
+  }
+  std::size_t points = 0;
+  for (const auto& branch : w.branches) {
+    points += branch.size();
+    for (const GraphPoint& p : branch) CHECK(std::fabs(p.y) <= w.yLimit);
+  }
+  const double periods = (v.hi - v.lo) / GraphPeriod(r);
+  const double allowed = std::max(std::ceil(periods * double(kMinSamplesPerPeriod)),
+                                  kPixels * double(kSamplesPerPixel));
+  CHECK(double(points) <= allowed + 1 + 2 * double(w.branches.size()));
+  const PlotBox plot{v.lo, v.hi, -w.yLimit, w.yLimit, kPixels, kHeight};
+  const LabelBox box = PlaceLineLabel(w, plot, 40, 14, kRadius);
+  CHECK(box.x >= 0 && box.x + box.width <= kPixels);
+  if (box.free) {
+    auto clear = [&](const GraphMarker& m) {
+      const double x = (m.theta - v.lo) / (v.hi - v.lo) * kPixels;
+      const double y = (w.yLimit - m.y) / (2 * w.yLimit) * kHeight;
+      return x + kRadius < box.x || x - kRadius > box.x + box.width || y + kRadius < box.y ||
+             y - kRadius > box.y + box.height;
+    };
+    for (const GraphMarker& m : w.solutions) CHECK(clear(m));
+    if (w.hasPrincipal) CHECK(clear(w.principal));
+  }
+  try {
+    OffViewBounds(r, v, NumberFormat{});
+  } catch (const ArithmeticFault&) {
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -202,6 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   CheckFrame(r, v);
+  CheckPlot(r, v);
   for (std::size_t i = 0; i < steps; ++i) {
     // Where: a fraction of the view in 64ths.
     const double at = v.lo + (v.hi - v.lo) * double(step[i] >> 2) / 63.0;

@@ -261,6 +261,9 @@ void GraphWindow::ShowRequest(const quelmar::RequestRecord* record,
   chartView_->setAccessibleDescription(Q(quelmar::ChartDescription(*record_, text.equation)));
   QString general = Q(text.general);
   if (!text.exact.empty()) general += QStringLiteral("\n") + Q(text.exact);
+  // An exported picture carries the general solution, not the list of
+  // solutions (which may run to thousands).
+  exportGeneral_ = general;
   if (!text.exactSolutions.empty()) general += QStringLiteral("\n") + Q(text.exactSolutions);
   generalLabel_->setText(general);
   generalLabel_->setVisible(!general.isEmpty());
@@ -467,9 +470,12 @@ void GraphWindow::keyPressEvent(QKeyEvent* e) {
 
 GraphExportText GraphWindow::ExportText() const {
   const GraphColors colors = GraphColorsFor(palette());
-  return {
-      equationLabel_->text(), generalLabel_->text(), equationLabel_->font(), font(), colors.text,
-      colors.background};
+  return {equationLabel_->text(),
+          record_ ? exportGeneral_ : QString(),
+          equationLabel_->font(),
+          font(),
+          colors.text,
+          colors.background};
 }
 
 QImage GraphWindow::ExportImage() const {

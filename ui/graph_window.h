@@ -154,6 +154,7 @@ class GraphWindow : public QWidget, public GraphPanel {
   QString failure_;        // why not
   QString drawFailure_;    // why the view on show is not drawn, or empty
   QString requestStatus_;  // the no-solution reason, or the hint before any request
+  QString exportGeneral_;  // the general solution above an exported picture
   QString lastFolder_;     // of the last image saved, for this run
   SaveNameSource saveName_;
   QString hoverText_;

@@ -355,6 +355,16 @@ class GraphWindowTest : public QObject {
     QVERIFY(!g->SaveImage(dir.filePath(QStringLiteral("missing/graph.png"))));
   }
 
+  // An exported picture carries the equation and the general solution, not
+  // the list of an exact interval's solutions, however long it is.
+  void exportLeavesTheSolutionListOut() {
+    SolveWith({"1", "0.5", "1", "0", "0", "36000"});  // 200 exact solutions
+    GraphWindow* g = OpenGraph();
+    QVERIFY(g->GeneralLabel()->text().contains(QStringLiteral("Exact solutions")));
+    const int header = g->ExportImage().height() - g->ChartView()->height();
+    QVERIFY2(header < 6 * QFontMetrics(g->font()).height(), qPrintable(QString::number(header)));
+  }
+
   // Each request redraws the open window; an input error or a fault keeps
   // the drawing and says it is out of date; no solution draws the curve and
   // the line and says so.
