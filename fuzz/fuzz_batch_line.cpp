@@ -52,8 +52,9 @@ bool IsFamilies(const json& j) {
   return true;
 }
 
-// The object holds exactly `keys` as texts, and perhaps an explanation:
-// "reason", or "general", "steps" and perhaps "exact".
+// The object holds exactly `keys` as texts, perhaps the exact results as
+// texts, and perhaps an explanation: "reason", or "general", "steps" and
+// perhaps "exact".
 void CheckShape(const json& j, std::initializer_list<const char*> keys) {
   std::set<std::string> expected;
   for (const char* k : keys) {
@@ -63,6 +64,9 @@ void CheckShape(const json& j, std::initializer_list<const char*> keys) {
   std::set<std::string> extra;
   for (const auto& [k, v] : j.items())
     if (!expected.count(k)) extra.insert(k);
+  // The exact results of an exact request, beside the decimal ones.
+  for (const char* k : {"exact_principal", "exact_interval"})
+    if (extra.erase(k) && !IsString(j, k)) std::abort();
   if (extra.empty()) return;
   if (extra == std::set<std::string>{"reason"} && j["reason"].is_string()) return;
   if (!j.contains("general") || !IsFamilies(j["general"])) std::abort();
@@ -122,7 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else if (j.contains("error")) {
     CheckShape(j, {"error", "field"});
     const std::string field = j["field"];
-    static const std::set<std::string> kFields = {"a", "b", "n", "k", "theta1", "theta2"};
+    static const std::set<std::string> kFields = {"a",      "b",      "n",       "k",
+                                                  "theta1", "theta2", "equation"};
     if (!kFields.count(field)) std::abort();
   } else if (j.contains("noSolution")) {
     CheckShape(j, {"noSolution"});
