@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <string_view>
 
 #include "options.h"
 #include "version.h"
@@ -94,7 +95,12 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& o
   app.get_formatter()->column_width(26);
   app.footer(kFooter);
   app.failure_message([](const CLI::App*, const CLI::Error& e) {
-    return "quelmar-solve: " + std::string(e.what()) + "\n";
+    std::string what = e.what();
+    // CLI11 calls a value given to a flag a "flag override", without dashes.
+    const std::string_view override = " was given a disallowed flag override";
+    if (what.ends_with(override))
+      what = "--" + what.substr(0, what.size() - override.size()) + " takes no value";
+    return "quelmar-solve: " + what + "\n";
   });
   // The first argument that is not an option ends the options: "-h" and
   // "--1" after the function name are parameter texts.
