@@ -15,9 +15,11 @@
 //   in x and in theta, where the doubles are fine enough to tell; each base
 //   lies in [0; period) with period > 0;
 // - the exact families agree with the decimal ones;
-// - every view is finite with lo < hi; its theta ticks are at most
-//   kMaxTicks, strictly increasing, no two neighbours labelled alike; the
-//   y range is finite and holds every point; markers lie inside the view;
+// - every view, after every step, is finite with lo < hi; its theta ticks
+//   are at most kMaxTicks, strictly increasing, no two neighbours labelled
+//   alike; in the frames of the home view and of the last view the y range
+//   is finite and holds every point, and the markers lie inside the view;
+//   a frame with finite parameters always builds.
 // - sampled to a plot's width, no more samples than the rule allows; the
 //   line's label inside the plot and, when free, clear of every marker.
 #include <array>
@@ -26,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "input/text_fields.h"
 #include "input/text_to_real.h"
@@ -115,8 +118,20 @@ void CheckGeneral(const EquationState& s, bool radians) {
   }
 }
 
-void CheckFrame(const RequestRecord& r, GraphView v) {
+// A view and its theta ticks; cheap, checked after every step.
+void CheckView(const RequestRecord& r, GraphView v) {
   CHECK(std::isfinite(v.lo) && std::isfinite(v.hi) && v.lo < v.hi);
+  const std::vector<GraphTick> ticks = ThetaTicks(v, r.radians, NumberFormat{});
+  CHECK(ticks.size() <= std::size_t(kMaxTicks));
+  for (std::size_t i = 1; i < ticks.size(); ++i)
+    CHECK(ticks[i - 1].value < ticks[i].value && ticks[i - 1].label != ticks[i].label);
+}
+
+// The whole frame of a view: a wide view samples 6,000 periods, so that
+// only the home view and the last view are drawn, to stay well inside the
+// second an input may take under the sanitizers.
+void CheckFrame(const RequestRecord& r, GraphView v) {
+  CheckView(r, v);
   GraphFrame f;
   try {
     f = BuildGraphFrame(r, v, NumberFormat{});
@@ -270,7 +285,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const ArithmeticFault&) {
       continue;
     }
-    CheckFrame(r, v);
+    CheckView(r, v);
   }
+  if (steps > 0) CheckFrame(r, v);
   return 0;
 }
