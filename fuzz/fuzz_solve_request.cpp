@@ -4,11 +4,15 @@
 // interval solutions and the result texts into a RecordingView.
 // Input: function byte, mode/precision byte, then six texts separated by '\n'.
 // Properties: exactly one outcome; an input error moves the focus; a listed
-// interval is sorted, free of equal neighbours and inside the mapped bounds.
+// interval is sorted, free of equal neighbours and inside the mapped bounds;
+// the exact path leaves a request that is not exact to the walk, bit for
+// bit, and lists an exact one as the nearest doubles of its exact values.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "input/read_parameters.h"
@@ -17,11 +21,60 @@
 #include "present/recording_view.h"
 #include "present/solve_request.h"
 #include "solver/arith.h"
+#include "solver/exact_interval.h"
 #include "solver/function_table.h"
 #include "solver/interval_solutions.h"
 #include "solver/solve_core.h"
 
 using namespace quelmar;
+
+namespace {
+
+std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+// The dispatch of every view against the walk: a request that is not exact
+// gets the walk's principal solution, list and mapped bounds bit for bit
+// (faults included); an exact one an ascending list of distinct values,
+// each the nearest double of its exact value, one exact value per entry.
+void CheckDispatch(const EquationState& solved, bool radians) {
+  EquationState walk = solved, dispatch = solved;
+  std::optional<ExactRequest> request;
+  ExactIntervalList got;
+  bool dispatchFaulted = false, walkFaulted = false;
+  try {
+    request = SolveExactly(dispatch, radians);
+    got = ListIntervalSolutions(dispatch, radians, request);
+  } catch (const ArithmeticFault&) {
+    dispatchFaulted = true;
+  }
+  IntervalSolutions want;
+  try {
+    want = FindIntervalSolutions(walk, radians);
+  } catch (const ArithmeticFault&) {
+    walkFaulted = true;
+  }
+  if (!request && Bits(dispatch.rPSolution) != Bits(solved.rPSolution)) std::abort();
+  if (!got.isExact) {
+    if (dispatchFaulted != walkFaulted) std::abort();
+    if (walkFaulted) return;
+    if (got.list.status != want.status || got.list.values.size() != want.values.size())
+      std::abort();
+    for (std::size_t i = 0; i < want.values.size(); ++i)
+      if (Bits(got.list.values[i]) != Bits(want.values[i]) ||
+          Bits(got.list.arguments[i]) != Bits(want.arguments[i]))
+        std::abort();
+    return;
+  }
+  if (!request || dispatchFaulted) std::abort();
+  if (got.list.status != IntervalSolutions::Status::Listed) return;
+  if (got.exact.size() != got.list.values.size()) std::abort();
+  for (std::size_t i = 0; i < got.exact.size(); ++i) {
+    if (NearestInUnit(got.exact[i], radians) != got.list.values[i]) std::abort();
+    if (i > 0 && !(got.list.values[i - 1] < got.list.values[i])) std::abort();
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
@@ -73,6 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!error.empty() || !SolveCore(s, radians)) return 0;
     if (s.rSolution1 < 0 || s.rSolution1 > kTwoPi || s.rSolution2 < 0 || s.rSolution2 > kTwoPi)
       std::abort();
+    CheckDispatch(s, radians);
     const IntervalSolutions list = FindIntervalSolutions(s, radians);
     if (list.status != IntervalSolutions::Status::Listed) return 0;
     if (list.values.size() != list.arguments.size()) std::abort();
