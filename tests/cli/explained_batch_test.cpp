@@ -114,7 +114,8 @@ TEST(ExplainedBatch, AgreesWithItselfAndWithTheAnswer) {
     for (const std::string& step : e.steps) {
       if (step.rfind("θ = ", 0) != 0) continue;
       if (step.find("·m") != std::string::npos) {
-        ExpectAgree(Families(step), Families(e.generalLine), shown, line);
+        // The working's own decimals have three digits: half a unit more.
+        ExpectAgree(Families(step), Families(e.generalLine), shown + 0.5e-3, line);
         continue;
       }
       const std::vector<double> worked = Values(step.substr(std::string("θ = ").size()), ", ");
