@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChartView>
 #include <QPushButton>
 #include <QTabWidget>
 #include <chrono>
@@ -110,7 +111,8 @@ void BM_GraphRedraw500(benchmark::State& state) {
 BENCHMARK(BM_GraphRedraw500)->ArgName("unitCircle")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One zoom step with 10,000 markers in view and the next back out: 10,000
-// and 8,000 markers in turn, each step the frame, the chart and the repaint.
+// and 8,000 markers in turn, each step the frame, the chart and the chart's
+// repaint.
 void BM_GraphZoom10000(benchmark::State& state) {
   const quelmar::RequestRecord r = Turns("1800000");  // 10,000 solutions
   GraphWindow g;
@@ -120,9 +122,12 @@ void BM_GraphZoom10000(benchmark::State& state) {
   Paint(&g);
   const double centre = quelmar::ViewCentre(g.View());
   bool in = true;
+  // A zoom repaints the chart, not the texts above it (which for this
+  // request list its 10,000 exact solutions).
+  QWidget* chart = g.ChartView()->viewport();
   for (auto _ : state) {
     g.ZoomAt(centre, in ? GraphWindow::kZoomIn : GraphWindow::kZoomOut);
-    Paint(&g);
+    Paint(chart);
     in = !in;
   }
   g.GoHome();
