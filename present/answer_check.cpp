@@ -352,6 +352,7 @@ AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& 
     if (!baseAsWritten) sameForm = false;
     if (added.size() == members.size() && (ratio || !IsSolution(t, f.base))) {
       wrong.push_back(f.text + " does not solve it: " + left.At(f.base) + ".");
+      wrongValues.push_back(f.base.radians / AngleFactor(r.radians));
       continue;
     }
     if (!ratio || !added.empty()) {

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "input/number_format.h"
 #include "present/solve_request.h"
@@ -24,6 +25,9 @@ class GraphPanel {
                            const quelmar::NumberFormat& format) = 0;
   // The request after the drawn one ended with an input error or a fault.
   virtual void MarkOutOfDate() = 0;
+  // The values of a student's answer that do not solve the drawn request
+  // (display unit), marked in red until the next request; empty clears them.
+  virtual void ShowStudentValues(const std::vector<double>& thetas) = 0;
 };
 
 using GraphPanelFactory = std::function<std::unique_ptr<GraphPanel>(QString& error)>;

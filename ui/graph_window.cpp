@@ -39,6 +39,7 @@
 #include "present/graph_labels.h"
 #include "present/messages.h"
 #include "present/results_text.h"
+#include "present/student_marks.h"
 #include "present/unit_circle.h"
 #include "solver/arith.h"
 #include "unit_circle_view.h"
@@ -109,8 +110,14 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   principalSeries_->setName(QStringLiteral("Principal solution"));
   principalSeries_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
   principalSeries_->setMarkerSize(kPrincipalMarkerSize);
+  studentSeries_ = new QScatterSeries(chart_);
+  studentSeries_->setName(QStringLiteral("Your values that do not solve it"));
+  studentSeries_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+  studentSeries_->setMarkerSize(kSolutionMarkerSize);
+  studentSeries_->setColor(QColor(0xD0, 0x10, 0x10));
+  studentSeries_->setBorderColor(QColor(0xD0, 0x10, 0x10));
   for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{
-           curveLegend_, bLineSeries_, solutionSeries_, principalSeries_}) {
+           curveLegend_, bLineSeries_, solutionSeries_, principalSeries_, studentSeries_}) {
     chart_->addSeries(s);
     s->attachAxis(axisX_);
     s->attachAxis(axisY_);
@@ -254,6 +261,7 @@ void GraphWindow::ShowRequest(const quelmar::RequestRecord* record,
     return;
   }
   record_ = *record;
+  studentValues_.clear();  // they belonged to the answer to the last request
   circleView_->SetCircle(quelmar::BuildUnitCircle(&*record_, format_));
   const quelmar::GraphExplanation text = quelmar::ExplainForGraph(*record_, format_);
   equationLabel_->setText(Q(text.equation));
@@ -287,6 +295,11 @@ void GraphWindow::ShowRequest(const quelmar::RequestRecord* record,
     drawable_ = false;
     failure_ = Q(quelmar::FailureMessage(e));
   }
+  Redraw();
+}
+
+void GraphWindow::ShowStudentValues(const std::vector<double>& thetas) {
+  studentValues_ = thetas;
   Redraw();
 }
 
@@ -394,6 +407,15 @@ void GraphWindow::ShowFrame(quelmar::GraphFrame frame) {
     m->setVisible(solutionSeries_->isVisible() && !frame_.solutions.empty());
   for (QLegendMarker* m : chart_->legend()->markers(principalSeries_))
     m->setVisible(principalSeries_->isVisible() && frame_.hasPrincipal);
+  QList<QPointF> student;
+  if (record_)
+    for (const quelmar::GraphMarker& m :
+         quelmar::StudentMarkers(*record_, frame_, studentValues_, format_))
+      student.append({m.theta, m.y});
+  studentSeries_->replace(student);
+  studentSeries_->setVisible(!student.isEmpty());
+  for (QLegendMarker* m : chart_->legend()->markers(studentSeries_))
+    m->setVisible(!student.isEmpty());
   chart_->setTitle(Q(frame_.note));
   quelmar::OffViewNotes notes;
   if (record_ && !empty) {

@@ -40,6 +40,7 @@ class GraphWindow : public QWidget, public GraphPanel {
   void ShowRequest(const quelmar::RequestRecord* record,
                    const quelmar::NumberFormat& format) override;
   void MarkOutOfDate() override;
+  void ShowStudentValues(const std::vector<double>& thetas) override;
   bool OutOfDate() const { return outOfDate_; }
   // The tooltip of the marker under the pointer, or empty.
   const QString& HoverText() const { return hoverText_; }
@@ -78,6 +79,7 @@ class GraphWindow : public QWidget, public GraphPanel {
   QChart* Chart() const { return chart_; }
   QScatterSeries* SolutionSeries() const { return solutionSeries_; }
   QScatterSeries* PrincipalSeries() const { return principalSeries_; }
+  QScatterSeries* StudentSeries() const { return studentSeries_; }
   QLineSeries* BLineSeries() const { return bLineSeries_; }
   QCategoryAxis* AxisX() const { return axisX_; }
   QCategoryAxis* AxisY() const { return axisY_; }
@@ -135,6 +137,8 @@ class GraphWindow : public QWidget, public GraphPanel {
   QChart* chart_;
   QScatterSeries* solutionSeries_;
   QScatterSeries* principalSeries_;
+  QScatterSeries* studentSeries_;  // a checked answer's wrong values, in red
+  std::vector<double> studentValues_;
   QLineSeries* bLineSeries_;
   QLineSeries* curveLegend_;  // no points: names the curve in the legend
   QCategoryAxis* axisX_;

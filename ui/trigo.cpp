@@ -171,6 +171,7 @@ void TfTrigo::NoteRequest(const quelmar::RequestRecord& record) {
   const bool drawable = record.complete && record.outcome != quelmar::RequestOutcome::InputError;
   if (drawable) {
     lastRequest_ = std::make_unique<quelmar::RequestRecord>(record);
+    lastWrongValues_.clear();
     lastRequestStale_ = false;
   } else {
     lastRequestStale_ = true;
@@ -291,6 +292,7 @@ void TfTrigo::mViewGraphClick() {
     fGraph->Widget()->setWindowIcon(windowIcon());
     fGraph->ShowRequest(lastRequest_.get(), numberFormat);
     if (lastRequestStale_) fGraph->MarkOutOfDate();
+    fGraph->ShowStudentValues(lastWrongValues_);
   }
   QWidget* g = fGraph->Widget();
   g->show();
@@ -332,6 +334,8 @@ void TfTrigo::CheckAnswerClick(const QString& answer) {
   const quelmar::AnswerCheck check =
       quelmar::CheckAnswer(*lastRequest_, answer.toStdString(), st.iPrecision, numberFormat);
   fCheck->ShowCheck(check);
+  lastWrongValues_ = check.wrongValues;
+  if (fGraph) fGraph->ShowStudentValues(lastWrongValues_);
 }
 
 void TfTrigo::mHelpHelpClick() {

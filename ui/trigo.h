@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "dialogs.h"
 #include "equation_dialog.h"
@@ -200,6 +201,7 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   CheckWindow* fCheck = nullptr;       // owned by this window, as its child
   QPointer<EquationDialog> fEquation;  // deletes itself when closed
   std::function<QString(QWidget*)> worksheetFileChooser_;
+  std::vector<double> lastWrongValues_;  // of the last checked answer, for the graph
   std::function<void(QDialog*)> worksheetDialogHook_;
   // The last request that was solved or found without solution, and whether
   // a later one ended with an input error or a fault.

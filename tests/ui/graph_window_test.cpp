@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
 #include <QPushButton>
@@ -31,6 +32,7 @@
 #include <limits>
 #include <memory>
 
+#include "check_window.h"
 #include "curve_item.h"
 #include "field_edit.h"
 #include "graph_colors.h"
@@ -135,6 +137,23 @@ class GraphWindowTest : public QObject {
   // area is smaller (the offscreen screen is 800 pixels wide); Escape closes it. (That closing it
   // leaves the program running is tested with a real event loop in
   // trigo_test.)
+  // A checked answer's wrong values are marked in red on the curve, until
+  // the next request.
+  void studentValuesInRed() {
+    SolveWith({"2", "1", "3", "30", "0", "360"});
+    GraphWindow* g = OpenGraph();
+    QVERIFY(g && !g->StudentSeries()->isVisible());
+    w->mViewCheck->trigger();
+    w->Check()->AnswerField()->setText(QStringLiteral(u"0°, 50°, 400°"));
+    QTest::keyClick(w->Check()->AnswerField(), Qt::Key_Return);
+    QCOMPARE(g->StudentSeries()->count(), 1);  // 400° solves it: outside, not wrong
+    QCOMPARE(g->StudentSeries()->at(0).x(), 50.0);
+    QVERIFY(std::fabs(g->StudentSeries()->at(0).y()) < 1e-9);  // 2·sin(180°) = 0, not 1
+    QVERIFY(g->StudentSeries()->isVisible());
+    SolveWith({"2", "1", "3", "30", "0", "360"});
+    QCOMPARE(g->StudentSeries()->count(), 0);
+  }
+
   void opensFromTheViewMenu() {
     QCOMPARE(w->Graph(), nullptr);
     auto* menu = QAccessible::queryAccessibleInterface(w->mView);
