@@ -2,8 +2,8 @@
 #include "command_line.h"
 
 #include <CLI/CLI.hpp>
-#include <iostream>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string_view>
 
@@ -69,11 +69,12 @@ class UsageFormatter : public CLI::Formatter {
 };
 
 // The separator given by `option`, into `out`; false after the reason.
-bool TakeSeparator(const CLI::Option* option, const std::string& value, std::optional<char>& out) {
+bool TakeSeparator(const CLI::Option* option, const std::string& value, std::optional<char>& out,
+                   std::ostream& err) {
   if (option->count() == 0) return true;
   const auto separator = SeparatorFromArgument(option->get_name(), value);
   if (const auto* problem = std::get_if<std::string>(&separator)) {
-    std::cerr << "quelmar-solve: " << *problem << '\n';
+    err << "quelmar-solve: " << *problem << '\n';
     return false;
   }
   out = std::get<char>(separator);
@@ -89,7 +90,8 @@ NumberFormat CommandLine::Format(NumberFormat (*readLocale)()) const {
   return format;
 }
 
-std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& out) {
+std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& out,
+                                                std::ostream& err) {
   CLI::App app{"", "quelmar-solve"};
   app.formatter(std::make_shared<UsageFormatter>());
   app.get_formatter()->column_width(26);
@@ -100,7 +102,7 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& o
     const std::string_view override = " was given a disallowed flag override";
     if (what.ends_with(override))
       what = "--" + what.substr(0, what.size() - override.size()) + " takes no value";
-    return "quelmar-solve: " + what + "\n";
+    return "quelmar-solve: " + OneLine(what) + "\n";
   });
   // The first argument that is not an option ends the options: "-h" and
   // "--1" after the function name are parameter texts.
@@ -155,7 +157,7 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& o
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     std::ostringstream help;
-    const int code = app.exit(e, help, std::cerr);
+    const int code = app.exit(e, help, err);
     out.Write(help.str());
     return code == 0 ? 0 : kUsageError;
   }
@@ -166,13 +168,13 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& o
   if (precisionOption->count() > 0) {
     const auto digits = PrecisionFromArgument(precision);
     if (!digits) {
-      std::cerr << "quelmar-solve: " << kPrecisionUsage << '\n';
+      err << "quelmar-solve: " << kPrecisionUsage << '\n';
       return kUsageError;
     }
     line.defaults.precision = *digits;
   }
-  if (!TakeSeparator(decimalOption, decimal, line.decimalSeparator) ||
-      !TakeSeparator(thousandsOption, thousands, line.thousandsSeparator))
+  if (!TakeSeparator(decimalOption, decimal, line.decimalSeparator, err) ||
+      !TakeSeparator(thousandsOption, thousands, line.thousandsSeparator, err))
     return kUsageError;
   return line;
 }

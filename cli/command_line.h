@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -37,6 +38,7 @@ struct CommandLine {
 // The command line, or the exit code after --help or --version (0, written
 // to `out`) or after wrong usage (2, the one-line reason on standard error
 // as "quelmar-solve: reason").
-std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& out);
+std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& out,
+                                                std::ostream& err);
 
 }  // namespace quelmar::cli

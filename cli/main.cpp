@@ -17,6 +17,7 @@
 #include "explain_output.h"
 #include "input/number_format.h"
 #include "line_reader.h"
+#include "options.h"
 #include "output.h"
 #include "present/messages.h"
 #include "present/results_text.h"
@@ -86,7 +87,7 @@ int SolveOne(const std::vector<std::string>& p, const Request& options,
 }
 
 int Main(int argc, char** argv, quelmar::cli::Output& out) {
-  const auto parsed = quelmar::cli::ParseCommandLine(argc, argv, out);
+  const auto parsed = quelmar::cli::ParseCommandLine(argc, argv, out, std::cerr);
   if (const int* code = std::get_if<int>(&parsed)) return *code;
   const quelmar::cli::CommandLine& line = std::get<quelmar::cli::CommandLine>(parsed);
 
@@ -120,7 +121,8 @@ int Main(int argc, char** argv, quelmar::cli::Output& out) {
     return kUsageError;
   }
   if (texts.size() == 7 && !quelmar::FindFunction(texts[0])) {
-    std::cerr << "quelmar-solve: " << quelmar::cli::UnknownFunctionMessage(texts[0]) << '\n';
+    std::cerr << "quelmar-solve: "
+              << quelmar::cli::OneLine(quelmar::cli::UnknownFunctionMessage(texts[0])) << '\n';
     return kUsageError;
   }
   return SolveOne(texts, line.defaults, format, out);

@@ -9,6 +9,11 @@
 
 namespace quelmar::cli {
 
+// `text` on one line: every control character (a line feed, a tab, ...)
+// written as \xNN, so that a usage message quoting an argument stays the one
+// line it is meant to be.
+std::string OneLine(std::string_view text);
+
 inline constexpr std::string_view kPrecisionUsage = "--precision must be 0, 1, 2 or 3";
 
 // 0, 1, 2 or 3 written as that one digit; anything else gives nothing.

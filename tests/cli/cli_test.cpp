@@ -201,6 +201,9 @@ TEST(Usage, WrongUsageExitsWithTwo) {
       {"--explain=no", "sin", "1", "1", "1", "0", "0", "360"},
       {"--help=1"},
       {"-", "sin"},  // "-" stands for standard input only alone
+      // An argument quoted in the message is written on its one line.
+      {"--bo\ngus", "sin", "1", "1", "1", "0", "0", "360"},
+      {"ta\nn", "1", "1", "1", "0", "0", "360"},
   };
   for (const auto& args : wrong) {
     const Result r = RunSolver(args);
