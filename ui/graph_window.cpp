@@ -262,8 +262,12 @@ void GraphWindow::ShowRequest(const quelmar::RequestRecord* record,
   }
   record_ = *record;
   studentValues_.clear();  // they belonged to the answer to the last request
-  circleView_->SetCircle(quelmar::BuildUnitCircle(&*record_, format_));
   const quelmar::GraphExplanation text = quelmar::ExplainForGraph(*record_, format_);
+  quelmar::UnitCircle circle = quelmar::BuildUnitCircle(&*record_, format_);
+  // Without solution for a reason the circle does not show (a = 0, say),
+  // the picture says the explanation's.
+  if (circle.drawn && !circle.solvable && circle.reason.empty()) circle.reason = text.reason;
+  circleView_->SetCircle(std::move(circle));
   equationLabel_->setText(Q(text.equation));
   // The chart in words: the equation on its interval and the solutions marked.
   chartView_->setAccessibleDescription(Q(quelmar::ChartDescription(*record_, text.equation)));

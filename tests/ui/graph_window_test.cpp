@@ -710,6 +710,32 @@ class GraphWindowTest : public QObject {
     QCOMPARE(image.pixelColor(2, 2), base);
   }
 
+  // Without solution the circle gives the reason: its own for a line
+  // outside it, the explanation's where it shows none (a = 0: no line).
+  void unitCircleSaysWhyNot_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("line outside") << QStringList{"1", "2", "1", "0", "0", "360"}
+                                  << QStringLiteral(
+                                         "The line y = 2 lies outside the circle: sin x "
+                                         "only takes values from -1 to 1.");
+    QTest::newRow("a = 0") << QStringList{"0.0", "1", "1", "0", "0", "360"} << QString();
+  }
+  void unitCircleSaysWhyNot() {
+    QFETCH(QStringList, texts);
+    QFETCH(QString, reason);
+    SolveWith(texts);
+    GraphWindow* g = OpenGraph();
+    const quelmar::UnitCircle& c = g->CircleView()->Circle();
+    QVERIFY(c.drawn && !c.solvable);
+    const QString shown = QString::fromStdString(c.reason);
+    QVERIFY(!shown.isEmpty());
+    if (!reason.isEmpty())
+      QCOMPARE(shown, reason);
+    else
+      QVERIFY2(g->StatusLabel()->text().endsWith(shown), qPrintable(shown));
+  }
+
   // The unit circle is the second view, beside the curve, and paints what
   // the core says: the markers of the angles of one turn where they lie,
   // the shaded quadrants of q's sign, the line outside the circle.
