@@ -76,6 +76,9 @@ BENCHMARK_CAPTURE(Exact, TwoDegrees, Prepared("sin", 0.5, 1, 0, 0, 360, false), 
 BENCHMARK_CAPTURE(Exact, ThreeRadians,
                   Prepared("sin", kRootThreeHalf, 1, 2 * kPi / 3, 0, kTwoPi, true), true);
 BENCHMARK_CAPTURE(Exact, SevenWithBothEnds, Prepared("sin", 0.5, 3, 30, 0, 360, false), false);
+// 5,000 turns: the longest list, 10,000 solutions.
+BENCHMARK_CAPTURE(Exact, TenThousand, Prepared("sin", 0.5, 1, 0, 0, 1800000, false), false);
+BENCHMARK_CAPTURE(Walk, TenThousand, Prepared("sin", 0.5, 1, 0, 0, 1800000, false), false);
 BENCHMARK_CAPTURE(Walk, TwoDegrees, Prepared("sin", 0.5, 1, 0, 0, 360, false), false);
 BENCHMARK_CAPTURE(Walk, SevenWithBothEnds, Prepared("sin", 0.5, 3, 30, 0, 360, false), false);
 BENCHMARK_MAIN();

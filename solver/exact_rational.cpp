@@ -27,6 +27,9 @@ std::optional<Rational> Reduce(Wide num, Wide den) {
   if (num <= kMax && num >= -kMax && den <= kMax) {
     // The usual case: both parts fit, and 64-bit division is much cheaper.
     const auto n = static_cast<std::int64_t>(num), d = static_cast<std::int64_t>(den);
+    // Whole numbers and 0 need no gcd: they are the most common results.
+    if (d == 1) return Rational{n, 1};
+    if (n == 0) return Rational{0, 1};
     const std::int64_t g = std::gcd(n, d);
     return Rational{n / g, d / g};
   }
