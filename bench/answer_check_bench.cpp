@@ -3,24 +3,15 @@
 // comparing it with the true families or the interval's list.
 #include <benchmark/benchmark.h>
 
-#include "input/text_fields.h"
 #include "present/answer_check.h"
-#include "present/recording_view.h"
-#include "present/solve_request.h"
+#include "present/text_request.h"
 
 namespace {
 
 using namespace quelmar;
 
 RequestRecord Prepare(const char* function, std::array<std::string, 6> texts, bool radians) {
-  EquationState s;
-  s.sFunction = function;
-  s.iPrecision = 3;
-  TextFields fields(std::move(texts), radians);
-  RecordingView view;
-  RequestRecord r;
-  RunSolveRequest(s, fields, view, NumberFormat{}, &r);
-  return r;
+  return SolveTexts(function, std::move(texts), radians);
 }
 
 void Run(benchmark::State& st, const RequestRecord& r, const char* answer) {

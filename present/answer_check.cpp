@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "input/answer_reader.h"
+#include "present/exact_text.h"
 #include "present/explain.h"
 #include "present/format_result.h"
 #include "present/messages.h"
@@ -142,10 +143,8 @@ class AngleWriter {
       : radians_(radians), precision_(precision), format_(format) {}
 
   std::string operator()(const AnswerValue& v) const {
-    if (v.piUnits && v.tolerance == 0) {
-      if (radians_) return PiText(*v.piUnits);
-      if (const auto d = Times(*v.piUnits, Rational{180, 1})) return DegreeText(*d);
-    }
+    // Exact values as a key writes them: π/6, 22.5°, 100/3°.
+    if (v.piUnits && v.tolerance == 0) return ExactFieldText(*v.piUnits, radians_, 3, format_);
     return Number(v.radians / AngleFactor(radians_)) + Unit();
   }
   std::string Number(double v) const {
@@ -155,27 +154,6 @@ class AngleWriter {
   std::string Unit() const { return radians_ ? "" : std::string(kDegreeMark); }
 
  private:
-  static std::string PiText(Rational v) {
-    if (v.num == 0) return "0";
-    const std::int64_t p = v.num < 0 ? -v.num : v.num;
-    std::string out = v.num < 0 ? "-" : "";
-    if (p != 1) out += std::to_string(p);
-    out += "π";
-    if (v.den != 1) out += "/" + std::to_string(v.den);
-    return out;
-  }
-  // Whole and terminating decimal degrees as decimals, others as p/q°.
-  std::string DegreeText(Rational d) const {
-    std::int64_t den = d.den;
-    int twos = 0, fives = 0;
-    while (den % 2 == 0) den /= 2, ++twos;
-    while (den % 5 == 0) den /= 5, ++fives;
-    if (den == 1 && std::max(twos, fives) <= 3)
-      return FormatResult(static_cast<double>(d.num) / static_cast<double>(d.den), 3, format_) +
-             std::string(kDegreeMark);
-    return std::to_string(d.num) + "/" + std::to_string(d.den) + std::string(kDegreeMark);
-  }
-
   bool radians_;
   std::int32_t precision_;
   const NumberFormat& format_;
@@ -295,12 +273,9 @@ std::string WhyItBelongs(const Truth& t, int family, const RequestRecord& r, std
   const AnswerValue x = g.exact ? Exact(g.exactX[family].base) : Approximate(g.x[family].base);
   std::string q = angle.Number(std::fabs(g.q));
   if (g.standardQ) {
-    const Surd s = g.exactQ;
-    const int p = s.num < 0 ? -s.num : s.num;
-    q = s.root == 1 ? std::to_string(p)
-                    : (p != 1 ? std::to_string(p) : "") + "√" + std::to_string(s.root);
-    if (s.den != 1) q += "/" + std::to_string(s.den);
-    if (s.num == 0) q = "0";
+    Surd magnitude = g.exactQ;
+    if (magnitude.num < 0) magnitude.num = -magnitude.num;
+    q = SurdText(magnitude);
   }
   if (g.q < 0) q = "-" + q;
   std::string out =

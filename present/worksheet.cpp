@@ -8,10 +8,9 @@
 #include <span>
 #include <tuple>
 
-#include "input/text_fields.h"
 #include "present/exact_text.h"
 #include "present/messages.h"
-#include "present/recording_view.h"
+#include "present/text_request.h"
 #include "solver/general_solution.h"
 
 namespace quelmar {
@@ -183,18 +182,11 @@ std::string WorksheetSettingsProblem(const WorksheetSettings& s) {
 }
 
 RequestRecord SolveExercise(const Exercise& e, const NumberFormat& format) {
-  EquationState s;
-  s.sFunction = std::string(RowOf(e.function).name);
-  s.iPrecision = 3;
-  TextFields fields(e.texts, e.radians);
-  RecordingView view;
-  RequestRecord record;
   try {
-    RunSolveRequest(s, fields, view, format, &record);
+    return SolveTexts(RowOf(e.function).name, e.texts, e.radians, format);
   } catch (const ArithmeticFault&) {
-    record.complete = false;  // a generated exercise never faults; drop it if it did
+    return RequestRecord{};  // incomplete: a generated exercise never faults; dropped if it did
   }
-  return record;
 }
 
 std::vector<Exercise> GenerateWorksheet(const WorksheetSettings& settings) {
@@ -233,8 +225,8 @@ ExerciseAnswer AnswerExercise(const Exercise& e, bool steps, const NumberFormat&
   a.interval = "[" + e.texts[4] + unit + "; " + e.texts[5] + unit + "]";
   a.solvable = r.outcome == RequestOutcome::Solved;
   if (a.solvable) {
-    a.general = x.exactLine.empty() || DecimalDegrees(r.state, e.radians) ? x.generalLine
-                                                                           : x.exactLine;
+    a.general =
+        x.exactLine.empty() || DecimalDegrees(r.state, e.radians) ? x.generalLine : x.exactLine;
     // Exact where the request is, as a key writes it (π/6, 100/3°).
     if (r.intervalExact && !r.exactInterval.empty()) {
       for (const Rational& v : r.exactInterval) {

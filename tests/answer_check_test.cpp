@@ -7,10 +7,8 @@
 #include <random>
 
 #include "input/answer_reader.h"
-#include "input/text_fields.h"
 #include "present/answer_check.h"
-#include "present/recording_view.h"
-#include "present/solve_request.h"
+#include "present/text_request.h"
 #include "solver/general_solution.h"
 
 namespace quelmar {
@@ -21,14 +19,7 @@ void PrintTo(Verdict v, std::ostream* os) { *os << VerdictKey(v); }
 namespace {
 
 RequestRecord Request(const char* function, std::array<std::string, 6> texts, bool radians) {
-  EquationState s;
-  s.sFunction = function;
-  s.iPrecision = 3;
-  TextFields fields(std::move(texts), radians);
-  RecordingView view;
-  RequestRecord record;
-  RunSolveRequest(s, fields, view, NumberFormat{}, &record);
-  return record;
+  return SolveTexts(function, std::move(texts), radians);
 }
 
 struct Equation {
