@@ -12,7 +12,7 @@
 CheckWindow::CheckWindow(std::function<void(const QString&)> onCheck, QWidget* parent)
     : QWidget(parent, Qt::Window), onCheck_(std::move(onCheck)) {
   setObjectName(QStringLiteral("checkWindow"));
-  InstallWindowRole();  // before anything asks for its accessible interface
+  MarkAccessibleWindow(this);  // before anything asks for its accessible interface
   setWindowTitle(QStringLiteral("Check my answer"));
   equation_ = new QLabel(this);
   equation_->setObjectName(QStringLiteral("checkEquation"));

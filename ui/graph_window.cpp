@@ -62,7 +62,7 @@ void SetTicks(QCategoryAxis* axis, double lo, double hi,
 
 GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("fGraph"));
-  InstallWindowRole();  // before anything asks for its accessible interface
+  MarkAccessibleWindow(this);  // before anything asks for its accessible interface
   setWindowTitle(QStringLiteral("Solution graph"));
   // Closing this window never ends the program; the main window's does.
   setAttribute(Qt::WA_QuitOnClose, false);

@@ -75,7 +75,7 @@ QFont HelpFont() {
 }  // namespace
 
 TfHelp::TfHelp(QWidget* parent, Text text) : QWidget(parent, Qt::Window) {
-  InstallWindowRole();  // before anything asks for its accessible interface
+  MarkAccessibleWindow(this);  // before anything asks for its accessible interface
   setWindowTitle(QStringLiteral("\"Quelmar\" Help"));
   // Window menu and close only.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

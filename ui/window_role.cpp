@@ -7,24 +7,25 @@
 
 namespace {
 
+// Set on the marked windows only: a widget that is merely without a parent
+// for a while (a view created before it is put into a layout) stays what it is.
+constexpr char kWindowProperty[] = "quelmarAccessibleWindow";
+
 // Called for each class of an object's hierarchy, most derived first, before
-// Qt's own interfaces; the first class of a plain top-level window answers.
+// Qt's own interfaces.
 QAccessibleInterface* WindowInterface(const QString&, QObject* object) {
-  if (!object || !object->isWidgetType()) return nullptr;
-  auto* widget = static_cast<QWidget*>(object);
-  // Dialogs, main windows, popups and tooltips have their own roles.
-  if (widget->windowType() != Qt::Window || !widget->isWindow() || widget->inherits("QDialog") ||
-      widget->inherits("QMainWindow"))
+  if (!object || !object->isWidgetType() || !object->property(kWindowProperty).toBool())
     return nullptr;
-  return new QAccessibleWidget(widget, QAccessible::Window);
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
 }
 
 }  // namespace
 
-void InstallWindowRole() {
+void MarkAccessibleWindow(QWidget* window) {
   static const bool installed = [] {
     QAccessible::installFactory(WindowInterface);
     return true;
   }();
   (void)installed;
+  window->setProperty(kWindowProperty, true);
 }

@@ -6,6 +6,10 @@
 // window of its own.
 #pragma once
 
-// Installs the accessible interface for such windows, once per copy of this
-// code (the program and the graph module each call it).
-void InstallWindowRole();
+class QWidget;
+
+// Marks `window` as such a window; call it in the window's constructor,
+// before anything asks for its accessible interface (Qt keeps the first
+// one). Installs the accessible interface for marked windows once per copy
+// of this code (the program and the graph module each have one).
+void MarkAccessibleWindow(QWidget* window);

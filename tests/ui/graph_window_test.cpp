@@ -308,6 +308,8 @@ class GraphWindowTest : public QObject {
     auto chart = [g] {
       return QAccessible::queryAccessibleInterface(g->ChartView())->text(QAccessible::Description);
     };
+    // The chart, made before it was put into the window, is a part of it.
+    QVERIFY(QAccessible::queryAccessibleInterface(g->ChartView())->role() != QAccessible::Window);
     QCOMPARE(chart(), QStringLiteral(u"2\u00B7sin(\u03B8) = 1 on [0\u00B0; 360\u00B0]\n"
                                      u"Principal solution: 30\u00B0\n"
                                      u"Interval solutions: 30\u00B0 ; 150\u00B0"));
