@@ -15,65 +15,101 @@ namespace quelmar {
 
 namespace {
 
-// The values of one series s + 2*pi*m that lie in [lower, upper], in
-// ascending order: the downward walk from s, reversed, then the upward walk.
-// s itself, when it lies inside, comes twice, once from each walk.
+// The values of the two series s1 + 2*pi*m and s2 + 2*pi*m that lie in
+// [lower, upper], each in ascending order: the downward walk from s,
+// reversed, then the upward walk. s itself, when it lies inside, comes
+// twice, once from each walk.
 class SeriesCollector {
  public:
   SeriesCollector(double lower, double upper) : lower_(lower), upper_(upper) {}
 
-  // False when the series alone holds more values than can be listed.
-  bool Collect(double s, std::vector<double>& out) {
-    out_ = &out;
-    if (!Walk(s, -1)) return false;
-    std::reverse(out.begin(), out.end());
-    return Walk(s, 1);
+  // Both series s1 and s2 into out1 and out2. False when a series alone
+  // holds more values than can be listed.
+  bool Collect(double s1, double s2, std::vector<double>& out1, std::vector<double>& out2) {
+    if (!Walk(s1, s2, -1, out1, out2)) return false;
+    std::reverse(out1.begin(), out1.end());
+    std::reverse(out2.begin(), out2.end());
+    return Walk(s1, s2, 1, out1, out2);
   }
 
  private:
-  // x is inside [lower, upper]: the walk takes only values between its bounds.
-  bool Take(double x) {
-    if (++taken_ > kMaxListedSolutions) return false;
-    out_->push_back(x);
-    return true;
-  }
-
-  // One direction of the series from s, in a frame where it runs upward:
-  // y = dir * x, with the bounds mirrored for dir = -1. Negation is exact, so
-  // y + 2*pi is bit for bit the mirror of x - 2*pi, and fma(k, 2*pi, -s) the
-  // mirror of fma(-k, 2*pi, s).
+  // One direction of both series from s1 and s2, in a frame where they run
+  // upward: y = dir * x, with the bounds mirrored for dir = -1. Negation is
+  // exact, so y + 2*pi is bit for bit the mirror of x - 2*pi, and
+  // fma(k, 2*pi, -s) the mirror of fma(-k, 2*pi, s).
   //
   // Below the interval nothing is taken, so the first phase only steps; the
   // second takes every value up to the far bound. Both use the repeated,
   // rounded steps of 2*pi while |x| < kExactWalkLimit; further out the k-th
   // value is computed with a single rounding, starting at the first turn at
-  // or beyond the near bound.
-  bool Walk(double s, double dir) {
+  // or beyond the near bound. Where both series are inside the exact walk
+  // they step side by side: each is a chain of additions that waits on its
+  // own last sum, and two chains keep the processor busy where one would
+  // leave it waiting.
+  bool Walk(double s1, double s2, double dir, std::vector<double>& out1,
+            std::vector<double>& out2) {
     const double lo = dir > 0 ? lower_ : -upper_;
     const double hi = dir > 0 ? upper_ : -lower_;
-    const double start = dir * s;
-    taken_ = 0;
-    double y = start;
     // m counts the steps of 2*pi the exact walk has taken from s, so y is the
-    // value of turn m; the far phase starts at turn m or later and never takes
-    // a turn twice. (An integer counter stays in a register across calls.)
-    std::int64_t m = 0;
+    // value of turn m; the far phase starts at turn m or later and never
+    // takes a turn twice.
+    double y1 = dir * s1, y2 = dir * s2;
+    std::int64_t m1 = 0, m2 = 0;
+    std::size_t taken1 = 0, taken2 = 0;
+    bool reached1 = false, reached2 = false;  // the exact walk passed hi
     // The exact walk takes only values below kExactWalkLimit: an interval
     // starting at or beyond it skips the walk.
     if (lo < kExactWalkLimit) {
       // y < kExactWalkLimit + 2*pi here: finite, the steps cannot fault.
-      while (y < lo && y < kExactWalkLimit) {
-        y = y + kTwoPi;
-        ++m;
+      while (y1 < lo && y1 < kExactWalkLimit && y2 < lo && y2 < kExactWalkLimit) {
+        y1 = y1 + kTwoPi;
+        y2 = y2 + kTwoPi;
+        ++m1;
+        ++m2;
       }
       // lo <= y <= hi from here on: every value is inside the interval.
-      while (y < kExactWalkLimit) {
-        if (y > hi) return true;
-        if (!Take(dir * y)) return false;
-        y = y + kTwoPi;
-        ++m;
+      while (y1 < kExactWalkLimit && y2 < kExactWalkLimit && !(y1 > hi) && !(y2 > hi) &&
+             !(y1 < lo) && !(y2 < lo)) {
+        if (++taken1 > kMaxListedSolutions || ++taken2 > kMaxListedSolutions) return false;
+        out1.push_back(dir * y1);
+        out2.push_back(dir * y2);
+        y1 = y1 + kTwoPi;
+        y2 = y2 + kTwoPi;
+        ++m1;
+        ++m2;
       }
+      // Each goes on alone from where the pair stopped.
+      if (!Exact(y1, m1, taken1, reached1, dir, lo, hi, out1) ||
+          !Exact(y2, m2, taken2, reached2, dir, lo, hi, out2))
+        return false;
     }
+    return (reached1 || Far(dir * s1, m1, taken1, dir, lo, hi, out1)) &&
+           (reached2 || Far(dir * s2, m2, taken2, dir, lo, hi, out2));
+  }
+
+  // The rest of one series' exact walk, from y at turn m.
+  static bool Exact(double& y, std::int64_t& m, std::size_t& taken, bool& reached, double dir,
+                    double lo, double hi, std::vector<double>& out) {
+    while (y < lo && y < kExactWalkLimit) {
+      y = y + kTwoPi;
+      ++m;
+    }
+    while (y < kExactWalkLimit) {
+      if (y > hi) {
+        reached = true;
+        return true;
+      }
+      if (++taken > kMaxListedSolutions) return false;
+      out.push_back(dir * y);
+      y = y + kTwoPi;
+      ++m;
+    }
+    return true;
+  }
+
+  // The values from turn m on, beyond the exact walk, up to hi.
+  static bool Far(double start, std::int64_t m, std::size_t taken, double dir, double lo, double hi,
+                  std::vector<double>& out) {
     // |lo|, |hi| < kFarBoundLimit = 2^53: k, the quotient and fma stay finite.
     auto turns = [start](double k) { return std::fma(k, kTwoPi, start); };
     double first = std::max(double(m), std::ceil((lo - start) / kTwoPi));
@@ -83,13 +119,12 @@ class SeriesCollector {
     for (double k = first;; k += 1) {
       const double v = turns(k);
       if (v > hi) return true;
-      if (!Take(dir * v)) return false;
+      if (++taken > kMaxListedSolutions) return false;
+      out.push_back(dir * v);
     }
   }
 
   double lower_, upper_;
-  std::vector<double>* out_ = nullptr;
-  std::size_t taken_ = 0;
 };
 
 // Merges two ascending series into out, which has room for both, dropping
@@ -191,8 +226,7 @@ void FindIntervalSolutions(EquationState& state, bool radians, IntervalSolutions
   series.first.reserve(expected);
   series.second.reserve(expected);
   SeriesCollector collect(lower, upper);
-  if (!collect.Collect(state.rSolution1, series.first) ||
-      !collect.Collect(state.rSolution2, series.second)) {
+  if (!collect.Collect(state.rSolution1, state.rSolution2, series.first, series.second)) {
     result.status = IntervalSolutions::Status::TooMany;
     return;
   }
