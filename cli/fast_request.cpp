@@ -95,16 +95,13 @@ class Scanner {
     return false;
   }
 
-  // One digit 0 to 3 not followed by more of a number.
+  // One digit 0 to 3. More of a number after it ("30", "3.5", "3e0") is
+  // no "," or "}", so the object is refused there.
   bool Precision(int& out) {
     SkipBlanks();
     if (i_ >= s_.size() || s_[i_] < '0' || s_[i_] > '3') return false;
     out = s_[i_] - '0';
     ++i_;
-    if (i_ < s_.size()) {
-      const char c = s_[i_];
-      if ((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E') return false;
-    }
     return true;
   }
 

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzzed_request.h"
 #include "input/answer_reader.h"
 #include "input/text_fields.h"
 #include "present/answer_check.h"
@@ -40,7 +41,7 @@ bool Right(Verdict v) { return v == Verdict::Correct || v == Verdict::Equivalent
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 5) return 0;
-  const std::string function(FunctionNames[data[0] % 6]);
+  const std::string function = fuzzing::FuzzedFunction(data[0]);
   const bool radians = data[4] & 1;
   const int precision = (data[4] >> 1) % 4;
   const std::string answer(reinterpret_cast<const char*>(data) + 5, size - 5);

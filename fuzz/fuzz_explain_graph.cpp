@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzzed_request.h"
 #include "input/text_fields.h"
 #include "input/text_to_real.h"
 #include "present/explain.h"
@@ -201,19 +202,12 @@ void CheckPlot(const RequestRecord& r, GraphView v) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 3) return 0;
-  const std::string function(FunctionNames[data[0] % 6]);
+  const std::string function = fuzzing::FuzzedFunction(data[0]);
   const bool radians = data[1] & 1;
   const int precision = (data[1] >> 1) % 4;
   const std::size_t steps = std::min<std::size_t>(data[2] % 16, size - 3);
   const std::uint8_t* step = data + 3;
-  std::array<std::string, 6> texts;
-  std::size_t field = 0;
-  for (std::size_t i = 3 + steps; i < size; ++i) {
-    if (data[i] == '\n' && field < 5)
-      ++field;
-    else
-      texts[field].push_back(static_cast<char>(data[i]));
-  }
+  const std::array<std::string, 6> texts = fuzzing::FuzzedTexts(data, 3 + steps, size);
 
   EquationState s;
   s.sFunction = function;

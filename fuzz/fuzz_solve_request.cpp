@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "fuzzed_request.h"
 #include "input/read_parameters.h"
 #include "input/text_fields.h"
 #include "input/text_to_real.h"
@@ -77,18 +78,12 @@ void CheckDispatch(const EquationState& solved, bool radians) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 2) return 0;
-  const std::string function(FunctionNames[data[0] % kFunctionCount]);
-  const bool radians = data[1] & 1;
-  const int precision = (data[1] >> 1) % 4;
-  std::array<std::string, 6> texts;
-  std::size_t field = 0;
-  for (std::size_t i = 2; i < size; ++i) {
-    if (data[i] == '\n' && field < 5)
-      ++field;
-    else
-      texts[field].push_back(static_cast<char>(data[i]));
-  }
+  fuzzing::FuzzedRequest in;
+  if (!fuzzing::ReadFuzzedRequest(data, size, in)) return 0;
+  const std::string& function = in.function;
+  const bool radians = in.radians;
+  const int precision = in.precision;
+  const std::array<std::string, 6>& texts = in.texts;
   const NumberFormat format;
 
   // The request as the window runs it.

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzzed_request.h"
 #include "input/text_fields.h"
 #include "input/text_to_real.h"
 #include "present/recording_view.h"
@@ -42,21 +43,12 @@ int QuadrantOf(double x) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 2) return 0;
-  const std::string function(FunctionNames[data[0] % kFunctionCount]);
-  const bool radians = data[1] & 1;
-  std::array<std::string, 6> texts;
-  std::size_t field = 0;
-  for (std::size_t i = 2; i < size; ++i) {
-    if (data[i] == '\n' && field < 5)
-      ++field;
-    else
-      texts[field].push_back(static_cast<char>(data[i]));
-  }
+  fuzzing::FuzzedRequest in;
+  if (!fuzzing::ReadFuzzedRequest(data, size, in)) return 0;
   EquationState s;
-  s.sFunction = function;
-  s.iPrecision = (data[1] >> 1) % 4;
-  TextFields fields(texts, radians);
+  s.sFunction = in.function;
+  s.iPrecision = in.precision;
+  TextFields fields(in.texts, in.radians);
   RecordingView view;
   RequestRecord r;
   try {

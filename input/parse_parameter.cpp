@@ -56,11 +56,15 @@ ParameterProblem DegreeCheck(bool degrees, AngleUse use) {
 
 }  // namespace
 
+bool HoldsPiOrRoot(std::string_view text) {
+  return Contains(text, kPiUtf8) || Contains(text, kRootUtf8);
+}
+
 ParameterProblem ReadParameterText(std::string_view text, const NumberFormat& format, AngleUse use,
                                    double& value) {
   // The common texts first, on the roads they always took: a plain number
   // holds neither symbol, and TextToReal never reads one that does.
-  const bool symbolic = Contains(text, kPiUtf8) || Contains(text, kRootUtf8);
+  const bool symbolic = HoldsPiOrRoot(text);
   if (!symbolic) {
     if (const auto v = TextToReal(text, format)) {
       value = *v;
@@ -69,8 +73,8 @@ ParameterProblem ReadParameterText(std::string_view text, const NumberFormat& fo
   }
   // Blanks around a plain text are dropped, as TextToReal drops them, unless
   // a blank groups thousands; a symbolic text is taken exactly.
-  const bool blankGroups = IsBlank(format.thousandsSeparator) &&
-                           format.thousandsSeparator != format.decimalSeparator;
+  const bool blankGroups =
+      IsBlank(format.thousandsSeparator) && format.thousandsSeparator != format.decimalSeparator;
   const std::string_view t = symbolic || blankGroups ? text : Trimmed(text);
   const ValueRead r = ReadValue(t, 0, format);
   if (r.end > 0 && r.end == t.size()) {

@@ -26,6 +26,10 @@ enum class ParameterProblem {
 // How a degree sign closing the text is taken.
 enum class AngleUse { kNotAnAngle, kDegrees, kRadians };
 
+// The text holds "π" or "√": it is a symbolic form (or no value at all),
+// never a plain number.
+bool HoldsPiOrRoot(std::string_view text);
+
 // Reads a whole parameter text; value is written only on kNone. Accepted:
 //  - a plain number in the regional format, as TextToReal reads it;
 //  - the forms of ReadValue: pi/root forms whose integers have 1 to 9

@@ -151,7 +151,7 @@ class AngleWriter {
     if (!std::isfinite(v) || std::fabs(v) >= 1e15) return v != v ? "undefined" : "±∞";
     return FormatResult(v, precision_, format_);
   }
-  std::string Unit() const { return radians_ ? "" : std::string(kDegreeMark); }
+  std::string Unit() const { return std::string(UnitMark(radians_)); }
 
  private:
   bool radians_;
@@ -225,7 +225,7 @@ class LeftSide {
 };
 
 std::string IntervalName(const RequestRecord& r) {
-  const std::string unit = r.radians ? "" : std::string(kDegreeMark);
+  const std::string unit(UnitMark(r.radians));
   return "[" + r.state.sThetaMin + unit + "; " + r.state.sThetaMax + unit + "]";
 }
 

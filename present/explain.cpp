@@ -30,6 +30,7 @@
 #include <optional>
 #include <utility>
 
+#include "input/parse_parameter.h"
 #include "present/exact_text.h"
 #include "present/format_result.h"
 #include "present/messages.h"
@@ -93,10 +94,6 @@ void Append(std::string& out, std::initializer_list<std::string_view> parts) {
   for (std::string_view p : parts) out.append(p);
 }
 
-bool IsSymbolic(std::string_view text) {
-  return text.find("π") != std::string_view::npos || text.find("√") != std::string_view::npos;
-}
-
 // A text as a numerator or denominator of a fraction: bracketed when it is
 // a fraction itself ("1/(2/√3)", "(√3/2)/2"), and in a denominator also when
 // it is negative ("1/(-2)").
@@ -144,14 +141,15 @@ class Writer {
         precision_(precision),
         working_(std::max(precision, kWorkingPrecision)),
         format_(format) {
-    unit_ = radians_ ? "" : std::string(kDegreeMark);
+    unit_ = UnitMark(radians_);
     exactN_ = RationalNear(s_.rN, kMaxDenominator, kNearUlps);
     exactK_ = ExactRead(s_.rK);
     a_ = Param(s_.rA, s_.sA);
     b_ = Param(s_.rB, s_.sB);
     n_ = Param(s_.rN, s_.sN);
     if (s_.rK != 0) {
-      kMagnitude_ = IsSymbolic(s_.sK) ? s_.sK : Work(std::fabs(Div(s_.rK, AngleFactor(radians_))));
+      kMagnitude_ =
+          HoldsPiOrRoot(s_.sK) ? s_.sK : Work(std::fabs(Div(s_.rK, AngleFactor(radians_))));
       if (kMagnitude_.front() == '-') kMagnitude_.erase(0, 1);
       kMagnitude_ += unit_;
     }
@@ -228,7 +226,7 @@ class Writer {
   // A parameter as typed when symbolic, else as a working value: "√3",
   // "2π/3", "0.5".
   std::string Param(double value, const std::string& text) const {
-    return IsSymbolic(text) ? text : Work(value);
+    return HoldsPiOrRoot(text) ? text : Work(value);
   }
 
  private:
@@ -236,7 +234,7 @@ class Writer {
   std::string ThetaTimesN() const {
     if (s_.rN == 1) return "θ";
     if (s_.rN == -1) return "-θ";
-    if (!IsSymbolic(s_.sN)) {
+    if (!HoldsPiOrRoot(s_.sN)) {
       const bool typedAsFraction = s_.sN.find('/') != std::string::npos;
       const auto n =
           RationalNear(s_.rN, typedAsFraction ? kMaxDenominator : kArgumentDenominator, kNearUlps);

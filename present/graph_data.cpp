@@ -93,11 +93,6 @@ double YLimit(const RequestRecord& r, double scale) {
   return Gt(limit, 0.0) ? limit : 1.0;
 }
 
-std::string WithUnit(std::string text, bool radians) {
-  if (!radians) text += kDegreeMark;
-  return text;
-}
-
 // A marker's value as the result field writes it, or empty where it cannot
 // be written (from 2^63 units of the last decimal on): the marker is drawn
 // without its tooltip instead of the view failing.

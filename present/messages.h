@@ -2,6 +2,7 @@
 // The texts a solve request shows.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace quelmar {
@@ -14,5 +15,14 @@ inline constexpr std::string_view kTooManyText = "Too many solutions to list";
 inline constexpr std::string_view kTooFarText = "Interval too far from 0";
 inline constexpr std::string_view kDegreeMark = "\u00B0";
 inline constexpr std::string_view kListSeparator = " ; ";
+
+// What follows an angle in the display unit: "°" in degrees, nothing in
+// radians.
+constexpr std::string_view UnitMark(bool radians) { return radians ? "" : kDegreeMark; }
+
+inline std::string WithUnit(std::string text, bool radians) {
+  text += UnitMark(radians);
+  return text;
+}
 
 }  // namespace quelmar

@@ -14,11 +14,6 @@ namespace quelmar {
 
 namespace {
 
-std::string WithUnit(std::string text, bool radians) {
-  if (!radians) text += kDegreeMark;
-  return text;
-}
-
 // Writes the interval field's text for a list of values into text, each
 // value formatted in place; on a fault, text holds what was written before it.
 void WriteIntervalText(std::string& text, const std::vector<double>& values, std::int32_t precision,

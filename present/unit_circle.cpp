@@ -51,8 +51,7 @@ class Texts {
   }
   // An angle x in radians, in the display unit.
   std::string Angle(double x) const {
-    const std::string v = Num(Div(x, AngleFactor(r_.radians)));
-    return r_.radians ? v : v + std::string(kDegreeMark);
+    return WithUnit(Num(Div(x, AngleFactor(r_.radians))), r_.radians);
   }
   std::string Exact(Rational piUnits) const {
     return r_.radians ? PiText(piUnits) : DegreeText(piUnits);

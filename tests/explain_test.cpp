@@ -8,6 +8,7 @@
 #include "present/explain.h"
 #include "present/recording_view.h"
 #include "present/solve_request.h"
+#include "present/text_request.h"
 
 namespace quelmar {
 namespace {
@@ -15,14 +16,8 @@ namespace {
 // Runs the request as the window does and explains what it left.
 Explanation ExplainRequest(const char* function, std::array<std::string, 6> texts, bool radians,
                            int precision = 3) {
-  EquationState s;
-  s.sFunction = function;
-  s.iPrecision = precision;
-  TextFields fields(std::move(texts), radians);
-  RecordingView view;
-  RequestRecord record;
-  RunSolveRequest(s, fields, view, NumberFormat{}, &record);
-  return Explain(record, NumberFormat{});
+  return Explain(SolveTexts(function, std::move(texts), radians, NumberFormat{}, precision),
+                 NumberFormat{});
 }
 
 struct FamilyCase {

@@ -13,15 +13,11 @@
 namespace quelmar {
 namespace {
 
+// The direct function's value through its row, which draws the graph too.
 double DirectValue(Function direct, double x) {
-  switch (direct) {
-    case Function::Sin:
-      return std::sin(x);
-    case Function::Cos:
-      return std::cos(x);
-    default:
-      return std::tan(x);
-  }
+  double f = 0;
+  EXPECT_TRUE(RowOf(direct).value(x, f));
+  return f;
 }
 
 double PiUnits(Rational r) { return double(r.num) / double(r.den) * kPi; }

@@ -10,6 +10,7 @@
 #include "input/text_fields.h"
 #include "present/graph_data.h"
 #include "present/recording_view.h"
+#include "present/text_request.h"
 #include "solver/constants.h"
 
 namespace quelmar {
@@ -17,14 +18,7 @@ namespace {
 
 RequestRecord Solve(const char* function, std::array<std::string, 6> texts, bool radians = false,
                     int precision = 3) {
-  EquationState s;
-  s.sFunction = function;
-  s.iPrecision = precision;
-  TextFields fields(std::move(texts), radians);
-  RecordingView view;
-  RequestRecord r;
-  RunSolveRequest(s, fields, view, NumberFormat{}, &r);
-  return r;
+  return SolveTexts(function, std::move(texts), radians, NumberFormat{}, precision);
 }
 
 // a*f(n*theta + k) with the standard library, theta in the display unit.

@@ -10,6 +10,7 @@
 
 #include "input/text_fields.h"
 #include "present/recording_view.h"
+#include "present/text_request.h"
 #include "present/unit_circle.h"
 
 namespace quelmar {
@@ -17,14 +18,7 @@ namespace {
 
 RequestRecord Solve(const char* function, const char* a, const char* b, bool radians,
                     const char* k = "0") {
-  EquationState s;
-  s.sFunction = function;
-  s.iPrecision = 3;
-  TextFields fields({a, b, "1", k, "0", radians ? "6" : "360"}, radians);
-  RecordingView view;
-  RequestRecord r;
-  RunSolveRequest(s, fields, view, NumberFormat{}, &r);
-  return r;
+  return SolveTexts(function, {a, b, "1", k, "0", radians ? "6" : "360"}, radians);
 }
 
 std::string Quadrants(const UnitCircle& c) {

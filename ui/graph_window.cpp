@@ -41,13 +41,12 @@
 #include "present/results_text.h"
 #include "present/student_marks.h"
 #include "present/unit_circle.h"
+#include "qt_text.h"
 #include "solver/arith.h"
 #include "unit_circle_view.h"
 #include "window_role.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Gives the axis the range [lo; hi] and labels it at the ticks.
 void SetTicks(QCategoryAxis* axis, double lo, double hi,

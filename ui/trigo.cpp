@@ -19,15 +19,10 @@
 #include "present/messages.h"
 #include "present/result_texts.h"
 #include "present/results_text.h"
+#include "qt_text.h"
 #include "regional/system_number_format.h"
 #include "trigo_help.h"
 #include "worksheet_dialog.h"
-
-namespace {
-QString Q(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-}  // namespace
 
 TfTrigo::TfTrigo(Dialogs* dialogs, QWidget* parent)
     : QMainWindow(parent),

@@ -8,10 +8,9 @@
 #include <cmath>
 
 #include "graph_colors.h"
+#include "qt_text.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Line widths in logical pixels: the painter scales them with the device
 // pixel ratio, like the text.
