@@ -76,7 +76,17 @@ INSTANTIATE_TEST_SUITE_P(Table, Families, ::testing::Values(
     FamilyCase{"SmallBaseKept", "sin", "1", "0", "1", "-0.0004", false, "θ = 4.00E-4° + 180°·m, m ∈ ℤ", ""},
     FamilyCase{"QNotStandard", "cos", "1", "0.3", "1", "0", false, "θ = 72.542° + 360°·m or θ = 287.458° + 360°·m, m ∈ ℤ", ""},
     FamilyCase{"KNotMultipleOfPi", "sin", "1", "0.5", "1", "1", true, "θ = 1.618 + 6.283·m or θ = 5.807 + 6.283·m, m ∈ ℤ", ""},
-    FamilyCase{"NIrrational", "sin", "1", "0.5", "π", "0", true, "θ = 0.167 + 2·m or θ = 0.833 + 2·m, m ∈ ℤ", ""}
+    FamilyCase{"NIrrational", "sin", "1", "0.5", "π", "0", true, "θ = 0.167 + 2·m or θ = 0.833 + 2·m, m ∈ ℤ", ""},
+    // (7/√7)/√7 is two doubles below 1: still 1, one family, exact.
+    FamilyCase{"QTwoUlpBelowOne", "sin", "√7", "7/√7", "1", "0", true, "θ = 1.571 + 2π·m, m ∈ ℤ", "θ = π/2 + 2π·m, m ∈ ℤ"},
+    // 3√2/√6 is two doubles above √3: still √3, π/3.
+    FamilyCase{"QTwoUlpAboveRootThree", "tan", "√6", "3√2", "1", "0", true, "θ = 1.047 + π·m, m ∈ ℤ", "θ = π/3 + π·m, m ∈ ℤ"},
+    // cos x = 1 through rounding: one family from 0 of a whole turn, not the half turn of cos x = 0.
+    FamilyCase{"CosOneUpToRounding", "cos", "√2/2", "1/√2", "1", "0", true, "θ = 2π·m, m ∈ ℤ", ""},
+    // The same with n = 1E-9, which has no exact form: the double base is 0 itself, not arccos(b/a)/n = 14.9.
+    FamilyCase{"CosOneUpToRoundingTinyN", "cos", "√2/2", "1/√2", "1e-9", "0", true, "θ = 6283185307.18·m, m ∈ ℤ", ""},
+    // cos(-θ) = -1: the exact base is π, the denominator of n's -1 kept out of it.
+    FamilyCase{"CosMinusOneNegativeN", "cos", "1", "-1", "-1", "0", true, "θ = 3.142 + 2π·m, m ∈ ℤ", "θ = π + 2π·m, m ∈ ℤ"}
 ));
 // clang-format on
 
@@ -245,6 +255,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Steps, ::testing::Values(
     StepCase{"ExactInXWithKNotAFractionOfPi", "sin", "2", "1", 2, "sin is positive in quadrants I and II: θ + 0.1 = π/6 + 2π·m or θ + 0.1 = 5π/6 + 2π·m", true, 3, "0.1"},
     // At 0 decimals the working is exact, or keeps three decimals.
     StepCase{"ZeroDecimalsExact", "sin", "2", "1", 1, "Reference angle: sin⁻¹(1/2) = π/6", true, 0},
+    // b = -1E400 reads as -∞: tan x takes it at the pole, and the sign stays.
+    StepCase{"MinusInfiniteQuotient", "tan", "1", "-1e400", 0, "tan(θ) = -∞"},
     StepCase{"ZeroDecimalsNotStandard", "sin", "1", "0.3", 1, "Reference angle: sin⁻¹(0.3) = 17.458°", false, 0}
 ));
 // clang-format on

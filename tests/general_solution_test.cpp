@@ -121,6 +121,14 @@ TEST(GeneralSolution, ExactFamiliesAgreeWithTheDoubles) {
     ++exact;
     const double unit = radians ? kPi : 180;  // the display value of pi
     for (int f = 0; f < g.count; ++f) {
+      // In lowest terms with a positive denominator, 0 <= base < period: a
+      // negative n must not leave "π/-1" or a base outside the period.
+      const Rational b = g.exactTheta[f].base, p = g.exactTheta[f].period;
+      ASSERT_GT(b.den, 0);
+      ASSERT_GT(p.den, 0);
+      ASSERT_GT(p.num, 0);
+      ASSERT_GE(b.num, 0);
+      ASSERT_LT(static_cast<double>(b.num) * p.den, static_cast<double>(p.num) * b.den);
       const double period = double(g.exactTheta[f].period.num) / g.exactTheta[f].period.den * unit;
       const double base = double(g.exactTheta[f].base.num) / g.exactTheta[f].base.den * unit;
       EXPECT_NEAR(period, g.theta[f].period, 1e-9 * period);
@@ -179,6 +187,8 @@ TEST(GeneralSolution, FamiliesGiveTheIntervalList) {
     bool ambiguous = false;
     for (int f = 0; f < g.count; ++f) {
       const Family& fam = g.theta[f];
+      // The walk below steps by the period: a period of 0 or less would never end.
+      ASSERT_GT(fam.period, 0);
       const double tolerance = 1e-9 * (1 + std::fabs(t1) + std::fabs(t2));
       for (double m = std::floor((t1 - fam.base) / fam.period) - 1;
            fam.base + m * fam.period <= t2 + fam.period; m += 1) {
@@ -241,6 +251,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Near, ::testing::Values(
     NearCase{"FiveUlpsAway", 0.5 + 5 * 1.1102230246251565e-16, 0, 0},
     NearCase{"NotAFraction", 0.15915494309189535, 0, 0},
     NearCase{"BeyondTheRange", 1099511627776.0, 0, 0},
+    // The range is one of magnitude: -2^40 is as far out as 2^40.
+    NearCase{"BeyondTheRangeNegative", -1099511627776.0, 0, 0},
     NearCase{"NotANumber", std::nan(""), 0, 0}
 ));
 // clang-format on
@@ -250,6 +262,8 @@ TEST(Rational, ModuloIntoThePeriod) {
   EXPECT_EQ(Modulo({13, 3}, {2, 1}), (Rational{1, 3}));
   EXPECT_EQ(Modulo({-2, 1}, {2, 3}), (Rational{0, 1}));
   EXPECT_FALSE(Modulo({1, 2}, {-1, 1}).has_value());
+  // A zero period has no remainder (the floor of a/0 would divide by zero).
+  EXPECT_FALSE(Modulo({1, 2}, {0, 1}).has_value());
   // Parts that would not fit in 64 bits give no value, not a wrong one.
   EXPECT_FALSE(Times({INT64_MAX, 1}, {2, 1}).has_value());
 }

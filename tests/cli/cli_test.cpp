@@ -42,9 +42,10 @@ struct Plumbing {
   // File: a regular file; Full: /dev/full; Closed: no descriptor;
   // BrokenPipe: a pipe without reader, SIGPIPE ignored.
   enum class Out { File, Full, Closed, BrokenPipe } out = Out::File;
-  long outLimit = -1;     // largest size of the output file (SIGXFSZ ignored), or -1
-  long failNewFrom = -1;  // operator new fails from this many bytes on, or -1
-  std::string inputPath;  // standard input from this file instead of the input text
+  long outLimit = -1;           // largest size of the output file (SIGXFSZ ignored), or -1
+  long failNewFrom = -1;        // operator new fails from this many bytes on, or -1
+  bool failFirstWrite = false;  // the first write to standard output fails with EIO
+  std::string inputPath;        // standard input from this file instead of the input text
 };
 
 // Runs the program with the given arguments and standard input. The
@@ -106,6 +107,7 @@ Result RunSolver(std::vector<std::string> args, const std::string& input = "",
       signal(SIGXFSZ, SIG_IGN);
     }
     if (!freopen((d + "/err").c_str(), "w", stderr)) _exit(126);
+    if (plumbing.failFirstWrite) setenv("LD_PRELOAD", QUELMAR_FAILING_WRITE, 1);
     if (plumbing.failNewFrom >= 0) {
       setenv("LD_PRELOAD", QUELMAR_FAILING_NEW, 1);
       setenv("QUELMAR_FAIL_NEW_FROM", std::to_string(plumbing.failNewFrom).c_str(), 1);
@@ -383,8 +385,9 @@ TEST(Batch, OneLinePerRequestInOrder) {
   const std::string input =
       "{\"function\": \"sin\", \"a\": \"2\", \"b\": \"1\", \"n\": \"1\", \"k\": \"0\", "
       "\"theta1\": \"0\", \"theta2\": \"360\"}\n"
-      "\n"    // empty lines are skipped,
-      "\r\n"  // also when they end in CR LF
+      "\n"     // empty lines are skipped,
+      "\r\n"   // also when they end in CR LF
+      " \t\n"  // and when they hold blanks and tabs alone
       "{\"function\": \"sin\", \"a\": \"2\", \"n\": \"1\", \"k\": \"0\", \"theta1\": \"0\", "
       "\"theta2\": \"360\"}\r\n"
       "{\"function\": \"sin\", \"a\": \"1\", \"b\": \"2\", \"n\": \"1\", \"k\": \"0\", "
@@ -597,6 +600,8 @@ TEST_P(StreamFailures, ReportAndExitThree) {
   const StreamCase& c = GetParam();
 #if defined(__SANITIZE_ADDRESS__)
   if (c.plumbing.failNewFrom >= 0) GTEST_SKIP() << "AddressSanitizer has its own operator new";
+  if (c.plumbing.failFirstWrite)
+    GTEST_SKIP() << "AddressSanitizer must be the first library loaded";
 #endif
   const Result r = RunSolver(c.args, c.input, true, c.plumbing);
   EXPECT_EQ(r.out, c.out);
@@ -622,6 +627,11 @@ Plumbing OutLimit(long bytes) {
 Plumbing FailNewFrom(long bytes) {
   Plumbing p;
   p.failNewFrom = bytes;
+  return p;
+}
+Plumbing FailFirstWrite() {
+  Plumbing p;
+  p.failFirstWrite = true;
   return p;
 }
 
@@ -652,6 +662,9 @@ INSTANTIATE_TEST_SUITE_P(
         StreamCase{"BrokenPipe", {}, kTwoLines, Out(Plumbing::Out::BrokenPipe), "", kWriting + "Broken pipe\n"},
         // The third answer is cut after 10 bytes: nothing after it is written.
         StreamCase{"ShortWriteKeepsEarlierAnswers", {}, kTwoLines + kTwoLines, OutLimit(2 * kSolvedAnswer.size() + 10), kSolvedAnswer + kSolvedAnswer + kSolvedAnswer.substr(0, 10), kWriting + "File too large\n"},
+        // The third answer fills the 64 KiB block, whose write fails: the
+        // block is not written again on the way out, and nothing reaches the file.
+        StreamCase{"FailedWriteIsNotTriedAgain", {}, kManySolutionsLine, FailFirstWrite(), "", kWriting + "Input/output error\n"},
         StreamCase{"InputIsADirectory", {}, "", In(Plumbing::In::Directory), "", kReading + "Is a directory\n"},
         StreamCase{"InputClosed", {}, "", In(Plumbing::In::Closed), "", kReading + "Bad file descriptor\n"},
         StreamCase{"OutOfMemoryReadingALine", {}, kLongTextLine, FailNewFrom(300000), kSolvedAnswer + kSolvedAnswer, kOutOfMemory},
@@ -896,16 +909,22 @@ TEST(Explain, BatchKeysOnlyWhenAsked) {
   const std::string line =
       "{\"function\": \"sin\", \"a\": \"2\", \"b\": \"1\", \"n\": \"1\", \"k\": \"0\", "
       "\"theta1\": \"0\", \"theta2\": \"2π\", \"radians\": true";
-  const std::string input = line + "}\n" + line + ", \"explain\": true}\n" +
-                            "{\"function\": \"sec\", \"a\": \"2\", \"b\": \"1\", \"explain\": "
-                            "true, \"n\": \"1\", \"k\": \"0\", \"theta1\": \"0\", \"theta2\": "
-                            "\"1\"}\n" +
-                            line + ", \"explain\": 1}\n";
+  const std::string input =
+      line + "}\n" + line + ", \"explain\": true}\n" +
+      "{\"function\": \"sec\", \"a\": \"2\", \"b\": \"1\", \"explain\": "
+      "true, \"n\": \"1\", \"k\": \"0\", \"theta1\": \"0\", \"theta2\": "
+      "\"1\"}\n" +
+      line + ", \"explain\": 1}\n" +
+      // An input error has nothing to explain: no reason.
+      "{\"function\": \"sin\", \"a\": \"2\", \"explain\": true, \"n\": \"1\", "
+      "\"k\": \"0\", \"theta1\": \"0\", \"theta2\": \"1\"}\n";
   const Result r = RunSolver({}, input);
   std::istringstream lines(r.out);
-  std::string plain, explained, reason, invalid;
+  std::string plain, explained, reason, invalid, inputError;
   ASSERT_TRUE(std::getline(lines, plain) && std::getline(lines, explained) &&
-              std::getline(lines, reason) && std::getline(lines, invalid));
+              std::getline(lines, reason) && std::getline(lines, invalid) &&
+              std::getline(lines, inputError));
+  EXPECT_EQ(inputError, "{\"error\":\"Missing parameter b\",\"field\":\"b\"}");
   EXPECT_EQ(plain, "{\"principal\":\"0.524\",\"interval\":\"0.524 ; 2.618\"}");
   EXPECT_EQ(explained.rfind("{\"principal\":\"0.524\",\"interval\":\"0.524 ; 2.618\","
                             "\"exact_principal\":\"π/6\",\"exact_interval\":\"π/6 ; 5π/6\","
