@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "present/format_result.h"
@@ -80,7 +81,7 @@ std::string BoundText(const RequestRecord& r, double radians, const NumberFormat
   } catch (const ArithmeticFault&) {
     text = detail::GeneralForm(v, format.decimalSeparator);
   }
-  return r.radians ? text : text + std::string(kDegreeMark);
+  return WithUnit(std::move(text), r.radians);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ ResultTexts ShownResults(const RequestRecord& r, bool exactValues, const NumberF
     out.principal = ExactFieldText(r.exact->principal, r.radians, precision, format);
   } else {
     out.principal = FormatResult(r.state.rPSolution, precision, format);
-    if (!r.radians) out.principal += kDegreeMark;
+    out.principal += UnitMark(r.radians);
   }
   const bool exactList =
       exactValues && r.intervalExact && r.interval.status == IntervalSolutions::Status::Listed;

@@ -14,7 +14,7 @@ std::string ResultsText(std::string_view principal, std::string_view interval) {
 }
 
 std::string BoundsText(const RequestRecord& record) {
-  const std::string_view unit = record.radians ? std::string_view() : kDegreeMark;
+  const std::string_view unit = UnitMark(record.radians);
   std::string text = "[";
   text += record.state.sThetaMin;
   text += unit;

@@ -221,7 +221,7 @@ ExerciseAnswer AnswerExercise(const Exercise& e, bool steps, const NumberFormat&
   const Explanation x = Explain(r, format);
   ExerciseAnswer a;
   a.equation = EquationText(r.state, e.radians, 3, format);
-  const std::string unit = e.radians ? "" : std::string(kDegreeMark);
+  const std::string unit(UnitMark(e.radians));
   a.interval = "[" + e.texts[4] + unit + "; " + e.texts[5] + unit + "]";
   a.solvable = r.outcome == RequestOutcome::Solved;
   if (a.solvable) {
