@@ -30,7 +30,9 @@ std::optional<Rational> Reduce(Wide num, Wide den) {
     // Whole numbers and 0 need no gcd: they are the most common results.
     if (d == 1) return Rational{n, 1};
     if (n == 0) return Rational{0, 1};
-    const std::int64_t g = std::gcd(n, d);
+    // One Euclid step first: a large numerator over a small denominator
+    // leaves the binary gcd a few steps instead of one per bit of it.
+    const std::int64_t g = std::gcd(d, n % d);
     return Rational{n / g, d / g};
   }
   Wide a = num < 0 ? -num : num, b = den;
