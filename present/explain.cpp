@@ -164,6 +164,7 @@ class Writer {
   const std::string& argument() const { return argument_; }  // "3θ + 30°"
   std::int32_t precision() const { return precision_; }
   std::int32_t working() const { return working_; }
+  char separator() const { return format_.decimalSeparator; }
 
   // At the precision; a value beyond what a result field can show (1E300,
   // an infinite quotient of tan) in 15 significant digits or as ∞ instead
@@ -262,7 +263,9 @@ std::string BeyondOne(const Writer& w, double magnitude) {
   if (text != "1") return text;
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.17g", magnitude);
-  return buf;
+  text = buf;
+  std::replace(text.begin(), text.end(), '.', w.separator());
+  return text;
 }
 
 std::string ReasonText(const EquationState& s, const Writer& w) {

@@ -293,6 +293,8 @@ TEST_P(Reasons, OneLineSaysWhy) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, Reasons, ::testing::Values(
     ReasonCase{"SinAboveOne", "sin", "1", "2", "|b/a| = 2 > 1, but |sin(x)| ≤ 1 for every x."},
+    // A quotient one unit in the last place above 1 is not written "1 > 1".
+    ReasonCase{"SinOneUlpAboveOne", "sin", "3", "3.0000000000000004", "|b/a| = 1.0000000000000002 > 1, but |sin(x)| ≤ 1 for every x."},
     ReasonCase{"CosBelowMinusOne", "cos", "-2", "5", "|b/a| = 2.5 > 1, but |cos(x)| ≤ 1 for every x."},
     ReasonCase{"SecInsideUnit", "sec", "2", "1", "sec(x) = b/a = 0.5, but sec(x) is never between -1 and 1, since |cos(x)| ≤ 1."},
     ReasonCase{"CosecZero", "cosec", "1", "0", "cosec(x) is never 0, so a·cosec(x) = 0 has no solution."},
