@@ -549,11 +549,17 @@ std::vector<Written> AddFamilies(const GeneralSolution& g, const Writer& w, bool
         // decimal is exact (35/3°).
         r.exact = {w.ExactOr(r.exactPi.base, [&] { return DegreeText(r.exactPi.base); }),
                    w.ExactOr(r.exactPi.period, [&] { return DegreeText(r.exactPi.period); })};
-        // An exact period is written exactly where the digits would round
-        // it: π/3, not 1 at 0 decimals.
-        if (!ShownExactly(r.exactPi.period, radians, precision))
-          r.family.periodText = r.exact.period;
       }
+      // An exact period is written exactly where the digits would round it:
+      // π/3, not 1 at 0 decimals. With a fraction n it is exact even where
+      // the base is not (a quotient of -0.5 for tan).
+      std::optional<Rational> period;
+      if (g.exact)
+        period = r.exactPi.period;
+      else if (const auto n = w.ExactN())
+        period = Over(TurnsOf(g.x[i]), IsNegative(*n) ? Negated(*n) : *n);
+      if (period && !ShownExactly(*period, radians, precision))
+        r.family.periodText = w.ExactOr(period, [&] { return DegreeText(*period); });
     }
     if (count == 2 && rows[1].family.base < rows[0].family.base) std::swap(rows[0], rows[1]);
   };

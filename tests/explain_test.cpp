@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Families, ::testing::Values(
     FamilyCase{"CosKInPi", "cos", "2", "-1", "1", "π/3", true, "θ = 1.047 + 2π·m or θ = 3.142 + 2π·m, m ∈ ℤ", "θ = π/3 + 2π·m or θ = π + 2π·m, m ∈ ℤ"},
     FamilyCase{"TanRootThree", "tan", "1", "√3", "1", "0", true, "θ = 1.047 + π·m, m ∈ ℤ", "θ = π/3 + π·m, m ∈ ℤ"},
     FamilyCase{"TanNegativeN", "tan", "3", "-√3", "-2", "0", true, "θ = 0.262 + π/2·m, m ∈ ℤ", "θ = π/12 + π/2·m, m ∈ ℤ"},
-    FamilyCase{"TanNotStandard", "tan", "1", "0.5", "1", "0", true, "θ = 0.464 + 3.142·m, m ∈ ℤ", ""},
+    FamilyCase{"TanNotStandard", "tan", "1", "0.5", "1", "0", true, "θ = 0.464 + π·m, m ∈ ℤ", ""},
     FamilyCase{"TanHalfPeriodDegrees", "tan", "1", "1", "1.5", "0", false, "θ = 30° + 120°·m, m ∈ ℤ", ""},
     FamilyCase{"CotanSwap", "cotan", "1", "-1", "1", "0", true, "θ = 2.356 + π·m, m ∈ ℤ", "θ = 3π/4 + π·m, m ∈ ℤ"},
     FamilyCase{"CotanRoots", "cotan", "2", "0", "1", "0", true, "θ = 1.571 + π·m, m ∈ ℤ", "θ = π/2 + π·m, m ∈ ℤ"},
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Families, ::testing::Values(
     FamilyCase{"BaseWrittenLikeThePeriodIsZero", "sin", "1", "0", "1", "0.0004", false, "θ = 180°·m, m ∈ ℤ", ""},
     FamilyCase{"SmallBaseKept", "sin", "1", "0", "1", "-0.0004", false, "θ = 4.00E-4° + 180°·m, m ∈ ℤ", ""},
     FamilyCase{"QNotStandard", "cos", "1", "0.3", "1", "0", false, "θ = 72.542° + 360°·m or θ = 287.458° + 360°·m, m ∈ ℤ", ""},
-    FamilyCase{"KNotMultipleOfPi", "sin", "1", "0.5", "1", "1", true, "θ = 1.618 + 6.283·m or θ = 5.807 + 6.283·m, m ∈ ℤ", ""},
+    FamilyCase{"KNotMultipleOfPi", "sin", "1", "0.5", "1", "1", true, "θ = 1.618 + 2π·m or θ = 5.807 + 2π·m, m ∈ ℤ", ""},
     FamilyCase{"NIrrational", "sin", "1", "0.5", "π", "0", true, "θ = 0.167 + 2·m or θ = 0.833 + 2·m, m ∈ ℤ", ""},
     // (7/√7)/√7 is two doubles below 1: still 1, one family, exact.
     FamilyCase{"QTwoUlpBelowOne", "sin", "√7", "7/√7", "1", "0", true, "θ = 1.571 + 2π·m, m ∈ ℤ", "θ = π/2 + 2π·m, m ∈ ℤ"},
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LeftOut, ::testing::Values(
     // An infinite n has a period of 0.
     LeftOutCase{"InfiniteN", "sin", {"2", "1", "inf", "0", "1", "2"}, "", "The families in θ are left out: Invalid floating point operation in their period.", 4},
     // x - k of 3.6E24° keeps nothing of x: the two families in x are one in θ, written once.
-    LeftOutCase{"KSwallowsTheSolutions", "sin", {"5", "1", "1e10", "3.6e24", "0", "1"}, "θ = 3.43E-8° + 3.60E-8°·m, m ∈ ℤ", "k is so large that its double keeps no digit of the solutions in x: both families in x give the same values of θ.", 5}
+    LeftOutCase{"KSwallowsTheSolutions", "sin", {"5", "1", "1e10", "3.6e24", "0", "1"}, "θ = 3.43E-8° + 0.000000036°·m, m ∈ ℤ", "k is so large that its double keeps no digit of the solutions in x: both families in x give the same values of θ.", 5}
 ));
 // clang-format on
 
@@ -147,11 +147,13 @@ INSTANTIATE_TEST_SUITE_P(Table, LowPrecision, ::testing::Values(
     // A base of π/6 and a period of π/3 are both "1"; the base is not the start of the next
     // period, and the exact period is written exactly.
     LowPrecisionCase{"BaseRoundedLikeThePeriodIsNotZero", "cos", {"4", "0", "3", "0", "0", "2π"}, 0, "θ = 1 + π/3·m, m ∈ ℤ"},
+    // A quotient of -1/2 has no exact base, but n = -1 gives the exact period π; the base 3.1 is no multiple of it.
+    LowPrecisionCase{"ExactPeriodOfAnInexactFamily", "tan", {"4", "-2", "-1", "5π/6", "0", "2π"}, 1, "θ = 3.1 + π·m, m ∈ ℤ"},
     // 359π/360 is 3.1 at 1 decimal, like the period π, yet no multiple of π: the exact base decides.
     LowPrecisionCase{"ExactBaseJustBelowThePeriod", "sin", {"1", "0", "1", "π/360", "0", "2π"}, 1, "θ = 3.1 + π·m, m ∈ ℤ"},
     // Bases 1.627 and 2.038 of a period of 2.094 are both "0" at 0 decimals: three decimals then.
-    LowPrecisionCase{"TwoFamiliesWrittenAlike", "sin", {"√3/2", "-√2/2", "3", "-π/4", "0", "2π"}, 0, "θ = 1.627 + 2.094·m or θ = 2.038 + 2.094·m, m ∈ ℤ"},
-    LowPrecisionCase{"TwoFamiliesApartAtTheirPrecision", "sin", {"√3/2", "-√2/2", "3", "-π/4", "0", "2π"}, 1, "θ = 1.6 + 2.1·m or θ = 2 + 2.1·m, m ∈ ℤ"}
+    LowPrecisionCase{"TwoFamiliesWrittenAlike", "sin", {"√3/2", "-√2/2", "3", "-π/4", "0", "2π"}, 0, "θ = 1.627 + 2π/3·m or θ = 2.038 + 2π/3·m, m ∈ ℤ"},
+    LowPrecisionCase{"TwoFamiliesApartAtTheirPrecision", "sin", {"√3/2", "-√2/2", "3", "-π/4", "0", "2π"}, 1, "θ = 1.6 + 2π/3·m or θ = 2 + 2π/3·m, m ∈ ℤ"}
 ));
 // clang-format on
 
