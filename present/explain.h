@@ -2,11 +2,13 @@
 // The explanation of a solved request: the general solution, its exact
 // values, the steps from the equation to the answer, or why there is none.
 //
-// Everything here is derived from the equation state as a solve request
-// leaves it (RunSolveRequest): the function, a, b, n, k, the parameter texts,
-// bSolvable and the principal solution. The base solutions are computed
-// again from a and b by the function's own routine, so the numbers are the
-// ones the request used.
+// Everything here is derived from what a solve request leaves
+// (RunSolveRequest): the equation state (the function, a, b, n, k, the
+// parameter texts, bSolvable and the principal solution) and, for the steps
+// of the interval, the request's record (the bounds as read and the listed
+// solutions, exactly where the request found them exactly). The base
+// solutions are computed again from a and b by the function's own routine,
+// so the numbers are the ones the request used.
 #pragma once
 
 #include <cstdint>
