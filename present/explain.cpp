@@ -147,6 +147,8 @@ class Writer {
     a_ = Param(s_.rA, s_.sA);
     b_ = Param(s_.rB, s_.sB);
     n_ = Param(s_.rN, s_.sN);
+    // The raw comparisons of the writer only choose a wording: a NaN
+    // compares unequal and takes the general one, it raises nothing.
     if (s_.rK != 0) {
       kMagnitude_ =
           HoldsPiOrRoot(s_.sK) ? s_.sK : Work(std::fabs(Div(s_.rK, AngleFactor(radians_))));
@@ -279,6 +281,7 @@ std::string ReasonText(const EquationState& s, const Writer& w) {
   if (reduced && Eq(s.rB, 0)) {
     if (*f != Function::Cotan)
       return name + "(x) is never 0, so a·" + name + "(x) = 0 has no solution.";
+    // rA == 0 only picks the wording; a NaN a compares unequal, raising nothing.
     if (s.rA == 0) return "a = 0 and b = 0: a/b = 0/0 is not defined.";
     return "a = " + w.Num(s.rA) + " is not a finite number.";
   }

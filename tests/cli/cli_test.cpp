@@ -308,6 +308,7 @@ TEST(Usage, HelpListsEveryBatchKey) {
   const std::vector<std::pair<std::string, std::string>> keys = {
       {"function", "\n  function "}, {"a", "\n  a, b, n, k "}, {"theta1", "\n  theta1, theta2 "},
       {"radians", "\n  radians "}, {"precision", "\n  precision "}, {"explain", "\n  explain "},
+      {"equation", "\n  equation "}, {"answer", "\n  answer "},
   };
   // clang-format on
   for (const auto& [key, listed] : keys) {
