@@ -134,14 +134,19 @@ void TfTrigo::btSolveClick() {
   AnnounceResults();
 }
 
-// The results, told to a screen reader after each request: the focus stays
-// on "Solve", whose description becomes the two result lines; the change of
-// the focused control's description is sent to assistive technology and
-// read out.
+// The results, told to a screen reader after each request, while the focus
+// stays on "Solve": the results status appears again with them as its name
+// (a screen reader reads a notification that appears), and "Solve" is
+// described by them, for when the focus comes back to it. (A changed name or
+// description alone is not read: Qt 6.4 sends the object in place of the new
+// text, which Orca cannot speak.)
 void TfTrigo::AnnounceResults() {
   const QString results = Q(
       quelmar::ResultsText(edPSolution->text().toStdString(), edISolutions->text().toStdString()));
   btSolve->setAccessibleDescription(results);
+  resultsStatus_->hide();
+  resultsStatus_->setAccessibleName(results);
+  resultsStatus_->show();
 }
 
 // The fields are written again from the last request when they show it:

@@ -198,7 +198,10 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   // Created on first use, so that start-up does not pay for it.
   std::unique_ptr<GraphPanel> fGraph;
   GraphPanelFactory graphFactory_ = LoadGraphPanel;
-  CheckWindow* fCheck = nullptr;       // owned by this window, as its child
+  CheckWindow* fCheck = nullptr;  // owned by this window, as its child
+  // Not drawn: shown again after each request with the results as its name,
+  // which a screen reader then reads out (AnnounceResults).
+  QWidget* resultsStatus_ = nullptr;
   QPointer<EquationDialog> fEquation;  // deletes itself when closed
   std::function<QString(QWidget*)> worksheetFileChooser_;
   std::vector<double> lastWrongValues_;  // of the last checked answer, for the graph

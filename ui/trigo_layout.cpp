@@ -11,6 +11,7 @@
 
 #include "field_edit.h"
 #include "trigo.h"
+#include "window_role.h"
 
 namespace {
 
@@ -151,6 +152,12 @@ void TfTrigo::CreateLayout() {
                       rbSin,   rbCos,       rbTan,        rbSec,        rbCosec};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
   UpdateRadioTabStops();
+
+  resultsStatus_ = new QWidget(client);
+  resultsStatus_->setObjectName(QStringLiteral("resultsStatus"));
+  resultsStatus_->setGeometry(0, 0, 0, 0);
+  resultsStatus_->hide();
+  MarkAccessibleNotification(resultsStatus_);
 
   CreateMenu();
   SetAccessibleNames();

@@ -3,29 +3,35 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QVariant>
 #include <QWidget>
 
 namespace {
 
-// Set on the marked windows only: a widget that is merely without a parent
-// for a while (a view created before it is put into a layout) stays what it is.
-constexpr char kWindowProperty[] = "quelmarAccessibleWindow";
+// The role of a marked widget, set on the marked widgets only: a widget that
+// is merely without a parent for a while (a view created before it is put
+// into a layout) stays what it is.
+constexpr char kRoleProperty[] = "quelmarAccessibleRole";
 
 // Called for each class of an object's hierarchy, most derived first, before
 // Qt's own interfaces.
-QAccessibleInterface* WindowInterface(const QString&, QObject* object) {
-  if (!object || !object->isWidgetType() || !object->property(kWindowProperty).toBool())
-    return nullptr;
-  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+QAccessibleInterface* MarkedInterface(const QString&, QObject* object) {
+  if (!object || !object->isWidgetType()) return nullptr;
+  const QVariant role = object->property(kRoleProperty);
+  if (!role.isValid()) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Role(role.toInt()));
+}
+
+void Mark(QWidget* widget, QAccessible::Role role) {
+  static const bool installed = [] {
+    QAccessible::installFactory(MarkedInterface);
+    return true;
+  }();
+  (void)installed;
+  widget->setProperty(kRoleProperty, int(role));
 }
 
 }  // namespace
 
-void MarkAccessibleWindow(QWidget* window) {
-  static const bool installed = [] {
-    QAccessible::installFactory(WindowInterface);
-    return true;
-  }();
-  (void)installed;
-  window->setProperty(kWindowProperty, true);
-}
+void MarkAccessibleWindow(QWidget* window) { Mark(window, QAccessible::Window); }
+void MarkAccessibleNotification(QWidget* widget) { Mark(widget, QAccessible::Notification); }

@@ -33,6 +33,19 @@ void Walk(QAccessibleInterface* iface, QStringList& unnamed, int& focusable, int
     Walk(iface->child(i), unnamed, focusable, depth + 1);
 }
 
+// Counts the times its widget is shown.
+class ShowCounter : public QObject {
+ public:
+  explicit ShowCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int shown = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Show) ++shown;
+    return false;
+  }
+};
+
 QString Name(QWidget* widget) {
   return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
@@ -141,10 +154,9 @@ class AccessibilityTest : public QObject {
     QTRY_VERIFY(!w.isVisible());
   }
 
-  // After each request a screen reader is told the results: the focus stays
-  // on Solve, whose description changes to the two result lines. (The change
-  // event reaches assistive technology only where it is active, which it is
-  // not offscreen; the AT-SPI run under Xvfb saw it.)
+  // After each request a screen reader is told the results while the focus
+  // stays on Solve: a notification named by the two result lines appears
+  // (Orca reads it out), and Solve is described by them.
   void resultsAreAnnounced_data() {
     QTest::addColumn<QString>("b");
     QTest::addColumn<QString>("told");
@@ -161,11 +173,24 @@ class AccessibilityTest : public QObject {
     QFETCH(QString, told);
     RecordingDialogs dialogs;
     TfTrigo w(&dialogs);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.edA->setText(QStringLiteral("2"));
     w.edB->setText(b);
     w.btSolve->setFocus(Qt::TabFocusReason);
     QTest::keyClick(w.btSolve, Qt::Key_Space);
     QCOMPARE(Description(w.btSolve), told);
+    auto* status = w.findChild<QWidget*>(QStringLiteral("resultsStatus"));
+    QVERIFY(status && status->isVisibleTo(&w));
+    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(status);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QCOMPARE(notification->text(QAccessible::Name), told);
+    QCOMPARE(w.focusWidget(), w.btSolve);
+    // It appears anew at each request, also with the same results.
+    ShowCounter counter(status);
+    QTest::keyClick(w.btSolve, Qt::Key_Space);
+    QTest::keyClick(w.btSolve, Qt::Key_Space);
+    QCOMPARE(counter.shown, 2);
   }
 
   // Tab from Solve reaches the two read-only results, whose whole text is
