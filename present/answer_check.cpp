@@ -10,6 +10,7 @@
 #include "present/explain.h"
 #include "present/format_result.h"
 #include "present/messages.h"
+#include "present/results_text.h"
 #include "solver/arith.h"
 #include "solver/constants.h"
 #include "solver/function_table.h"
@@ -224,11 +225,6 @@ class LeftSide {
   std::string left_, right_;
 };
 
-std::string IntervalName(const RequestRecord& r) {
-  const std::string unit(UnitMark(r.radians));
-  return "[" + r.state.sThetaMin + unit + "; " + r.state.sThetaMax + unit + "]";
-}
-
 // "30° + 360°·m" for a family.
 std::string FamilyText(const AngleWriter& angle, const AnswerValue& base,
                        const AnswerValue& period) {
@@ -429,7 +425,7 @@ AnswerCheck CheckValues(const Answer& a, const Truth& t, const RequestRecord& r,
     if (matched) continue;
     const double shown = v.radians / factor;
     if (IsSolution(t, v)) {
-      outside.push_back(v.text + " solves the equation but lies outside " + IntervalName(r) + ".");
+      outside.push_back(v.text + " solves the equation but lies outside " + BoundsText(r) + ".");
       continue;
     }
     c.wrongValues.push_back(shown);
@@ -450,7 +446,7 @@ AnswerCheck CheckValues(const Answer& a, const Truth& t, const RequestRecord& r,
     if (!found[i]) missed.push_back(listed[i]);
   std::string missingNote;
   if (!missed.empty()) {
-    missingNote = "Missing in " + IntervalName(r) + ": ";
+    missingNote = "Missing in " + BoundsText(r) + ": ";
     for (std::size_t i = 0; i < missed.size(); ++i)
       missingNote += (i ? ", " : "") + angle(missed[i]);
     missingNote += ".";
@@ -526,7 +522,7 @@ AnswerCheck Judge(const RequestRecord& record, std::string_view answer, std::int
                                record.interval.values.empty();
     if (emptyInterval) {
       AnswerCheck c = Verdicted(Verdict::Correct, "Correct.");
-      c.notes.push_back("No solution lies in " + IntervalName(record) + ".");
+      c.notes.push_back("No solution lies in " + BoundsText(record) + ".");
       return c;
     }
     AnswerCheck c = Verdicted(Verdict::Wrong, "There are solutions.");
@@ -534,7 +530,7 @@ AnswerCheck Judge(const RequestRecord& record, std::string_view answer, std::int
     c.notes.push_back("The solutions are " + (e.exactLine.empty() ? e.generalLine : e.exactLine) +
                       ".");
     if (!record.interval.values.empty())
-      c.notes.push_back("In " + IntervalName(record) + ": " + record.intervalText + ".");
+      c.notes.push_back("In " + BoundsText(record) + ": " + record.intervalText + ".");
     return c;
   }
   if (a.kind == Answer::Kind::Families) return CheckFamilies(a, t, record, precision, format);

@@ -40,6 +40,8 @@ constexpr Equation kSinZero{"sin", "1", "0", "1", "0", "0", "360", false};
 constexpr Equation kSinHalf{"sin", "1", "0.5", "1", "0", "0", "360", false};
 // sin θ = 1/2 in radians.
 constexpr Equation kSinHalfRad{"sin", "1", "0.5", "1", "0", "0", "2π", true};
+// sin θ = 1/2 on [-π°; π°], bounds typed as π in degrees: none inside.
+constexpr Equation kSinHalfPiDegrees{"sin", "1", "0.5", "1", "0", "-π", "π", false};
 // cos θ = 0.3 in degrees: no standard value, θ = ±72.542° + 360°·m.
 constexpr Equation kCosInexact{"cos", "1", "0.3", "1", "0", "0", "360", false};
 
@@ -81,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Verdicts, ::testing::Values(
     CheckCase{"WorkedList", kWorked, "0°, 40°, 120°, 160°, 240°, 280°, 360°", Verdict::Correct, ""},
     CheckCase{"WorkedListEndMissing", kWorked, "0°, 40°, 120°, 160°, 240°, 280°", Verdict::Incomplete, "360°"},
     CheckCase{"WorkedListOutside", kWorked, "40°, 120°, 160°, 240°, 280°, 360°, 400°", Verdict::Wrong, "400° solves the equation but lies outside [0°; 360°]"},
+    // The interval is named as typed, with the degree mark after π.
+    CheckCase{"NoneInASymbolicDegreeInterval", kSinHalfPiDegrees, "no solution", Verdict::Correct, "No solution lies in [-π°; π°]."},
     CheckCase{"WorkedListOutsideNamesMissing", kWorked, "40°, 120°, 160°, 240°, 280°, 360°, 400°", Verdict::Wrong, "Missing in [0°; 360°]: 0°"},
     CheckCase{"WorkedListWrongValue", kWorked, "0°, 50°", Verdict::Wrong, "2·sin(3·50° + 30°) = 0, not 1"},
     CheckCase{"WorkedListBracesAndEquals", kWorked, "{θ = 0°; θ = 40°; θ = 120°; θ = 160°; θ = 240°; θ = 280°; θ = 360°}", Verdict::Correct, ""},

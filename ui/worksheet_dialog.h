@@ -51,7 +51,7 @@ class WorksheetDialog : public QDialog {
   FileChooser chooseFile_;
   QSpinBox* count_;
   QComboBox* level_;
-  QCheckBox* functions_[6];
+  QCheckBox* functions_[quelmar::kFunctionCount];
   QRadioButton* degrees_;
   QRadioButton* radians_;
   QComboBox* interval_;
