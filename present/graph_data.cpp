@@ -373,10 +373,16 @@ std::vector<GraphTick> ThetaTicks(GraphView v, bool radians, const NumberFormat&
   const double spans = double(maxTicks - 1);
   if (!radians) {
     // 1, 2 and 5 times 0.001 to 1, then 15°, 30°, 45°, 90° and 180° times a
-    // power of two.
+    // power of two; in a view narrower than twelve thousandths (n of 1e10
+    // and more) first the finer decades from the one of its width on.
     auto degrees = [&](double, double value) {
       return detail::GeneralForm(value, sep) + std::string(kDegreeMark);
     };
+    // A quotient that underflows to 0 has the logarithm -inf: from 10^-324 on.
+    const double finest = std::max(-324.0, std::floor(std::log10(Div(width, spans))));
+    for (double e = finest; e < -3; e = Add(e, 1.0))
+      for (double f : {1.0, 2.0, 5.0})
+        if (tryStep(Mul(f, std::pow(10.0, e)), spans, degrees)) return ticks;
     double decade = 1e-3;
     for (int i = 0; i < 4; ++i, decade = Mul(decade, 10.0))
       for (double f : {1.0, 2.0, 5.0})

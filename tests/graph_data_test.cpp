@@ -476,6 +476,8 @@ INSTANTIATE_TEST_SUITE_P(Table, GraphTicks, ::testing::Values(
     TickCase{"HugeRadians", {0, 1e300}, true, {"0", "1E299", "2E299", "3E299", "4E299", "5E299", "6E299", "7E299", "8E299", "9E299", "1E300"}},
     // Near 1e15 a tenth of a degree is less than a double apart and its
     // 15 digits repeat: whole degrees instead.
+    // n = 1e10: a home view 7.2e-8° wide held no multiple of 0.001°.
+    TickCase{"TinyDegrees", {-0.0055000359999999998, -0.0054999639999999995}, false, {"-0,00550003°", "-0,00550002°", "-0,00550001°", "-0,0055°", "-0,00549999°", "-0,00549998°", "-0,00549997°"}},
     TickCase{"FarNarrowDegrees", {-999999999999911.12, -999999999999908.88}, false, {"-999999999999911°", "-999999999999910°", "-999999999999909°"}}));
 // clang-format on
 

@@ -180,7 +180,7 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 GraphWindow::~GraphWindow() = default;
 
 void GraphWindow::PadXRange() {
-  if (frame_.ticks.empty()) return;
+  if (!(frame_.view.lo < frame_.view.hi)) return;  // no frame
   // Half the larger marker and a pixel of room at both ends: a marker at
   // theta1 or theta2 is drawn whole, the curve still ends at the view's ends.
   const double pad = kPrincipalMarkerSize / 2 + 1;
@@ -385,7 +385,9 @@ void GraphWindow::ShowFrame(quelmar::GraphFrame frame) {
   hoverText_.clear();
   frame_ = std::move(frame);
   FitTicks();
-  const bool empty = frame_.ticks.empty();
+  // No frame was built (GraphFrame{} has no view). A built one is drawn even
+  // where no tick falls in its view.
+  const bool empty = !(frame_.view.lo < frame_.view.hi);
   const double lo = empty ? 0 : frame_.view.lo;
   const double hi = empty ? 1 : frame_.view.hi;
   SetTicks(axisY_, -frame_.yLimit, frame_.yLimit, frame_.yTicks);

@@ -580,6 +580,21 @@ class GraphWindowTest : public QObject {
     QVERIFY(!g->Frame().ticks.empty());
   }
 
+  // A view in which no tick can be labelled (an eighth of a degree at 1e15°,
+  // where the doubles are an eighth apart) is still drawn: curve, line and
+  // range, not a blank chart from 0 to 1.
+  void aViewWithoutTicksIsDrawn() {
+    SolveWith({"1", "1", "1", "1E15", "0", "0"});
+    GraphWindow* g = OpenGraph();
+    const quelmar::GraphView far{1e15 + 0.25, 1e15 + 0.375};
+    g->SetView(far);
+    QVERIFY(g->Frame().ticks.empty());
+    QVERIFY(!g->Frame().branches.empty());
+    QVERIFY(g->BLineSeries()->isVisible());
+    QVERIFY(g->AxisX()->min() <= far.lo && far.hi <= g->AxisX()->max());
+    QVERIFY(g->AxisX()->max() - g->AxisX()->min() < 1);
+  }
+
   // Only a folder an image was written to is offered again: a failed save
   // (into /proc, where the dialog would hang) leaves the last one.
   void saveOffersTheLastWrittenFolder() {
