@@ -257,6 +257,31 @@ INSTANTIATE_TEST_SUITE_P(Table, Near, ::testing::Values(
 ));
 // clang-format on
 
+// The period in theta is (2*pi/|n|)/(pi/180) in degrees, two roundings in
+// that order: for n = 7, 51.42857142857143 (also the double nearest 360/7),
+// where 2*pi/(7*pi/180) would round to 51.42857142857142. The graph and the
+// interval list take the same period.
+TEST(GeneralSolution, PeriodInThetaToTheBit) {
+  const struct {
+    const char* function;
+    double n;
+    double period;
+  } cases[] = {
+      {"sin", 7, 51.42857142857143},
+      {"tan", -3.5, 51.42857142857143},
+  };
+  for (const auto& c : cases) {
+    EquationState s;
+    s.sFunction = c.function;
+    s.rA = 2;
+    s.rB = 1;
+    s.rN = c.n;
+    const GeneralSolution g = SolveGeneral(s, false);
+    ASSERT_TRUE(g.solvable) << c.function;
+    EXPECT_EQ(g.theta[0].period, c.period) << c.function;
+  }
+}
+
 TEST(Rational, ModuloIntoThePeriod) {
   EXPECT_EQ(Modulo({-1, 6}, {2, 1}), (Rational{11, 6}));
   EXPECT_EQ(Modulo({13, 3}, {2, 1}), (Rational{1, 3}));
