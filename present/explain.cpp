@@ -533,19 +533,6 @@ std::vector<Written> AddFamilies(const GeneralSolution& g, const Writer& w, bool
       r.family.period = g.theta[i].period;
       r.family.periodText = w.Angle(r.family.period, precision);
       r.family.baseText = w.Angle(r.family.base, precision);
-      // A base within half a unit of the last shown digit below the period
-      // is the start of the next period: written as 0. (Only then: at 0
-      // decimals a base of π/6 and a period of π/3 are both "1", yet the
-      // base is not 0.) Exact families know whether it is 0: 359π/360 at
-      // 1 decimal is 3.1 like the period π, and still no multiple of it.
-      const bool zero = g.exact
-                            ? g.exactTheta[i].base.num == 0
-                            : r.family.baseText == r.family.periodText &&
-                                  Le(Sub(r.family.period, r.family.base), kHalfUnits[precision]);
-      if (zero) {
-        r.family.base = 0;
-        r.family.baseText = "0" + w.unit();
-      }
       if (g.exact) {
         r.exactPi = g.exactTheta[i];
         // Degrees as decimals that end (29.5°), a fraction only where no
@@ -563,6 +550,20 @@ std::vector<Written> AddFamilies(const GeneralSolution& g, const Writer& w, bool
         period = Over(TurnsOf(g.x[i]), IsNegative(*n) ? Negated(*n) : *n);
       if (period && !ShownExactly(*period, radians, precision))
         r.family.periodText = w.ExactOr(period, [&] { return DegreeText(*period); });
+      // A base within half a unit of the last shown digit below the period,
+      // and written like the period as it stands, is the start of the next
+      // period: written as 0. (Only then: at 0 decimals a base of 0.547 and
+      // a period of π/3 both round to 1, but the period is written π/3 and
+      // the base is not 0.) Exact families know whether it is 0: 359π/360
+      // at 1 decimal is 3.1 like the period π, and still no multiple of it.
+      const bool zero = g.exact
+                            ? g.exactTheta[i].base.num == 0
+                            : r.family.baseText == r.family.periodText &&
+                                  Le(Sub(r.family.period, r.family.base), kHalfUnits[precision]);
+      if (zero) {
+        r.family.base = 0;
+        r.family.baseText = "0" + w.unit();
+      }
     }
     if (count == 2 && rows[1].family.base < rows[0].family.base) std::swap(rows[0], rows[1]);
   };
