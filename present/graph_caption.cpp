@@ -17,8 +17,19 @@ GraphExplanation ExplainForGraph(const RequestRecord& r, const NumberFormat& for
   out.steps = std::move(e.steps);
   out.reason = std::move(e.reason);
   if (r.outcome == RequestOutcome::Solved && r.intervalExact &&
-      r.interval.status == IntervalSolutions::Status::Listed)
-    out.exactSolutions = "Exact solutions: " + ExactListText(r.exactInterval, r.radians);
+      r.interval.status == IntervalSolutions::Status::Listed) {
+    // A caption line, not the list: a long one would push the chart off the
+    // window (the result field holds them all).
+    const std::size_t n = r.exactInterval.size();
+    if (n <= kCaptionSolutions) {
+      out.exactSolutions = "Exact solutions: " + ExactListText(r.exactInterval, r.radians);
+    } else {
+      const std::vector<Rational> first(r.exactInterval.begin(),
+                                        r.exactInterval.begin() + kCaptionSolutions);
+      out.exactSolutions = "Exact solutions: " + ExactListText(first, r.radians) + " ; … (" +
+                           std::to_string(n) + " in all)";
+    }
+  }
   return out;
 }
 

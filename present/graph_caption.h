@@ -18,11 +18,14 @@ struct GraphExplanation {
   std::string general;
   std::string exact;  // the same in exact values, empty when none
   // "Exact solutions: π/6 ; 5π/6" for an exact request whose interval was
-  // listed; empty otherwise.
+  // listed; empty otherwise. At most kCaptionSolutions of them, then
+  // " ; … (10000 in all)".
   std::string exactSolutions;
   std::vector<std::string> steps;  // how the solutions are found
   std::string reason;              // why there is no solution, empty when solved
 };
+
+inline constexpr std::size_t kCaptionSolutions = 12;
 
 // The explanation of a solved or unsolvable request. The parts of it that
 // cannot be written (a period that overflows, say) are left out, and the
