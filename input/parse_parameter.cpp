@@ -62,8 +62,13 @@ bool HoldsPiOrRoot(std::string_view text) {
 
 ParameterProblem ReadParameterText(std::string_view text, const NumberFormat& format, AngleUse use,
                                    double& value) {
-  // The common texts first, on the roads they always took: a plain number
-  // holds neither symbol, and TextToReal never reads one that does.
+  // The common texts first, on the roads they always took: a plain decimal
+  // straight away, then any plain number, which holds neither symbol
+  // (TextToReal never reads one that does).
+  if (const auto v = QuickDecimal(text, format)) {
+    value = *v;
+    return ParameterProblem::kNone;
+  }
   const bool symbolic = HoldsPiOrRoot(text);
   if (!symbolic) {
     if (const auto v = TextToReal(text, format)) {

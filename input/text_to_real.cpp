@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "input/text_to_real.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +14,8 @@ namespace quelmar {
 namespace {
 
 constexpr std::size_t kMaxNumberBytes = 255;
+// The longest text the quick road takes.
+constexpr std::size_t kMaxQuickBytes = 64;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
@@ -29,29 +32,25 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-namespace {
-
-// The common short form [+|-] digits [dec digits], at most 15 digits in all
-// and no blanks, read as the integer of its digits divided by a power of ten:
-// both are exact doubles (below 2^53 and at most 10^15), so the one division
-// rounds the exact quotient correctly, as from_chars does. Nothing when the
-// text has another form.
-std::optional<double> ShortDecimal(std::string_view t, char dec, char sep) {
+std::optional<double> QuickDecimal(std::string_view t, const NumberFormat& format) {
+  const char dec = format.decimalSeparator;
+  const char sep = format.thousandsSeparator;
   // Separators that are digits, signs or blanks, and a thousands separator in
   // the text, are the general reading's to judge.
   if (IsDigit(dec) || dec == '+' || dec == '-' || IsTrimmed(dec)) return std::nullopt;
+  if (t.size() > kMaxQuickBytes) return std::nullopt;
   if (sep != dec && t.find(sep) != std::string_view::npos) return std::nullopt;
   std::size_t i = 0;
   bool negative = false;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+  const std::size_t first = i;
   std::int64_t digits = 0;
   int count = 0, fraction = 0;
   bool seenPoint = false, digitBeforePoint = false;
   for (; i < t.size(); ++i) {
     const char c = t[i];
     if (IsDigit(c)) {
-      if (++count > 15) return std::nullopt;
-      digits = digits * 10 + (c - '0');
+      if (++count <= 15) digits = digits * 10 + (c - '0');
       if (seenPoint)
         ++fraction;
       else
@@ -63,17 +62,29 @@ std::optional<double> ShortDecimal(std::string_view t, char dec, char sep) {
     }
   }
   if (count == 0 || (seenPoint && fraction == 0)) return std::nullopt;
-  static constexpr double kTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const double value = static_cast<double>(digits) / kTen[fraction];
+  double value = 0;
+  if (count <= 15) {
+    static constexpr double kTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    value = static_cast<double>(digits) / kTen[fraction];
+  } else {
+    // More digits than a double holds exactly: from_chars rounds the decimal
+    // correctly, as the general reading's from_chars does on the same value
+    // written in another form. At most 64 digits and no exponent, so the
+    // value is neither too large nor too small.
+    char buffer[kMaxQuickBytes];
+    const std::size_t length = t.size() - first;
+    t.copy(buffer, length, first);
+    if (seenPoint) *std::find(buffer, buffer + length, dec) = '.';
+    const auto [ptr, ec] =
+        std::from_chars(buffer, buffer + length, value, std::chars_format::fixed);
+    if (ec != std::errc() || ptr != buffer + length) return std::nullopt;
+  }
   return negative ? -value : value;
 }
 
-}  // namespace
-
 std::optional<double> TextToReal(std::string_view original, const NumberFormat& format) {
-  if (const auto v = ShortDecimal(original, format.decimalSeparator, format.thousandsSeparator))
-    return v;
+  if (const auto v = QuickDecimal(original, format)) return v;
   return detail::TextToRealGeneral(original, format);
 }
 

@@ -306,9 +306,11 @@ TEST(ParseParameter, LengthLimitIsAfterTrimming) {
   EXPECT_NE(e, "");
 }
 
-// Short plain decimals take a quicker road; on every text both roads give
-// the same double, bit for bit, or both find no number.
-TEST(TextToReal, ShortDecimalsAsTheGeneralReading) {
+// Plain decimals take a quicker road; on every text both roads give the same
+// double, bit for bit, or both find no number; and where the quick road alone
+// gives a value, it is the general reading's. Texts of random bytes, and plain
+// decimals of up to 40 digits (past 15 the quick road rounds differently).
+TEST(TextToReal, QuickDecimalsAsTheGeneralReading) {
   struct Outcome {
     bool error;
     std::uint64_t bits;
@@ -324,17 +326,40 @@ TEST(TextToReal, ShortDecimalsAsTheGeneralReading) {
                                   {'5', '-'}, {'.', '-'}, {',', '0'}};
   std::mt19937 rng(14);
   const char alphabet[] = "0123456789012345678901234567890123456789.,-+ e";
-  for (int round = 0; round < 50000; ++round) {
+  auto randomBytes = [&] {
     std::string text;
-    const int length = 1 + static_cast<int>(rng() % 19);
+    const int length = 1 + static_cast<int>(rng() % 40);
     for (int k = 0; k < length; ++k) text.push_back(alphabet[rng() % (sizeof alphabet - 1)]);
+    return text;
+  };
+  auto digits = [&](std::string& text, int most) {
+    const int count = 1 + static_cast<int>(rng() % most);
+    for (int k = 0; k < count; ++k) text.push_back(static_cast<char>('0' + rng() % 10));
+  };
+  auto plainDecimal = [&] {
+    std::string text = rng() % 3 == 0 ? "-" : "";
+    digits(text, rng() % 2 ? 40 : 4);
+    if (rng() % 3) {
+      text.push_back(rng() % 2 ? '.' : ',');
+      digits(text, rng() % 2 ? 40 : 4);
+    }
+    return text;
+  };
+  int quickLong = 0;
+  for (int round = 0; round < 100000; ++round) {
+    const std::string text = round % 2 ? randomBytes() : plainDecimal();
     for (const NumberFormat& f : formats) {
       const Outcome quick = outcome(TextToReal, text, f);
       const Outcome general = outcome(detail::TextToRealGeneral, text, f);
       ASSERT_EQ(quick.error, general.error) << '"' << text << '"';
       ASSERT_EQ(quick.bits, general.bits) << '"' << text << '"';
+      const Outcome alone = outcome(QuickDecimal, text, f);
+      if (alone.error) continue;
+      ASSERT_EQ(alone.bits, general.bits) << '"' << text << '"';
+      if (text.size() > 17) ++quickLong;
     }
   }
+  EXPECT_GT(quickLong, 10000);  // the long texts were really read by the quick road
 }
 
 TEST(DeriveSeparator, LocaleTexts) {
