@@ -17,8 +17,14 @@ void AppendCheckJson(std::string& object, const AnswerCheck& c) {
   object += ",\"check\":{\"verdict\":";
   AppendJsonString(object, VerdictKey(c.verdict));
   object += ",\"notes\":[";
+  // An unreadable or a differently written answer has its reason in the
+  // verdict's sentence (where reading stopped, what the answer equals), not
+  // in a note; the verdict's key alone would lose it, so it leads the notes.
+  const bool reasonInHeadline =
+      c.verdict == Verdict::Unreadable || c.verdict == Verdict::Equivalent;
+  if (reasonInHeadline) AppendJsonString(object, c.headline);
   for (std::size_t i = 0; i < c.notes.size(); ++i) {
-    if (i > 0) object.push_back(',');
+    if (i > 0 || reasonInHeadline) object.push_back(',');
     AppendJsonString(object, c.notes[i]);
   }
   object += "]}}";

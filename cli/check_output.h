@@ -12,7 +12,9 @@ namespace quelmar::cli {
 // "Check: Incomplete." and each note on a line of its own, indented.
 std::string CheckText(const AnswerCheck& c);
 
-// Appends "check": {"verdict": "...", "notes": [...]} to a one-line JSON object.
+// Appends "check": {"verdict": "...", "notes": [...]} to a one-line JSON
+// object; for an unreadable or a differently written answer the verdict's
+// sentence is the first note.
 void AppendCheckJson(std::string& object, const AnswerCheck& c);
 
 }  // namespace quelmar::cli

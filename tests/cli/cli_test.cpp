@@ -703,18 +703,30 @@ TEST(Check, OneEquationPrintsTheVerdict) {
 }
 
 // The batch key "answer" adds "check" with the verdict's key and its notes;
-// a line without it is answered as before.
+// a line without it is answered as before. Where the verdict's sentence holds
+// the reason (where reading stopped, what a shifted answer equals), that
+// sentence leads the notes, since the key alone would lose it.
 TEST(Check, BatchKeyAnswer) {
   const std::string line =
       "{\"function\": \"cos\", \"a\": \"1\", \"b\": \"-0.5\", \"n\": \"1\", \"k\": \"0\", "
       "\"theta1\": \"0\", \"theta2\": \"2π\", \"radians\": true";
-  const Result r =
-      RunSolver({}, line + ", \"answer\": \"2π/3 + kπ\"}\n" + line +
-                        ", \"answer\": \"±2π/3 + 2kπ\"}\n" + line + ", \"answer\": 1}\n");
+  const Result r = RunSolver(
+      {}, line + ", \"answer\": \"2π/3 + kπ\"}\n" + line + ", \"answer\": \"±2π/3 + 2kπ\"}\n" +
+              line + ", \"answer\": 1}\n" + line + ", \"answer\": \"2π/3 + 2kπ or ?\"}\n" + line +
+              ", \"answer\": \"-4π/3 + 2kπ or 4π/3 + 2kπ\"}\n");
   std::istringstream lines(r.out);
-  std::string period, right, invalid;
+  std::string period, right, invalid, unreadable, shifted;
   ASSERT_TRUE(std::getline(lines, period) && std::getline(lines, right) &&
-              std::getline(lines, invalid));
+              std::getline(lines, invalid) && std::getline(lines, unreadable) &&
+              std::getline(lines, shifted));
+  EXPECT_NE(unreadable.find(",\"check\":{\"verdict\":\"unreadable\",\"notes\":[\"Unreadable: "
+                            "reading stopped at character 15"),
+            std::string::npos)
+      << unreadable;
+  EXPECT_NE(shifted.find(",\"check\":{\"verdict\":\"equivalent\",\"notes\":[\"Correct, written "
+                         "differently: the same solutions as θ = 2π/3 + 2π·m"),
+            std::string::npos)
+      << shifted;
   EXPECT_NE(period.find(",\"check\":{\"verdict\":\"wrong_period\",\"notes\":[\"The period of "
                         "2π/3 + kπ is π; the right one is 2π. It adds 5π/3"),
             std::string::npos)
