@@ -40,6 +40,8 @@ constexpr Equation kSinZero{"sin", "1", "0", "1", "0", "0", "360", false};
 constexpr Equation kSinHalf{"sin", "1", "0.5", "1", "0", "0", "360", false};
 // sin θ = 1/2 in radians.
 constexpr Equation kSinHalfRad{"sin", "1", "0.5", "1", "0", "0", "2π", true};
+// 2·sin θ = -1 in degrees: θ = 210° + 360°·m or θ = 330° + 360°·m.
+constexpr Equation kSinMinusHalf{"sin", "2", "-1", "1", "0", "0", "360", false};
 // sin θ = 1/2 on [-π°; π°], bounds typed as π in degrees: none inside.
 constexpr Equation kSinHalfPiDegrees{"sin", "1", "0.5", "1", "0", "-π", "π", false};
 // cos θ = 0.3 in degrees: no standard value, θ = ±72.542° + 360°·m.
@@ -112,6 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Table, Verdicts, ::testing::Values(
     CheckCase{"SinHalfAlternating", kSinHalfRad, "(-1)^k·π/6 + kπ", Verdict::Correct, ""},
     CheckCase{"SinHalfDegreesInRadians", kSinHalfRad, "30° + 360°k or 150° + 360°k", Verdict::Correct, ""},
     CheckCase{"SinHalfMissingSecond", kSinHalfRad, "π/6 + 2kπ", Verdict::Incomplete, "sin is also 1/2 at π − π/6 = 5π/6"},
+    // Below the axis the forms are those of a negative sine: 180° + c and 360° − c.
+    CheckCase{"SinMinusHalfMissingFirst", kSinMinusHalf, "330° + 360°k", Verdict::Incomplete, "sin is -1/2 at 180° + 30° = 210°"},
+    CheckCase{"SinMinusHalfMissingSecond", kSinMinusHalf, "210° + 360°k", Verdict::Incomplete, "sin is also -1/2 at 360° − 30° = 330°"},
     // A quotient without a standard value: decimals to the digits written.
     CheckCase{"CosInexactDecimals", kCosInexact, "±72.542° + 360°k", Verdict::Correct, ""},
     CheckCase{"CosInexactOneSide", kCosInexact, "72.54° + 360°k", Verdict::Incomplete, "Missing"},
