@@ -80,7 +80,7 @@ WorksheetDialog::WorksheetDialog(QWidget* parent, FileChooser chooseFile)
   seed_ = new QLineEdit(FreshSeed(), this);
   seed_->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,19}")), seed_));
-  newSeed_ = new QPushButton(QStringLiteral("QStringLiteral("New s&eed")New seed"), this);
+  newSeed_ = new QPushButton(QStringLiteral("&New seed"), this);
   auto* seedRow = new QHBoxLayout;
   seedRow->addWidget(seed_, 1);
   seedRow->addWidget(newSeed_);
