@@ -153,8 +153,32 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& o
       ->disable_flag_override();
   app.add_option("texts", line.texts)->group("");
 
+  // An equation whose left side starts with a minus, "-sin(x - 30°) = 1/2",
+  // looks like a short option to the parser; no option is written "-x…=…",
+  // so such an argument, and every one after it, is a text.
+  // The values of the options that take one are skipped: an answer given to
+  // --check may hold anything.
+  std::vector<char*> args(argv, argv + argc);
+  static char endOfOptions[] = "--";
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string_view a = args[i];
+    if (a == "--") break;
+    if (a == "--interval") {
+      i += 2;
+      continue;
+    }
+    if (a.rfind("--", 0) == 0 && a.find('=') == std::string_view::npos) {
+      const CLI::Option* option = app.get_option_no_throw(std::string(a));
+      if (option && option->get_expected_max() > 0) ++i;
+      continue;
+    }
+    if (a.size() > 1 && a[0] == '-' && a[1] != '-' && a.find('=') != std::string_view::npos) {
+      args.insert(args.begin() + static_cast<std::ptrdiff_t>(i), endOfOptions);
+      break;
+    }
+  }
   try {
-    app.parse(argc, argv);
+    app.parse(static_cast<int>(args.size()), args.data());
   } catch (const CLI::ParseError& e) {
     std::ostringstream help;
     const int code = app.exit(e, help, err);

@@ -173,6 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
         OneCase{"EquationLine", {"2cos(2x) = 1", "0", "180"}, "Principal solution: 30°\nInterval solutions: 30° ; 150°\n", "", 0},
         // Its π sets radians, without --radians.
         OneCase{"EquationLineSetsRadians", {"sin(θ/2 - π/4) = 1/2", "0", "4π"}, "Principal solution: 2.618\nInterval solutions: 2.618 ; 6.807\n", "", 0},
+        // A left side that starts with a minus is no short option, before or after options.
+        OneCase{"EquationLineWithLeadingMinus", {"-sin(x - 30°) = 1/2", "0", "360"}, "Principal solution: 0°\nInterval solutions: 0° ; 240° ; 360°\n", "", 0},
+        OneCase{"EquationLineWithLeadingMinusAfterAnOption", {"--precision", "1", "-2sin(x) = 1", "0", "360"}, "Principal solution: -30°\nInterval solutions: 210° ; 330°\n", "", 0},
         OneCase{"EquationLineRefused", {"2sn(x)=1", "0", "360"}, "", "Invalid data: equation: \"2sn(x)=1\" is not understood at character 2: expected a function (sin, cos, tan, cot, sec or csc).\n", 1},
         OneCase{"DoubleDashEndsTheOptions", {"--radians", "--", "cos", "2", "-√3", "1", "0", "-π", "π"}, "Principal solution: 2.618\nInterval solutions: -2.618 ; 2.618\n", "", 0},
         OneCase{"CommaSeparator", {"--decimal-separator", ",", "--thousands-separator", ".", "sin", "1", "0,5", "1", "0", "0", "360"}, "Principal solution: 30°\nInterval solutions: 30° ; 150°\n", "", 0}),
