@@ -638,7 +638,7 @@ Answer Reader::Read() {
       }
     }
     if (anyFamily && anyValue) {
-      Fail(t_[itemStart], "families only, or single values only");
+      Fail(t_[itemStart], "a list of families only, or of values only,");
       return unreadable();
     }
     if (Is(Tok::Comma) || Is(Tok::Semicolon) || Is(Tok::Or)) {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "present/answer_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <set>
 
 #include "input/answer_reader.h"
 #include "present/exact_text.h"
@@ -207,7 +209,11 @@ class LeftSide {
         const bool factor = i > 0 && (std::isdigit(static_cast<unsigned char>(left_[i - 1])) ||
                                       left_[i - 1] == ')' || left_.compare(i - 2, 2, "π") == 0 ||
                                       left_.compare(i - 3, 3, "√") == 0);
-        text += factor ? "·" + Bracketed(written) : Bracketed(written);
+        // "sin(θ)" holds its own brackets: sin(-30°), not sin((-30°)).
+        const bool enclosed =
+            i > 0 && left_[i - 1] == '(' && i + 2 < left_.size() && left_[i + 2] == ')';
+        const std::string value = enclosed ? written : Bracketed(written);
+        text += factor ? "·" + value : value;
         i += 2;
       } else {
         text += left_[i++];
@@ -297,7 +303,9 @@ AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& 
 
   std::vector<std::string> wrong, periods;
   std::vector<double> wrongValues;
-  std::int64_t turns = 1;  // lcm of the u of every u/v
+  std::int64_t turns = 1;       // lcm of the u of every u/v
+  std::set<std::string> noted;  // families whose period has a note: "±c" is one
+  bool anyAdds = false;
   bool sameForm = a.families.size() == t.bases.size();
   for (const AnswerFamily& f : a.families) {
     const auto ratio = PeriodRatio(f.period, t.period);
@@ -322,11 +330,14 @@ AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& 
           baseAsWritten || Same(f.base, b) || (f.negatedBase && SameModulo(f.base, b, t.period));
     if (!baseAsWritten) sameForm = false;
     if (added.size() == members.size() && (ratio || !IsSolution(t, f.base))) {
-      wrong.push_back(f.text + " does not solve it: " + left.At(f.base) + ".");
+      AnswerValue base = f.base;
+      base.text.clear();  // the value, not the formula of a (-1)^k family
+      wrong.push_back(f.text + " does not solve it: " + left.At(base) + ".");
       wrongValues.push_back(f.base.radians / AngleFactor(r.radians));
       continue;
     }
-    if (!ratio || !added.empty()) {
+    if ((!ratio || !added.empty()) && noted.insert(f.text).second) {
+      anyAdds = anyAdds || !added.empty();
       std::string note = "The period of " + f.text + " is " + angle(f.period) +
                          "; the right one is " + angle(t.period) + ".";
       if (!added.empty())
@@ -357,20 +368,25 @@ AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& 
   }
   if (!missedByPeriod.empty() && periods.empty()) {
     for (const AnswerFamily& f : a.families)
-      if (const auto ratio = PeriodRatio(f.period, t.period); ratio && *ratio != Rational{1, 1})
+      if (const auto ratio = PeriodRatio(f.period, t.period);
+          ratio && *ratio != Rational{1, 1} && noted.insert(f.text).second)
         periods.push_back("The period of " + f.text + " is " + angle(f.period) +
                           "; the right one is " + angle(t.period) + ".");
   }
-  if (!missedByPeriod.empty() && !periods.empty())
-    periods.back() += " It misses " + JoinValues(angle, missedByPeriod) + ".";
+  if (!missedByPeriod.empty() && !periods.empty()) {
+    // What the answer as a whole misses, in order: a value one family
+    // misses another may not.
+    std::sort(missedByPeriod.begin(), missedByPeriod.end(),
+              [](const AnswerValue& x, const AnswerValue& y) { return x.radians < y.radians; });
+    periods.push_back("So it misses " + JoinValues(angle, missedByPeriod) + ".");
+  }
 
   AnswerCheck c;
   if (!wrong.empty()) {
     c = Verdicted(Verdict::Wrong, "Not all of these solve it.");
     c.notes = wrong;
     c.notes.insert(c.notes.end(), missing.begin(), missing.end());
-  } else if (!periods.empty() && (!missedByPeriod.empty() || !missing.empty() ||
-                                  periods.back().find("adds") != std::string::npos)) {
+  } else if (!periods.empty() && (!missedByPeriod.empty() || !missing.empty() || anyAdds)) {
     c = Verdicted(Verdict::WrongPeriod, "Wrong period.");
     c.notes = periods;
     c.notes.insert(c.notes.end(), missing.begin(), missing.end());
@@ -434,6 +450,19 @@ AnswerCheck CheckValues(const Answer& a, const Truth& t, const RequestRecord& r,
       for (const AnswerValue& l : listed) {
         if (std::fabs(v.radians - l.radians) <= 4 * v.tolerance + Slack(v, l)) {
           rounding.push_back(v.text + " is not " + angle(l) + " rounded to the digits written.");
+          near = true;
+          break;
+        }
+      }
+    }
+    // A whole number is read as exact; one within half a unit of a
+    // solution is that solution rounded without its decimals.
+    if (!near && v.tolerance == 0) {
+      const double half = 0.5 * factor;
+      for (const AnswerValue& l : listed) {
+        if (std::fabs(v.radians - l.radians) < half) {
+          rounding.push_back(v.text + " is not a solution: " + angle(l) +
+                             " is; write the decimals it rounds to.");
           near = true;
           break;
         }

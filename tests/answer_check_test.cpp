@@ -118,6 +118,12 @@ INSTANTIATE_TEST_SUITE_P(Table, Verdicts, ::testing::Values(
     CheckCase{"SinMinusHalfMissingFirst", kSinMinusHalf, "330° + 360°k", Verdict::Incomplete, "sin is -1/2 at 180° + 30° = 210°"},
     CheckCase{"SinMinusHalfMissingSecond", kSinMinusHalf, "210° + 360°k", Verdict::Incomplete, "sin is also -1/2 at 360° − 30° = 330°"},
     // A quotient without a standard value: decimals to the digits written.
+    // A whole number near an inexact solution is that solution rounded too far.
+    CheckCase{"CosInexactWholeDegrees", kCosInexact, "73°, 287°", Verdict::Wrong, "73° is not a solution: 72.542° is; write the decimals it rounds to."},
+    // The left side at a wrong value names the value, in the function's own brackets.
+    CheckCase{"WrongValueInItsBrackets", kSinHalf, "-30°", Verdict::Wrong, "sin(-30°) = -0.5, not 0.5"},
+    // The period notes name each family once, and what the whole answer misses in order.
+    CheckCase{"WrongPeriodMissesInOrder", kWorked, "0° + 360°k or 40° + 360°k", Verdict::WrongPeriod, "So it misses 120°, 160°, 240°, 280°."},
     CheckCase{"CosInexactDecimals", kCosInexact, "±72.542° + 360°k", Verdict::Correct, ""},
     CheckCase{"CosInexactOneSide", kCosInexact, "72.54° + 360°k", Verdict::Incomplete, "Missing"},
     // Unreadable: where reading stopped.
