@@ -57,7 +57,7 @@ void TfTrigo::FormCreate() {
   subscript(laInterval, u'2', u'\u2082');
   subscript(laThetaMin, u'1', u'\u2081');
   subscript(laThetaMax, u'2', u'\u2082');
-  st.sFunction = "sin";
+  st.sFunction = quelmar::RowOf(quelmar::Function::Sin).name;
   st.iPrecision = 3;
   edCurrent = edA;
 }
@@ -184,16 +184,16 @@ void TfTrigo::NoteRequest(const quelmar::RequestRecord& record) {
     fGraph->MarkOutOfDate();
 }
 
-void TfTrigo::FunctionChange(QRadioButton* button, const char* name) {
+void TfTrigo::FunctionChange(QRadioButton* button, quelmar::Function f) {
   UpdateRadioTabStops();
-  if (button->isChecked()) st.sFunction = name;
+  if (button->isChecked()) st.sFunction = quelmar::RowOf(f).name;
 }
-void TfTrigo::rbSinChange() { FunctionChange(rbSin, "sin"); }
-void TfTrigo::rbCosChange() { FunctionChange(rbCos, "cos"); }
-void TfTrigo::rbTanChange() { FunctionChange(rbTan, "tan"); }
-void TfTrigo::rbCotanChange() { FunctionChange(rbCotan, "cotan"); }
-void TfTrigo::rbSecChange() { FunctionChange(rbSec, "sec"); }
-void TfTrigo::rbCosecChange() { FunctionChange(rbCosec, "cosec"); }
+void TfTrigo::rbSinChange() { FunctionChange(rbSin, quelmar::Function::Sin); }
+void TfTrigo::rbCosChange() { FunctionChange(rbCos, quelmar::Function::Cos); }
+void TfTrigo::rbTanChange() { FunctionChange(rbTan, quelmar::Function::Tan); }
+void TfTrigo::rbCotanChange() { FunctionChange(rbCotan, quelmar::Function::Cotan); }
+void TfTrigo::rbSecChange() { FunctionChange(rbSec, quelmar::Function::Sec); }
+void TfTrigo::rbCosecChange() { FunctionChange(rbCosec, quelmar::Function::Cosec); }
 
 // Tab reaches the function group at its checked button only.
 void TfTrigo::UpdateRadioTabStops() {

@@ -16,6 +16,7 @@
 #include "input/read_parameters.h"
 #include "present/solve_request.h"
 #include "solver/equation_state.h"
+#include "solver/function_table.h"
 
 class QAction;
 class QLabel;
@@ -171,7 +172,7 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   void NoteRequest(const quelmar::RequestRecord& record);
   void mHelpHelpClick();
   void mHelpAboutClick();
-  void FunctionChange(QRadioButton* button, const char* name);
+  void FunctionChange(QRadioButton* button, quelmar::Function f);
   void UpdateRadioTabStops();
   // Tooltips and accessible descriptions of the parameter fields and symbol
   // buttons; they name the angle unit and the decimal separator in use.
