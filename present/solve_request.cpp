@@ -77,7 +77,19 @@ RequestOutcome RunSolveRequest(EquationState& s, FieldSource& fields, ResultView
   std::string ownText;
   IntervalSolutions& list = record ? record->interval : ownList;
   std::string& text = record ? record->intervalText : ownText;
-  ExactIntervalList answer = ListIntervalSolutions(s, fields.Radians(), exact);
+  // The lists are found into the record's own buffers, which keep their
+  // capacity from request to request.
+  ExactIntervalList answer;
+  answer.list = std::move(list);
+  if (record) answer.exact = std::move(record->exactInterval);
+  try {
+    ListIntervalSolutions(s, fields.Radians(), exact, answer);
+  } catch (...) {
+    list = std::move(answer.list);
+    list.values.clear();
+    list.arguments.clear();
+    throw;
+  }
   list = std::move(answer.list);
   if (record) {
     record->exact = exact;

@@ -53,7 +53,7 @@ struct RequestRecord {
   // and the principal solution (Solved), the interval bounds mapped to x.
   EquationState state;
 
-  // As a new record, the capacity of the list and its text kept: a record
+  // As a new record, the capacity of the lists and the text kept: a record
   // reused from request to request allocates them once.
   void Clear() {
     IntervalSolutions kept = std::move(interval);
@@ -61,10 +61,13 @@ struct RequestRecord {
     kept.arguments.clear();
     std::string keptText = std::move(intervalText);
     keptText.clear();
+    std::vector<Rational> keptExact = std::move(exactInterval);
+    keptExact.clear();
     *this = RequestRecord{};
     interval.values = std::move(kept.values);
     interval.arguments = std::move(kept.arguments);
     intervalText = std::move(keptText);
+    exactInterval = std::move(keptExact);
   }
 };
 

@@ -234,21 +234,31 @@ std::optional<ExactRequest> SolveExactly(EquationState& s, bool radians) {
 
 std::optional<ExactIntervalList> FindExactIntervalSolutions(EquationState& s, bool radians,
                                                             const ExactRequest& r) {
+  ExactIntervalList out;
+  if (!FindExactIntervalSolutions(s, radians, r, out)) return std::nullopt;
+  return out;
+}
+
+bool FindExactIntervalSolutions(EquationState& s, bool radians, const ExactRequest& r,
+                                ExactIntervalList& out) {
   // The bounds mapped to x as the walk maps them. Where that overflows or
   // is not a number, or lies too far out, the walk says so in its own way.
   const double mappedMin = s.rThetaMin * s.rN + s.rK;  // checked just below
   const double mappedMax = s.rThetaMax * s.rN + s.rK;
   if (!std::isfinite(mappedMin) || !std::isfinite(mappedMax) ||
       !(std::fabs(mappedMin) < kFarBoundLimit) || !(std::fabs(mappedMax) < kFarBoundLimit))
-    return std::nullopt;
+    return false;
 
-  ExactIntervalList out;
   out.isExact = true;
+  out.list.status = IntervalSolutions::Status::Listed;
+  out.list.values.clear();
+  out.list.arguments.clear();
+  out.exact.clear();
   IndexRange ranges[2];
   std::int64_t total = 0;
   for (int i = 0; i < r.count; ++i) {
     const auto range = Members(r.families[i], r.lower, r.upper, radians);
-    if (!range) return std::nullopt;
+    if (!range) return false;
     ranges[i] = *range;
     if (range->last >= range->first) {
       // Both indices are below 2^62: the difference fits.
@@ -262,7 +272,7 @@ std::optional<ExactIntervalList> FindExactIntervalSolutions(EquationState& s, bo
     s.rThetaMin = mappedMin;
     s.rThetaMax = mappedMax;
     out.list.status = IntervalSolutions::Status::TooMany;
-    return out;
+    return true;
   }
 
   // The members of the families one after the other in ascending order:
@@ -281,16 +291,16 @@ std::optional<ExactIntervalList> FindExactIntervalSolutions(EquationState& s, bo
     next[i] = Member(r.families[i], m[i]++);
     return next[i].has_value();
   };
-  if (!advance(0) || !advance(1)) return std::nullopt;
+  if (!advance(0) || !advance(1)) return false;
   while (next[0] || next[1]) {
     int i = next[0] ? 0 : 1;
     if (next[0] && next[1]) {
       const auto c = Compare(*next[0], *next[1]);
-      if (!c) return std::nullopt;
+      if (!c) return false;
       i = *c <= 0 ? 0 : 1;
     }
     const Rational t = *next[i];
-    if (!advance(i)) return std::nullopt;
+    if (!advance(i)) return false;
     const auto value = NearestInUnit(t, radians);
     // x = n*t + k = (nn*tn*kd + kn*nd*td) / (nd*td*kd), reduced only where
     // that does not fit.
@@ -304,7 +314,7 @@ std::optional<ExactIntervalList> FindExactIntervalSolutions(EquationState& s, bo
       xk = x ? Plus(*x, r.k) : std::nullopt;
     }
     const auto argument = xk ? NearestDoubleTimesPi(*xk) : std::nullopt;
-    if (!value || !argument) return std::nullopt;
+    if (!value || !argument) return false;
     if (!out.list.values.empty() && out.list.values.back() == *value) continue;
     out.list.values.push_back(*value);
     out.list.arguments.push_back(*argument);
@@ -312,16 +322,22 @@ std::optional<ExactIntervalList> FindExactIntervalSolutions(EquationState& s, bo
   }
   s.rThetaMin = mappedMin;
   s.rThetaMax = mappedMax;
-  return out;
+  return true;
 }
 
 ExactIntervalList ListIntervalSolutions(EquationState& s, bool radians,
                                         const std::optional<ExactRequest>& request) {
-  if (request)
-    if (auto exact = FindExactIntervalSolutions(s, radians, *request)) return std::move(*exact);
   ExactIntervalList out;
-  out.list = FindIntervalSolutions(s, radians);
+  ListIntervalSolutions(s, radians, request, out);
   return out;
+}
+
+void ListIntervalSolutions(EquationState& s, bool radians,
+                           const std::optional<ExactRequest>& request, ExactIntervalList& out) {
+  if (request && FindExactIntervalSolutions(s, radians, *request, out)) return;
+  out.isExact = false;
+  out.exact.clear();
+  FindIntervalSolutions(s, radians, out.list);
 }
 
 }  // namespace quelmar

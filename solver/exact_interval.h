@@ -51,11 +51,19 @@ std::optional<ExactRequest> SolveExactly(EquationState& state, bool radians);
 // none, with the state untouched, where the exact values cannot be decided.
 std::optional<ExactIntervalList> FindExactIntervalSolutions(EquationState& state, bool radians,
                                                             const ExactRequest& request);
+// The same into out, whose buffers are reused; false where the by-value form
+// gives none (out's contents are then unspecified, the state untouched).
+bool FindExactIntervalSolutions(EquationState& state, bool radians, const ExactRequest& request,
+                                ExactIntervalList& out);
 
 // Both in one: the exact list when `request` is given and decides, else the
 // walk. What every view of a request lists.
 ExactIntervalList ListIntervalSolutions(EquationState& state, bool radians,
                                         const std::optional<ExactRequest>& request);
+// The same into out, whose buffers are reused: a caller that lists one
+// request after another allocates its lists once.
+void ListIntervalSolutions(EquationState& state, bool radians,
+                           const std::optional<ExactRequest>& request, ExactIntervalList& out);
 
 // A value in units of pi as the nearest double in the display unit
 // (degrees: 180 times it); none where it cannot be decided or does not fit.

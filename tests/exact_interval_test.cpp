@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "input/read_parameters.h"
 #include "input/text_fields.h"
 #include "present/explain.h"
 #include "present/recording_view.h"
@@ -490,6 +491,70 @@ TEST(ExactPath, ExplainedFamiliesGiveTheList) {
   }
   EXPECT_GT(exact, 250);
   EXPECT_GT(inexact, 500);
+}
+
+// One record kept from request to request, as the batch solver keeps it,
+// holds after each request what a new record holds: nothing of the lists,
+// exact values or text of the request before survives. The order matters:
+// each row follows one whose lists are longer or of the other kind.
+TEST(ExactPath, ReusedRecordListsAsANewOne) {
+  struct Step {
+    const char* why;
+    const char* function;
+    std::array<std::string, 6> texts;
+    bool radians;
+  };
+  const Step steps[] = {
+      {"exact, twenty solutions", "sin", {"1", "0.5", "1", "0", "0", "3600"}, false},
+      {"walk after exact: the exact values go", "sin", {"1", "0.3", "1", "0", "0", "720"}, false},
+      {"exact with fewer values than the walk", "cos", {"2", "1", "1", "0", "0", "360"}, false},
+      {"too many: no values at all", "tan", {"1", "1", "1", "0", "0", "1e9"}, false},
+      {"exact in radians", "sin", {"1", "\u221A3/2", "2", "\u03C0/6", "0", "2\u03C0"}, true},
+      {"input error: nothing listed", "sin", {"1", "x", "1", "0", "0", "360"}, false},
+      {"no solution", "sin", {"1", "2", "1", "0", "0", "360"}, false},
+      {"walk, one value", "sin", {"1", "0.3", "1", "0", "0", "90"}, false},
+  };
+  RequestRecord kept;
+  ExactIntervalList keptList;
+  for (const Step& step : steps) {
+    // The list alone, kept across requests, against the by-value form.
+    EquationState read;
+    read.sFunction = step.function;
+    TextFields source(step.texts, step.radians);
+    std::string error;
+    ReadParameters(source, NumberFormat{}, read, error);
+    if (error.empty() && SolveCore(read, step.radians)) {
+      EquationState byValue = read;
+      const std::optional<ExactRequest> exact = SolveExactly(byValue, step.radians);
+      EquationState reused = byValue;
+      const ExactIntervalList want = ListIntervalSolutions(byValue, step.radians, exact);
+      ListIntervalSolutions(reused, step.radians, exact, keptList);
+      EXPECT_EQ(keptList.list.status, want.list.status) << step.why;
+      EXPECT_EQ(keptList.isExact, want.isExact) << step.why;
+      EXPECT_EQ(keptList.exact, want.exact) << step.why;
+      EXPECT_EQ(keptList.list.values, want.list.values) << step.why;
+      EXPECT_EQ(keptList.list.arguments, want.list.arguments) << step.why;
+    }
+
+    const Shown fresh = Request(step.function, step.texts, step.radians);
+    EquationState s;
+    s.sFunction = step.function;
+    s.iPrecision = 3;
+    TextFields fields(step.texts, step.radians);
+    RecordingView view;
+    RunSolveRequest(s, fields, view, NumberFormat{}, &kept);
+    const RequestRecord& want = fresh.record;
+    EXPECT_EQ(view.interval, fresh.interval) << step.why;
+    EXPECT_EQ(kept.intervalText, want.intervalText) << step.why;
+    EXPECT_EQ(kept.interval.status, want.interval.status) << step.why;
+    EXPECT_EQ(kept.intervalExact, want.intervalExact) << step.why;
+    EXPECT_EQ(kept.exactInterval, want.exactInterval) << step.why;
+    ASSERT_EQ(kept.interval.values.size(), want.interval.values.size()) << step.why;
+    for (std::size_t j = 0; j < want.interval.values.size(); ++j) {
+      EXPECT_EQ(Bits(kept.interval.values[j]), Bits(want.interval.values[j])) << step.why;
+      EXPECT_EQ(Bits(kept.interval.arguments[j]), Bits(want.interval.arguments[j])) << step.why;
+    }
+  }
 }
 
 }  // namespace
