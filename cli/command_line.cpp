@@ -172,6 +172,16 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& o
       if (option && option->get_expected_max() > 0) ++i;
       continue;
     }
+    // A flag with a value, "--radians=true": the parser lets "true" through.
+    if (a.rfind("--", 0) == 0) {
+      const std::string name(a.substr(0, a.find('=')));
+      const CLI::Option* option = app.get_option_no_throw(name);
+      if (option && option->get_expected_max() == 0) {
+        err << "quelmar-solve: " << name << " takes no value\n";
+        return kUsageError;
+      }
+      continue;
+    }
     if (a.size() > 1 && a[0] == '-' && a[1] != '-' && a.find('=') != std::string_view::npos) {
       args.insert(args.begin() + static_cast<std::ptrdiff_t>(i), endOfOptions);
       break;

@@ -252,6 +252,9 @@ TEST(Usage, RefusedOptionValues) {
       {{dec, "€"}, p + dec + " cannot be \"€\": it has no one-byte form\n"},
       {{"--radians=yes"}, p + "--radians takes no value\n"},
       {{"--explain=0"}, p + "--explain takes no value\n"},
+      {{"--radians=true"}, p + "--radians takes no value\n"},
+      {{"--explain=false"}, p + "--explain takes no value\n"},
+      {{"--steps=1"}, p + "--steps takes no value\n"},
       {{dec, ",", thou, ","}, p + dec + " and " + thou + " cannot be the same character\n"},
       // The no-break space becomes a blank: the same as the blank.
       {{dec, " ", thou, "\u00A0"}, p + dec + " and " + thou + " cannot be the same character\n"},
