@@ -3,10 +3,9 @@
 // working, the interval's steps included.
 #include <benchmark/benchmark.h>
 
-#include "input/text_fields.h"
 #include "present/explain.h"
-#include "present/recording_view.h"
 #include "present/solve_request.h"
+#include "present/text_request.h"
 
 namespace {
 
@@ -15,14 +14,7 @@ using namespace quelmar;
 using Solved = RequestRecord;
 
 Solved Prepare(const char* function, std::array<std::string, 6> texts, bool radians) {
-  EquationState state;
-  state.sFunction = function;
-  state.iPrecision = 3;
-  TextFields fields(std::move(texts), radians);
-  RecordingView view;
-  Solved s;
-  RunSolveRequest(state, fields, view, NumberFormat{}, &s);
-  return s;
+  return SolveTexts(function, std::move(texts), radians);
 }
 
 void Run(benchmark::State& st, const Solved& s, bool) {

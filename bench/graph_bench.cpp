@@ -15,8 +15,7 @@
 
 #include "field_edit.h"
 #include "graph_window.h"
-#include "input/text_fields.h"
-#include "present/recording_view.h"
+#include "present/text_request.h"
 #include "trigo.h"
 
 namespace {
@@ -32,14 +31,7 @@ class SilentDialogs : public Dialogs {
 
 // sin(θ) = 0.5 on [0°; thetaMax]: two interval solutions a turn, all in view.
 quelmar::RequestRecord Turns(const char* thetaMax) {
-  quelmar::EquationState s;
-  s.sFunction = "sin";
-  s.iPrecision = 3;
-  quelmar::TextFields fields({"1", "0.5", "1", "0", "0", thetaMax});
-  quelmar::RecordingView view;
-  quelmar::RequestRecord r;
-  quelmar::RunSolveRequest(s, fields, view, quelmar::NumberFormat{}, &r);
-  return r;
+  return quelmar::SolveTexts("sin", {"1", "0.5", "1", "0", "0", thetaMax}, false);
 }
 
 void Paint(QWidget* g) {

@@ -7,22 +7,14 @@
 #include <cmath>
 #include <string>
 
-#include "input/text_fields.h"
 #include "present/graph_labels.h"
-#include "present/recording_view.h"
+#include "present/text_request.h"
 
 namespace quelmar {
 namespace {
 
 RequestRecord Solve(const char* function, std::array<std::string, 6> texts, bool radians = false) {
-  EquationState s;
-  s.sFunction = function;
-  s.iPrecision = 3;
-  TextFields fields(std::move(texts), radians);
-  RecordingView view;
-  RequestRecord r;
-  RunSolveRequest(s, fields, view, NumberFormat{}, &r);
-  return r;
+  return SolveTexts(function, std::move(texts), radians);
 }
 
 constexpr double kWidth = 800, kHeight = 400;
