@@ -65,7 +65,7 @@ const Outcome& RequestRunner::Run(const Request& given, const NumberFormat& form
   EquationState state;
   state.sFunction = request.function;
   state.iPrecision = request.precision;
-  TextFields fields(request.texts, request.radians);
+  TextFields fields = TextFields::Over(request.texts, request.radians);
   try {
     switch (RunSolveRequest(state, fields, view_, format, &record_)) {
       case RequestOutcome::Solved:

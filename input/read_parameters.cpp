@@ -40,34 +40,44 @@ void ReadParameters(FieldSource& fields, const NumberFormat& format, std::string
   for (const Slot& s : slots) s.text->clear();
   error.clear();
 
-  // Each text is read once; the state takes it only when every field is
-  // present, so after a missing one the state's texts stay empty.
-  std::string texts[6];
-  for (std::size_t f = 0; f < 6; ++f) {
-    const Slot& s = slots[f];
-    std::string& text = texts[f] = fields.Text(s.field);
+  // Each text is read once, into the state; it keeps them only when every
+  // field is present, so after a missing one the state's texts are empty.
+  for (const Slot& s : slots) {
+    std::string& text = *s.text;
+    fields.CopyText(s.field, text);
     if (text.empty())
       error = s.missing;
     else if (s.zero && text == "0")
       error = s.zero;
     if (!error.empty()) {
+      for (const Slot& read : slots) read.text->clear();
       fields.Focus(s.field);
       return;
     }
   }
 
+  // A conversion that fails or faults ends the reading with the texts of
+  // the fields after it empty again, as never reached.
   for (std::size_t f = 0; f < 6; ++f) {
     const Slot& s = slots[f];
-    *s.text = std::move(texts[f]);
-    error.clear();
-    ParseParameter(*s.text, *s.value, error, format, s.field, fields.Radians());
-    if (!error.empty()) {  // the value was left as it was
-      fields.Focus(s.field);
-      return;
-    }
-    if (s.angle) {
-      *s.asRead = *s.value;
-      *s.value = Mul(*s.value, AngleFactor(fields.Radians()));
+    auto dropLater = [&slots, f] {
+      for (std::size_t later = f + 1; later < 6; ++later) slots[later].text->clear();
+    };
+    try {
+      error.clear();
+      ParseParameter(*s.text, *s.value, error, format, s.field, fields.Radians());
+      if (!error.empty()) {  // the value was left as it was
+        dropLater();
+        fields.Focus(s.field);
+        return;
+      }
+      if (s.angle) {
+        *s.asRead = *s.value;
+        *s.value = Mul(*s.value, AngleFactor(fields.Radians()));
+      }
+    } catch (...) {
+      dropLater();
+      throw;
     }
   }
 

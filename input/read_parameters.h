@@ -16,8 +16,10 @@ class FieldSource {
  public:
   virtual ~FieldSource() = default;
   virtual std::string Text(Field field) const = 0;  // current text, UTF-8
-  virtual void Focus(Field field) = 0;              // give the field the keyboard focus
-  virtual bool Radians() const = 0;                 // angle mode, read at each use
+  // The same into `into`, whose buffer a source may reuse.
+  virtual void CopyText(Field field, std::string& into) const { into = Text(field); }
+  virtual void Focus(Field field) = 0;  // give the field the keyboard focus
+  virtual bool Radians() const = 0;     // angle mode, read at each use
 };
 
 // Three passes, stopping at the first failure, which sets error and moves the

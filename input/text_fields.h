@@ -17,8 +17,16 @@ class TextFields : public FieldSource {
   // The texts of a, b, n, k, theta1 and theta2, exactly as typed.
   explicit TextFields(std::array<std::string, 6> texts, bool radians = false)
       : texts_(std::move(texts)), radians_(radians) {}
+  // Over texts the caller keeps, unchanged, for as long as the source is
+  // used: nothing is copied (the batch solver's request texts).
+  static TextFields Over(const std::array<std::string, 6>& texts, bool radians = false) {
+    TextFields fields({}, radians);
+    fields.shared_ = &texts;
+    return fields;
+  }
 
-  std::string Text(Field f) const override { return texts_[static_cast<int>(f)]; }
+  std::string Text(Field f) const override { return Texts()[static_cast<int>(f)]; }
+  void CopyText(Field f, std::string& into) const override { into = Texts()[static_cast<int>(f)]; }
   void Focus(Field f) override {
     focus = f;
     ++focusCalls;
@@ -29,7 +37,10 @@ class TextFields : public FieldSource {
   int focusCalls = 0;
 
  private:
+  const std::array<std::string, 6>& Texts() const { return shared_ ? *shared_ : texts_; }
+
   std::array<std::string, 6> texts_;
+  const std::array<std::string, 6>* shared_ = nullptr;
   bool radians_;
 };
 
