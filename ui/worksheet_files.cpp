@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextDocument>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -40,7 +41,10 @@ bool WritePdf(QIODevice* device, const QString& html, const QString& footer, boo
   doc.setDefaultFont(font);
   doc.documentLayout()->setPaintDevice(&pdf);
   doc.setHtml(html);
-  doc.setPageSize(QSizeF(page.width(), page.height() - footerHeight));
+  // A whole number of pixels: the layout places pages in steps of 1/64
+  // pixel, and a page height between two such steps would let the pages it
+  // lays out drift from the pages drawn below, a fraction of a pixel a page.
+  doc.setPageSize(QSizeF(page.width(), std::floor(page.height() - footerHeight)));
   doc.setDocumentMargin(0);
 
   QPainter p;
@@ -54,8 +58,14 @@ bool WritePdf(QIODevice* device, const QString& html, const QString& footer, boo
     p.save();
     p.translate(0, -top);
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(0, top, page.width(), doc.pageSize().height());
-    p.setClipRect(context.clip);
+    const QRectF pageRect(0, top, page.width(), doc.pageSize().height());
+    p.setClipRect(pageRect);
+    // A line that opens a page starts exactly at this page's bottom edge,
+    // and the layout draws every line that touches its clip: the layout's
+    // clip stops a pixel short, or that line would also land here, invisible
+    // under the painter's clip but in the PDF's text (read, searched and
+    // copied twice).
+    context.clip = pageRect.adjusted(0, 0, 0, -1);
     doc.documentLayout()->draw(&p, context);
     p.restore();
     p.setFont(small);
