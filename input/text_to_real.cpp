@@ -39,7 +39,10 @@ std::optional<double> QuickDecimal(std::string_view t, const NumberFormat& forma
   // the text, are the general reading's to judge.
   if (IsDigit(dec) || dec == '+' || dec == '-' || IsTrimmed(dec)) return std::nullopt;
   if (t.size() > kMaxQuickBytes) return std::nullopt;
-  if (sep != dec && t.find(sep) != std::string_view::npos) return std::nullopt;
+  // Any other separator in the text stops the scan below by itself.
+  if (sep != dec && (IsDigit(sep) || sep == '+' || sep == '-') &&
+      t.find(sep) != std::string_view::npos)
+    return std::nullopt;
   std::size_t i = 0;
   bool negative = false;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
