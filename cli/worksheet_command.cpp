@@ -115,9 +115,15 @@ int RunWorksheet(const WorksheetOptions& o, Output& out) {
   w.letterPaper = LetterPaperForLocale();
   const QString problem = WriteWorksheetFiles(w, QString::fromStdString(o.output));
   if (!problem.isEmpty()) return Usage(problem.toStdString());
+  // Fewer exercises than asked when the settings hold no more different
+  // ones (level 1 has a few dozen): said, so the sheet is not taken as cut.
+  const std::string fewer =
+      static_cast<int>(w.exercises.size()) < s.count
+          ? " (of " + std::to_string(s.count) + " asked: no more different ones fit these settings)"
+          : "";
   out.Write("Wrote " + o.output + " and " + MemoPathOf(o.output) + ": " +
-            std::to_string(w.exercises.size()) + " exercises, seed " + std::to_string(s.seed) +
-            "\n");
+            std::to_string(w.exercises.size()) + " exercises" + fewer + ", seed " +
+            std::to_string(s.seed) + "\n");
   return 0;
 }
 

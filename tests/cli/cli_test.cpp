@@ -844,6 +844,18 @@ TEST(Worksheet, LatexBuilds) {
   }
 }
 
+// A sheet with fewer exercises than asked says so: level 1 holds only a few
+// dozen different ones.
+TEST(Worksheet, FewerThanAskedIsSaid) {
+  Folder f;
+  const Result r =
+      RunSolver({"--worksheet", "200", "--seed", "1", "--level", "1", "--output", f / "s.jsonl"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "Wrote " + (f / "s.jsonl") + " and " + (f / "s-memo.jsonl") +
+                       ": 48 exercises (of 200 asked: no more different ones fit these "
+                       "settings), seed 1\n");
+}
+
 // The JSON lines are requests quelmar-solve answers, each with a solution.
 TEST(Worksheet, JsonLinesSolveAgain) {
   Folder f;
