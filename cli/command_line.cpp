@@ -2,6 +2,7 @@
 #include "command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -162,30 +163,25 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& o
   static char endOfOptions[] = "--";
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string_view a = args[i];
-    if (a == "--") break;
-    if (a == "--interval") {
-      i += 2;
-      continue;
-    }
-    if (a.rfind("--", 0) == 0 && a.find('=') == std::string_view::npos) {
-      const CLI::Option* option = app.get_option_no_throw(std::string(a));
-      if (option && option->get_expected_max() > 0) ++i;
-      continue;
-    }
-    // A flag with a value, "--radians=true": the parser lets "true" through.
-    if (a.rfind("--", 0) == 0) {
-      const std::string name(a.substr(0, a.find('=')));
-      const CLI::Option* option = app.get_option_no_throw(name);
-      if (option && option->get_expected_max() == 0) {
-        err << "quelmar-solve: " << name << " takes no value\n";
+    // The first text ends the options: from there on nothing is an option.
+    if (a == "--" || a.size() < 2 || a[0] != '-') break;
+    const std::size_t eq = a.find('=');
+    const CLI::Option* option = app.get_option_no_throw(std::string(a.substr(0, eq)));
+    if (option) {
+      const int takes = option->get_expected_max();
+      // A flag with a value, "--radians=true": the parser lets "true" through.
+      if (eq != std::string_view::npos && takes == 0 && a[1] == '-') {
+        err << "quelmar-solve: " << a.substr(0, eq) << " takes no value\n";
         return kUsageError;
       }
+      if (eq == std::string_view::npos) i += static_cast<std::size_t>(std::max(takes, 0));
       continue;
     }
-    if (a.size() > 1 && a[0] == '-' && a[1] != '-' && a.find('=') != std::string_view::npos) {
+    // No option of the program's: an equation "-x…=…" is the first text;
+    // anything else is the parser's to judge.
+    if (a[1] != '-' && eq != std::string_view::npos)
       args.insert(args.begin() + static_cast<std::ptrdiff_t>(i), endOfOptions);
-      break;
-    }
+    break;
   }
   try {
     app.parse(static_cast<int>(args.size()), args.data());
@@ -196,6 +192,20 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& o
     return code == 0 ? 0 : kUsageError;
   }
 
+  // The texts are the arguments from the first text on, exactly as given;
+  // an argument the parser took apart or moved ("-6-6", say, read as a
+  // cluster of short options) would be misread, so it is refused instead.
+  {
+    const std::size_t n = line.texts.size();
+    bool tail = n <= static_cast<std::size_t>(argc - 1);
+    for (std::size_t i = 0; tail && i < n; ++i)
+      tail = line.texts[i] == argv[static_cast<std::size_t>(argc) - n + i];
+    if (!tail) {
+      err << "quelmar-solve: the arguments cannot be told apart into options and texts; put "
+             "\"--\" before the first text\n";
+      return kUsageError;
+    }
+  }
   if (checkOption->count() > 0) line.defaults.answer = line.checkAnswer;
   line.worksheet.asked = worksheetOption->count() > 0;
   line.worksheet.radians = line.defaults.radians;
