@@ -192,20 +192,6 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& o
     return code == 0 ? 0 : kUsageError;
   }
 
-  // The texts are the arguments from the first text on, exactly as given;
-  // an argument the parser took apart or moved ("-6-6", say, read as a
-  // cluster of short options) would be misread, so it is refused instead.
-  {
-    const std::size_t n = line.texts.size();
-    bool tail = n <= static_cast<std::size_t>(argc - 1);
-    for (std::size_t i = 0; tail && i < n; ++i)
-      tail = line.texts[i] == argv[static_cast<std::size_t>(argc) - n + i];
-    if (!tail) {
-      err << "quelmar-solve: the arguments cannot be told apart into options and texts; put "
-             "\"--\" before the first text\n";
-      return kUsageError;
-    }
-  }
   if (checkOption->count() > 0) line.defaults.answer = line.checkAnswer;
   line.worksheet.asked = worksheetOption->count() > 0;
   line.worksheet.radians = line.defaults.radians;
@@ -220,6 +206,43 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& o
   if (!TakeSeparator(decimalOption, decimal, line.decimalSeparator, err) ||
       !TakeSeparator(thousandsOption, thousands, line.thousandsSeparator, err))
     return kUsageError;
+  // The texts are the arguments from the first text on, exactly as given;
+  // an argument the parser took apart or moved ("-6-6", say, read as a
+  // cluster of short options) would be misread, so it is refused instead.
+  {
+    const std::size_t n = line.texts.size();
+    bool tail = n <= static_cast<std::size_t>(argc - 1);
+    for (std::size_t i = 0; tail && i < n; ++i)
+      tail = line.texts[i] == argv[static_cast<std::size_t>(argc) - n + i];
+    // Before the texts only options, their values and "--"; and the first
+    // text is no option of the program's unless "--" stands before it.
+    const std::size_t first = static_cast<std::size_t>(argc) - n;
+    for (std::size_t i = 1; tail && i < first; ++i) {
+      const std::string_view a = argv[i];
+      if (a == "--") continue;
+      const std::size_t eq = a.find('=');
+      const CLI::Option* option = a.size() > 1 && a[0] == '-'
+                                      ? app.get_option_no_throw(std::string(a.substr(0, eq)))
+                                      : nullptr;
+      if (!option) {
+        tail = false;
+        break;
+      }
+      if (eq == std::string_view::npos)
+        i += static_cast<std::size_t>(std::max(option->get_expected_max(), 0));
+    }
+    if (tail && n > 0 && !(first > 1 && std::string_view(argv[first - 1]) == "--")) {
+      const std::string_view t = line.texts[0];
+      if (t.size() > 1 && t[0] == '-' &&
+          app.get_option_no_throw(std::string(t.substr(0, t.find('=')))))
+        tail = false;
+    }
+    if (!tail) {
+      err << "quelmar-solve: the arguments cannot be told apart into options and texts; put "
+             "\"--\" before the first text\n";
+      return kUsageError;
+    }
+  }
   return line;
 }
 
