@@ -89,6 +89,9 @@ std::string LineLabel(CircleLine line, std::string_view value) {
   }
 }
 
+// A negative divisor in brackets: "1/(-2)".
+std::string Bracketed(const std::string& v) { return v.front() == '-' ? "(" + v + ")" : v; }
+
 // "sin x = 1/2", or for cotan, sec and cosec their own value first:
 // "cosec x = 2, so sin x = 1/2".
 std::string Relation(const RequestRecord& r, Function direct, const Texts& t, std::string_view q) {
@@ -97,8 +100,11 @@ std::string Relation(const RequestRecord& r, Function direct, const Texts& t, st
   if (RowOf(r.function).reciprocal) {
     const double a = r.state.rA, b = r.state.rB;
     // a = 0 gives an infinite value of the function itself (cotan with
-    // a = 0 solves tan x = 0).
-    const std::string own = Eq(a, 0) ? "∞" : t.Num(Div(b, a));
+    // a = 0 solves tan x = 0); a quotient beyond the doubles (a = 1E-321)
+    // stays the fraction the request gives.
+    const std::string own = Eq(a, 0)          ? "∞"
+                            : DivFault(b, a) ? t.Num(b) + "/" + Bracketed(t.Num(a))
+                                             : t.Num(Div(b, a));
     out = ownName + " x = " + own + ", so ";
   }
   out += std::string(RowOf(direct).name) + " x = " + std::string(q);

@@ -117,6 +117,10 @@ INSTANTIATE_TEST_SUITE_P(Table, UnitCircleSolved, ::testing::Values(
     CircleCase{"SecNegative", "sec", "-1", "1", false, "0", CircleLine::Vertical, "x = -1", "sec x = -1, so cos x = -1", "x = 180°", {180, kNone}, "0°", 180, "II III"},
     CircleCase{"CosecNegative", "cosec", "1", "-2", false, "0", CircleLine::Horizontal, "y = -1/2", "cosec x = -2, so sin x = -1/2", "x₁ = 210° ; x₂ = 330°", {210, 330}, "30°", 180, "III IV"},
     CircleCase{"CosecPositive", "cosec", "√2", "2", false, "0", CircleLine::Horizontal, "y = √2/2", "cosec x = 1.414, so sin x = √2/2", "x₁ = 45° ; x₂ = 135°", {45, 135}, "45°", 0, "I II"},
+    // b/a beyond the doubles: the function's own value stays the fraction
+    // (the quotient used to fault and left a solved request without a picture).
+    CircleCase{"CotanTinyA", "cotan", "1e-321", "1", false, "0", CircleLine::Tangent, "tan x = 9.98E-322", "cotan x = 1/9.98E-322, so tan x = 9.98E-322", "x₁ = 0° ; x₂ = 180°", {0, 180}, "5.72E-320°", 0, "I III"},
+    CircleCase{"CosecTinyNegativeA", "cosec", "-1e-321", "1", false, "0", CircleLine::Horizontal, "y = -9.98E-322", "cosec x = 1/(-9.98E-322), so sin x = -9.98E-322", "x₁ = 0° ; x₂ = 180°", {0, 180}, "5.72E-320°", 0, "III IV"},
     // Radians: multiples of pi, also when k has no exact form.
     CircleCase{"RadiansExact", "sin", "2", "1", true, "0", CircleLine::Horizontal, "y = 1/2", "sin x = 1/2", "x₁ = π/6 ; x₂ = 5π/6", {30, 150}, "π/6", 0, "I II"},
     CircleCase{"RadiansIrregularK", "tan", "-1", "1", true, "0.3", CircleLine::Tangent, "tan x = -1", "tan x = -1", "x₁ = 3π/4 ; x₂ = 7π/4", {135, 315}, "π/4", 135, "II IV"},
