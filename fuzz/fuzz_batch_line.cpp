@@ -53,8 +53,9 @@ bool IsFamilies(const json& j) {
 }
 
 // The object holds exactly `keys` as texts, perhaps the exact results as
-// texts, and perhaps an explanation: "reason", or "general", "steps" and
-// perhaps "exact".
+// texts, perhaps an explanation ("reason", or "general", "steps" and perhaps
+// "exact"; either with a "note" on what it left out), and perhaps the check
+// of an answer ({"verdict": text, "notes": [texts]}).
 void CheckShape(const json& j, std::initializer_list<const char*> keys) {
   std::set<std::string> expected;
   for (const char* k : keys) {
@@ -67,8 +68,23 @@ void CheckShape(const json& j, std::initializer_list<const char*> keys) {
   // The exact results of an exact request, beside the decimal ones.
   for (const char* k : {"exact_principal", "exact_interval"})
     if (extra.erase(k) && !IsString(j, k)) std::abort();
-  if (extra.empty()) return;
-  if (extra == std::set<std::string>{"reason"} && j["reason"].is_string()) return;
+  if (extra.erase("check")) {
+    const json& c = j["check"];
+    if (!c.is_object() || c.size() != 2 || !IsString(c, "verdict")) std::abort();
+    if (!c.contains("notes") || !c["notes"].is_array()) std::abort();
+    for (const json& n : c["notes"])
+      if (!n.is_string()) std::abort();
+  }
+  const bool note = extra.erase("note");
+  if (note && !IsString(j, "note")) std::abort();
+  if (extra.empty()) {
+    if (note) std::abort();  // a note belongs to an explanation
+    return;
+  }
+  if (extra == std::set<std::string>{"reason"}) {
+    if (!IsString(j, "reason")) std::abort();
+    return;
+  }
   if (!j.contains("general") || !IsFamilies(j["general"])) std::abort();
   if (!j.contains("steps") || !j["steps"].is_array()) std::abort();
   for (const json& s : j["steps"])
