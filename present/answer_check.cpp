@@ -305,6 +305,12 @@ AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& 
   std::vector<double> wrongValues;
   std::int64_t turns = 1;       // lcm of the u of every u/v
   std::set<std::string> noted;  // families whose period has a note: "±c" is one
+  struct PeriodNote {
+    std::string text;
+    AnswerValue period;
+    std::vector<AnswerValue> added;  // members of one true period that do not solve it
+  };
+  std::vector<PeriodNote> periodNotes;
   bool anyAdds = false;
   bool sameForm = a.families.size() == t.bases.size();
   for (const AnswerFamily& f : a.families) {
@@ -336,15 +342,28 @@ AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& 
       wrongValues.push_back(f.base.radians / AngleFactor(r.radians));
       continue;
     }
-    if ((!ratio || !added.empty()) && noted.insert(f.text).second) {
+    if (!ratio || !added.empty()) {
       anyAdds = anyAdds || !added.empty();
-      std::string note = "The period of " + f.text + " is " + angle(f.period) +
-                         "; the right one is " + angle(t.period) + ".";
-      if (!added.empty())
-        note += " It adds " + JoinValues(angle, added) +
-                (added.size() == 1 ? ", which does not solve it." : ", which do not solve it.");
-      periods.push_back(note);
+      // The two families of "±c + P·k" share one note and what both add.
+      if (noted.insert(f.text).second) periodNotes.push_back({f.text, f.period, {}});
+      for (PeriodNote& n : periodNotes)
+        if (n.text == f.text)
+          for (const AnswerValue& v : added) {
+            bool known = false;
+            for (const AnswerValue& w : n.added) known = known || SameModulo(v, w, t.period);
+            if (!known) n.added.push_back(v);
+          }
     }
+  }
+  for (PeriodNote& n : periodNotes) {
+    std::string note = "The period of " + n.text + " is " + angle(n.period) +
+                       "; the right one is " + angle(t.period) + ".";
+    std::sort(n.added.begin(), n.added.end(),
+              [](const AnswerValue& x, const AnswerValue& y) { return x.radians < y.radians; });
+    if (!n.added.empty())
+      note += " It adds " + JoinValues(angle, n.added) +
+              (n.added.size() == 1 ? ", which does not solve it." : ", which do not solve it.");
+    periods.push_back(note);
   }
   // The true members that the answer leaves out.
   std::vector<std::string> missing;

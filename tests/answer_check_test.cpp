@@ -124,6 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Verdicts, ::testing::Values(
     CheckCase{"WrongValueInItsBrackets", kSinHalf, "-30°", Verdict::Wrong, "sin(-30°) = -0.5, not 0.5"},
     // The period notes name each family once, and what the whole answer misses in order.
     CheckCase{"WrongPeriodMissesInOrder", kWorked, "0° + 360°k or 40° + 360°k", Verdict::WrongPeriod, "So it misses 120°, 160°, 240°, 280°."},
+    // Both families of "±" under one note, with what each adds: -2π/3 + π adds π/3.
+    CheckCase{"PlusMinusHalfPeriodAddsBoth", kCosHalf, "±2π/3 + kπ", Verdict::WrongPeriod, "It adds π/3, 5π/3, which do not solve it."},
     CheckCase{"CosInexactDecimals", kCosInexact, "±72.542° + 360°k", Verdict::Correct, ""},
     CheckCase{"CosInexactOneSide", kCosInexact, "72.54° + 360°k", Verdict::Incomplete, "Missing"},
     // Unreadable: where reading stopped.
