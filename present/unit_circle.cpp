@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "present/exact_text.h"
@@ -18,6 +19,7 @@
 #include "present/messages.h"
 #include "solver/arith.h"
 #include "solver/constants.h"
+#include "solver/exact_interval.h"
 #include "solver/function_table.h"
 #include "solver/general_solution.h"
 
@@ -169,7 +171,12 @@ void Solved(UnitCircle& c, const RequestRecord& r, const GeneralSolution& g, con
     c.angles.push_back(std::move(a));
   }
 
-  c.reference = g.c;
+  // A standard quotient a few ulp from its value (1 - 2^-52 read as 1) has
+  // exact angles; its reference arc is the exact one too, not arcsin of the
+  // double, which lies 2E-8 below a right angle there.
+  const std::optional<double> exactReference =
+      g.standardQ ? NearestInUnit(g.exactC, /*radians=*/true) : std::nullopt;
+  c.reference = exactReference.value_or(g.c);
   c.referenceLabel = g.standardQ ? t.Exact(g.exactC) : t.Angle(g.c);
   if (!c.angles.empty()) PlaceArc(c, c.angles.front().x);
 
