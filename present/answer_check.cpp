@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -17,6 +18,7 @@
 #include "solver/constants.h"
 #include "solver/function_table.h"
 #include "solver/general_solution.h"
+#include "solver/theta_mapping.h"
 
 namespace quelmar {
 
@@ -176,32 +178,9 @@ class LeftSide {
   }
 
   std::string At(const AnswerValue& theta) const {
-    const EquationState& s = r_.state;
-    const double x = s.rN * theta.radians + s.rK;
-    double f = 0;
-    switch (FindFunction(s.sFunction).value_or(Function::Cosec)) {
-      case Function::Sin:
-        f = std::sin(x);
-        break;
-      case Function::Cos:
-        f = std::cos(x);
-        break;
-      case Function::Tan:
-        f = std::tan(x);
-        break;
-      case Function::Cotan:
-        f = 1 / std::tan(x);
-        break;
-      case Function::Sec:
-        f = 1 / std::cos(x);
-        break;
-      case Function::Cosec:
-        f = 1 / std::sin(x);
-        break;
-    }
-    double value = s.rA * f;
+    double value = Value(theta.radians);
     // sin(180°) is 1.2E-16 in doubles: what rounding leaves of a zero is 0.
-    if (std::fabs(value) < kRelativeSlack * (1 + std::fabs(s.rA))) value = 0;
+    if (std::fabs(value) < kRelativeSlack * (1 + std::fabs(r_.state.rA))) value = 0;
     std::string written = theta.text.empty() ? angle_(theta) : theta.text;
     std::string text;
     for (std::size_t i = 0; i < left_.size();) {
@@ -223,6 +202,26 @@ class LeftSide {
   }
 
  private:
+  // a·f(n·θ + k) as the graph draws it, from the function's own value
+  // routine; NaN where the argument is beyond the doubles, and infinite at a
+  // pole or where the value overflows, which Number writes as "undefined"
+  // and "±∞".
+  double Value(double theta) const {
+    const EquationState& s = r_.state;
+    double x = 0;
+    try {
+      x = XOfTheta(theta, s.rN, s.rK);
+    } catch (const ArithmeticFault&) {
+      return std::numeric_limits<double>::quiet_NaN();
+    }
+    try {
+      double f = 0;
+      if (!RowOf(r_.function).value(x, f)) return std::numeric_limits<double>::infinity();
+      return Mul(s.rA, f);
+    } catch (const ArithmeticFault&) {
+      return std::numeric_limits<double>::infinity();
+    }
+  }
   static std::string Bracketed(const std::string& t) {
     return t.find_first_of("+- ") != std::string::npos && t.front() != '(' ? "(" + t + ")" : t;
   }

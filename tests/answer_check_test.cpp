@@ -46,6 +46,11 @@ constexpr Equation kSinMinusHalf{"sin", "2", "-1", "1", "0", "0", "360", false};
 constexpr Equation kSinHalfPiDegrees{"sin", "1", "0.5", "1", "0", "-π", "π", false};
 // cos θ = 0.3 in degrees: no standard value, θ = ±72.542° + 360°·m.
 constexpr Equation kCosInexact{"cos", "1", "0.3", "1", "0", "0", "360", false};
+// cotan θ = 1: θ = 45° + 180°·m, with poles at 180°·m.
+constexpr Equation kCotanOne{"cotan", "1", "1", "1", "0", "0", "360", false};
+// 1E300·tan θ = 1E300: θ = 45° + 180°·m, and a left side beyond the doubles
+// near the poles.
+constexpr Equation kTanHuge{"tan", "1e300", "1e300", "1", "0", "0", "360", false};
 
 struct CheckCase {
   const char* name;
@@ -122,6 +127,10 @@ INSTANTIATE_TEST_SUITE_P(Table, Verdicts, ::testing::Values(
     CheckCase{"CosInexactWholeDegrees", kCosInexact, "73°, 287°", Verdict::Wrong, "73° is not a solution: 72.542° is; write the decimals it rounds to."},
     // The left side at a wrong value names the value, in the function's own brackets.
     CheckCase{"WrongValueInItsBrackets", kSinHalf, "-30°", Verdict::Wrong, "sin(-30°) = -0.5, not 0.5"},
+    // At a pole the left side has no value: cotan(0°) is cos/sin with sin 0 exactly.
+    CheckCase{"WrongValueAtAPole", kCotanOne, "0°", Verdict::Wrong, "cotan(0°) = ±∞, not 1"},
+    // tan(90°) is 1.6E16 in doubles: times 1E300 it overflows, and is written as the pole it is.
+    CheckCase{"WrongValueOverflows", kTanHuge, "90°", Verdict::Wrong, "1E300·tan(90°) = ±∞, not 1E300"},
     // The period notes name each family once, and what the whole answer misses in order.
     CheckCase{"WrongPeriodMissesInOrder", kWorked, "0° + 360°k or 40° + 360°k", Verdict::WrongPeriod, "So it misses 120°, 160°, 240°, 280°."},
     // Both families of "±" under one note, with what each adds: -2π/3 + π adds π/3.
