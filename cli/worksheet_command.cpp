@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet_command.h"
 
-#include <QByteArray>
-#include <QGuiApplication>
 #include <algorithm>
 #include <charconv>
 #include <iostream>
 #include <memory>
 #include <random>
 
+#include "present/worksheet_save.h"
 #include "present/worksheet_text.h"
-#include "worksheet_files.h"
+#include "regional/paper_size.h"
+#include "worksheet_pdf.h"
 
 namespace quelmar::cli {
 
@@ -46,17 +46,6 @@ std::optional<std::vector<Function>> Functions(const std::string& list, std::str
     start = comma + 1;
   }
   return out;
-}
-
-// PDF pages are laid out by Qt, which needs a GUI application object; the
-// batch solver has no window, so it gets the offscreen platform.
-void EnsureGuiApplication() {
-  if (QCoreApplication::instance()) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "quelmar-solve";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
 }
 
 }  // namespace
@@ -111,10 +100,16 @@ int RunWorksheet(const WorksheetOptions& o, Output& out) {
 
   Worksheet w = MakeWorksheet(s, NumberFormat{});
   if (w.exercises.empty()) return Usage("no exercise fits these settings (is the interval valid?)");
-  if (*format == WorksheetFormat::Pdf) EnsureGuiApplication();
   w.letterPaper = LetterPaperForLocale();
-  const QString problem = WriteWorksheetFiles(w, QString::fromStdString(o.output));
-  if (!problem.isEmpty()) return Usage(problem.toStdString());
+  // Only PDF needs Qt, and so the module; the text formats are written here.
+  const std::string problem =
+      *format == WorksheetFormat::Pdf
+          ? WriteWorksheetPdf(w, o.output)
+          : SaveWorksheetPair(o.output, [&](bool memo, std::string& bytes) -> std::string {
+              bytes = WorksheetText(w, memo, *format);
+              return {};
+            });
+  if (!problem.empty()) return Usage(problem);
   // Fewer exercises than asked when the settings hold no more different
   // ones (level 1 has a few dozen): said, so the sheet is not taken as cut.
   const std::string fewer =

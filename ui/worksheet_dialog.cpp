@@ -17,6 +17,7 @@
 #include <span>
 
 #include "present/worksheet_text.h"
+#include "regional/paper_size.h"
 #include "worksheet_files.h"
 
 namespace {

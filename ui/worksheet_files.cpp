@@ -2,25 +2,22 @@
 #include "worksheet_files.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFile>
-#include <QLocale>
+#include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <cmath>
 #include <memory>
+#include <string>
+
+#include "present/worksheet_save.h"
 
 namespace {
 
 constexpr int kResolution = 300;  // dots per inch of the PDF's coordinates
 constexpr qreal kMarginMm = 20;   // on every side
 constexpr qreal kFooterMm = 8;    // the footer's band, inside the bottom margin
-
-QString Problem(const QString& path, const QString& reason) {
-  return QStringLiteral("cannot write %1: %2").arg(path, reason);
-}
 
 // The pages of one document: the HTML laid out at the page's width, drawn
 // page by page with the footer and page number below each.
@@ -77,62 +74,26 @@ bool WritePdf(QIODevice* device, const QString& html, const QString& footer, boo
   return p.end();
 }
 
-// One of the two documents into a save file, not yet committed.
-QString Write(QSaveFile& file, const quelmar::Worksheet& w, bool memo,
-              quelmar::WorksheetFormat format) {
-  if (!file.open(QIODevice::WriteOnly)) return Problem(file.fileName(), file.errorString());
-  bool ok = true;
-  switch (format) {
-    case quelmar::WorksheetFormat::Pdf:
-      ok = WritePdf(&file, QString::fromStdString(quelmar::WorksheetHtml(w, memo)),
-                    QString::fromStdString(quelmar::WorksheetFooter(w)), w.letterPaper);
-      break;
-    case quelmar::WorksheetFormat::Latex:
-    case quelmar::WorksheetFormat::Markdown:
-    case quelmar::WorksheetFormat::JsonLines: {
-      const std::string text =
-          format == quelmar::WorksheetFormat::Latex      ? quelmar::WorksheetLatex(w, memo)
-          : format == quelmar::WorksheetFormat::Markdown ? quelmar::WorksheetMarkdown(w, memo)
-                                                         : quelmar::WorksheetJsonLines(w, memo);
-      ok = file.write(text.data(), static_cast<qint64>(text.size())) ==
-           static_cast<qint64>(text.size());
-      break;
-    }
-  }
-  if (!ok) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return Problem(file.fileName(), reason.isEmpty() ? QStringLiteral("write failed") : reason);
-  }
-  return {};
-}
-
 }  // namespace
-
-bool LetterPaperForLocale() {
-  return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
-}
 
 QString WriteWorksheetFiles(const quelmar::Worksheet& worksheet, const QString& path) {
   const auto format = quelmar::WorksheetFormatOf(path.toStdString());
   if (!format)
     return QStringLiteral("%1: the name must end in .pdf, .tex, .md or .jsonl").arg(path);
-  const QString memoPath = QString::fromStdString(quelmar::MemoPathOf(path.toStdString()));
-  QSaveFile sheet(path), memo(memoPath);
-  QString problem = Write(sheet, worksheet, false, *format);
-  if (problem.isEmpty()) problem = Write(memo, worksheet, true, *format);
-  if (!problem.isEmpty()) {
-    sheet.cancelWriting();
-    memo.cancelWriting();
-    return problem;
-  }
-  if (!sheet.commit()) {
-    memo.cancelWriting();
-    return Problem(path, sheet.errorString());
-  }
-  if (!memo.commit()) {
-    QFile::remove(path);  // the sheet alone would be half the pair
-    return Problem(memoPath, memo.errorString());
-  }
-  return {};
+  const std::string problem = quelmar::SaveWorksheetPair(
+      path.toStdString(), [&](bool memo, std::string& bytes) -> std::string {
+        if (*format != quelmar::WorksheetFormat::Pdf) {
+          bytes = quelmar::WorksheetText(worksheet, memo, *format);
+          return {};
+        }
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        if (!WritePdf(&buffer, QString::fromStdString(quelmar::WorksheetHtml(worksheet, memo)),
+                      QString::fromStdString(quelmar::WorksheetFooter(worksheet)),
+                      worksheet.letterPaper))
+          return "the PDF could not be laid out";
+        bytes = buffer.data().toStdString();
+        return {};
+      });
+  return QString::fromStdString(problem);
 }

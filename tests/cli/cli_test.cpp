@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -46,6 +48,7 @@ struct Plumbing {
   long failNewFrom = -1;        // operator new fails from this many bytes on, or -1
   bool failFirstWrite = false;  // the first write to standard output fails with EIO
   std::string inputPath;        // standard input from this file instead of the input text
+  std::string program;          // this copy of the program instead of the built one
 };
 
 // Runs the program with the given arguments and standard input. The
@@ -112,10 +115,11 @@ Result RunSolver(std::vector<std::string> args, const std::string& input = "",
       setenv("LD_PRELOAD", QUELMAR_FAILING_NEW, 1);
       setenv("QUELMAR_FAIL_NEW_FROM", std::to_string(plumbing.failNewFrom).c_str(), 1);
     }
-    std::vector<char*> argv{const_cast<char*>(QUELMAR_SOLVE)};
+    std::string program = plumbing.program.empty() ? QUELMAR_SOLVE : plumbing.program;
+    std::vector<char*> argv{program.data()};
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    execv(QUELMAR_SOLVE, argv.data());
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
   int status = 0;
@@ -877,6 +881,63 @@ TEST(Worksheet, JsonLinesSolveAgain) {
                 .code,
             0);
   EXPECT_EQ(Slurp(g / "a.md"), Slurp(g / "b.md"));
+}
+
+// A memo that cannot be put in place (a folder has its name) takes the
+// sheet with it, in every format, and leaves no temporary file behind.
+TEST(Worksheet, SheetWithoutItsMemoIsNotLeft) {
+  for (const char* ending : {"md", "pdf"}) {
+    Folder f;
+    const std::string memo = f / (std::string("s-memo.") + ending);
+    ASSERT_EQ(mkdir(memo.c_str(), 0700), 0);
+    const Result r = RunSolver(
+        {"--worksheet", "5", "--seed", "1", "--output", f / ("s." + std::string(ending))});
+    EXPECT_EQ(r.code, 2) << ending;
+    // The last line: Qt may have warned about its environment before it.
+    const std::string line = "quelmar-solve: cannot write " + memo + ": Is a directory\n";
+    EXPECT_TRUE(r.err.ends_with(line)) << ending << ": " << r.err;
+    EXPECT_EQ(f.Files(), (std::vector<std::string>{"s-memo." + std::string(ending)})) << ending;
+    rmdir(memo.c_str());
+  }
+}
+
+// The PDF writer is a module beside the program or in the installed module
+// folder: run from a folder of its own with no module, a broken one or a
+// library that is not the writer, quelmar-solve refuses a PDF with the path
+// and the reason and leaves no file; the other formats need no module.
+TEST(Worksheet, PdfWriterModuleThatCannotBeLoaded) {
+  namespace fs = std::filesystem;
+  struct {
+    const char* name;
+    const char* module;  // copied in as the module, or written as text, or none
+    std::string err;     // what standard error starts with; MODULE is the module's path
+  } cases[] = {
+      {"missing", nullptr, "cannot load the PDF writer: no file MODULE nor "},
+      {"not a library", "", "cannot load the PDF writer: MODULE: "},
+      {"another library", QUELMAR_FAILING_WRITE,
+       "cannot load the PDF writer: MODULE has no quelmar_write_worksheet_pdf\n"},
+  };
+  for (const auto& c : cases) {
+    Folder f;
+    const fs::path bin = f / "bin";
+    fs::create_directory(bin);
+    fs::copy_file(QUELMAR_SOLVE, bin / "quelmar-solve");
+    const std::string module = bin / "libquelmar_worksheet_pdf.so";
+    if (c.module && *c.module) fs::copy_file(c.module, module);
+    if (c.module && !*c.module) std::ofstream(module) << "not a library\n";
+    Plumbing plumbing;
+    plumbing.program = bin / "quelmar-solve";
+    std::string err = c.err;
+    err.replace(err.find("MODULE"), 6, module);
+    const Result pdf = RunSolver({"--worksheet", "5", "--output", f / "s.pdf"}, "", true, plumbing);
+    EXPECT_EQ(pdf.code, 2) << c.name;
+    EXPECT_EQ(pdf.err.rfind("quelmar-solve: " + err, 0), 0u) << c.name << ": " << pdf.err;
+    EXPECT_EQ(f.Files(), std::vector<std::string>{"bin"}) << c.name;
+    const Result md = RunSolver({"--worksheet", "5", "--output", f / "s.md"}, "", true, plumbing);
+    EXPECT_EQ(md.code, 0) << c.name << ": " << md.err;
+    EXPECT_EQ(f.Files(), (std::vector<std::string>{"bin", "s-memo.md", "s.md"})) << c.name;
+    fs::remove_all(bin);
+  }
 }
 
 struct SheetUsage {
