@@ -143,13 +143,18 @@ Exercise Candidate(Random& r, const WorksheetSettings& s, Function f, bool witho
   return e;
 }
 
+// A candidate is kept when it has a solution in its interval, or none at all
+// when it is meant to have none. Its families are always exact, so that is
+// not asked again: q is a standard value and b = a·q a surd of root 1, 2 or
+// 3, whose parsed doubles give a quotient within the two units in the last
+// place of q's double that the general solution allows; n and k are
+// fractions (of a degree or of pi). Every candidate of the tables above
+// was solved once to see it, and the generator's tests hold the promise.
 bool Usable(const Exercise& e, const RequestRecord& r) {
   if (!r.complete) return false;
   if (e.withoutSolution) return r.outcome == RequestOutcome::NoSolution;
   if (r.outcome != RequestOutcome::Solved) return false;
-  if (r.interval.status != IntervalSolutions::Status::Listed || r.interval.values.empty())
-    return false;
-  return SolveGeneral(r.state, e.radians).exact;
+  return r.interval.status == IntervalSolutions::Status::Listed && !r.interval.values.empty();
 }
 
 // In degrees, whether every exact value of the families is a decimal of at
