@@ -15,7 +15,11 @@ namespace {
 
 using namespace quelmar;
 
-// A state as the parameter read and the solve core leave it.
+// A state as the parameter read and the solve core leave it. Built by hand,
+// not by SolveTexts: a whole request also runs the exact path and the list
+// and leaves the bounds mapped to x in its record, so its state would not be
+// the one each step below starts from; and the values here are the doubles
+// themselves, not a parse of their texts.
 EquationState Prepared(const char* f, double b, double n, double k, double t1, double t2,
                        bool radians) {
   EquationState s;

@@ -19,6 +19,7 @@
 #include "present/explain.h"
 #include "present/recording_view.h"
 #include "present/solve_request.h"
+#include "present/text_request.h"
 #include "solver/constants.h"
 #include "solver/exact_interval.h"
 #include "solver/exact_value.h"
@@ -27,25 +28,6 @@
 
 namespace quelmar {
 namespace {
-
-struct Shown {
-  std::string principal, interval;
-  RequestRecord record;
-};
-
-Shown Request(const std::string& function, std::array<std::string, 6> texts, bool radians,
-              int precision = 3) {
-  EquationState s;
-  s.sFunction = function;
-  s.iPrecision = precision;
-  TextFields fields(std::move(texts), radians);
-  RecordingView view;
-  Shown out;
-  RunSolveRequest(s, fields, view, NumberFormat{}, &out.record);
-  out.principal = view.principal;
-  out.interval = view.interval;
-  return out;
-}
 
 struct KeyCase {
   const char* name;
@@ -62,10 +44,10 @@ class AnswerKey : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(AnswerKey, ShowsTheExactAnswer) {
   const KeyCase& c = GetParam();
-  const Shown shown = Request(c.function, c.texts, c.radians);
-  EXPECT_EQ(shown.principal, c.principal);
-  EXPECT_EQ(shown.interval, c.interval);
-  EXPECT_TRUE(shown.record.intervalExact);
+  const RequestRecord r = SolveTexts(c.function, c.texts, c.radians);
+  EXPECT_EQ(r.principalText, c.principal);
+  EXPECT_EQ(r.intervalText, c.interval);
+  EXPECT_TRUE(r.intervalExact);
 }
 
 // Each row's why: the walk in doubles lands a last bit beside an end or
@@ -373,11 +355,10 @@ TEST(ExactPath, RandomExactRequestsListTheTextbookSet) {
     Angle t1 = RandomAngle(engine, radians, -720, 720),
           t2 = RandomAngle(engine, radians, -720, 720);
     if (t1.degrees > t2.degrees) std::swap(t1, t2);
-    const Shown shown = Request(std::string(FunctionNames[f]),
-                                {"1", arcs.b, n.text, k.text, t1.text, t2.text}, radians);
-    ASSERT_TRUE(shown.record.intervalExact)
-        << FunctionNames[f] << " " << arcs.b << " " << n.text << " " << k.text << " [" << t1.text
-        << "; " << t2.text << "]";
+    const RequestRecord shown =
+        SolveTexts(FunctionNames[f], {"1", arcs.b, n.text, k.text, t1.text, t2.text}, radians);
+    ASSERT_TRUE(shown.intervalExact) << FunctionNames[f] << " " << arcs.b << " " << n.text << " "
+                                     << k.text << " [" << t1.text << "; " << t2.text << "]";
     ++requests;
 
     // Every x = arc + period*m whose theta lies in [t1; t2], ends included.
@@ -389,7 +370,7 @@ TEST(ExactPath, RandomExactRequestsListTheTextbookSet) {
         if (!Less(t, lo) && !Less(hi, t)) expected.push_back(t);
       }
     std::sort(expected.begin(), expected.end(), Less);
-    const auto& values = shown.record.interval.values;
+    const auto& values = shown.interval.values;
     ASSERT_EQ(values.size(), expected.size())
         << FunctionNames[f] << " " << arcs.b << " " << n.text << " " << k.text << " [" << t1.text
         << "; " << t2.text << "]";
@@ -433,11 +414,10 @@ TEST(ExactPath, ExplainedFamiliesGiveTheList) {
     const std::string f(FunctionNames[index(6)]);
     std::string t1 = radians ? radianBounds[index(9)] : degreeBounds[index(8)];
     std::string t2 = radians ? radianBounds[index(9)] : degreeBounds[index(8)];
-    const Shown first = Request(
+    const RequestRecord r = SolveTexts(
         f,
         {"1", bs[index(9)], ns[index(7)], radians ? radianK[index(6)] : degreeK[index(6)], t1, t2},
         radians);
-    const RequestRecord& r = first.record;
     if (!r.complete || r.outcome != RequestOutcome::Solved) continue;
     ASSERT_EQ(r.interval.status, IntervalSolutions::Status::Listed);
     const double lo = r.thetaMin / AngleFactor(radians), hi = r.thetaMax / AngleFactor(radians);
@@ -536,15 +516,14 @@ TEST(ExactPath, ReusedRecordListsAsANewOne) {
       EXPECT_EQ(keptList.list.arguments, want.list.arguments) << step.why;
     }
 
-    const Shown fresh = Request(step.function, step.texts, step.radians);
+    const RequestRecord want = SolveTexts(step.function, step.texts, step.radians);
     EquationState s;
     s.sFunction = step.function;
     s.iPrecision = 3;
     TextFields fields(step.texts, step.radians);
     RecordingView view;
     RunSolveRequest(s, fields, view, NumberFormat{}, &kept);
-    const RequestRecord& want = fresh.record;
-    EXPECT_EQ(view.interval, fresh.interval) << step.why;
+    EXPECT_EQ(view.interval, want.intervalText) << step.why;
     EXPECT_EQ(kept.intervalText, want.intervalText) << step.why;
     EXPECT_EQ(kept.interval.status, want.interval.status) << step.why;
     EXPECT_EQ(kept.intervalExact, want.intervalExact) << step.why;
