@@ -9,7 +9,7 @@
 
 #include "present/worksheet_save.h"
 #include "present/worksheet_text.h"
-#include "regional/paper_size.h"
+#include "regional/system_number_format.h"
 #include "worksheet_pdf.h"
 
 namespace quelmar::cli {

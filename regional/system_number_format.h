@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The number format settings of the user's locale, as Qt reports it.
+// The number format and the paper of the user's locale, read as Qt reads
+// them from the environment, without Qt (locale_facts.h): the separators
+// from LC_ALL, else LC_NUMERIC, else LANG; the paper from LC_ALL, else
+// LC_MEASUREMENT, else LANG; the C locale when none is set.
 #pragma once
 
 #include "input/number_format.h"
 
-class QLocale;
+quelmar::NumberFormat SystemNumberFormat();
 
-quelmar::NumberFormat NumberFormatOf(const QLocale& locale);
-quelmar::NumberFormat SystemNumberFormat();  // QLocale::system()
+// Whether the locale measures paper in inches (US Letter) or not (A4).
+bool LetterPaperForLocale();

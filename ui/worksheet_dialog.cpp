@@ -17,7 +17,7 @@
 #include <span>
 
 #include "present/worksheet_text.h"
-#include "regional/paper_size.h"
+#include "regional/system_number_format.h"
 #include "worksheet_files.h"
 
 namespace {
