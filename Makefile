@@ -6,7 +6,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test screenshots bench bench-build bench-cli bench-graph bench-startup fuzz fuzz-smoke fuzz-long test-sanitize coverage package clean
+.PHONY: all deps configure build run test screenshots bench bench-build bench-cli bench-cli-start bench-graph bench-startup fuzz fuzz-smoke fuzz-long test-sanitize coverage package clean
 
 all: build
 
@@ -85,6 +85,12 @@ bench-cli: bench-build
 			$(BENCH_BUILD)/$$f.time; \
 	done
 	@echo "the solve alone, texts read beforehand:"; cat $(BENCH_BUILD)/batch-solve-only.txt
+
+# Start-up of quelmar-solve to its exit, peak memory too: one equation, the
+# same explained, a worksheet in Markdown and one in PDF (the only one that
+# loads Qt, through the PDF writer's module); medians of 50 runs each.
+bench-cli-start: bench-build
+	$(BENCH_BUILD)/bin/solve_start_bench $(BENCH_BUILD)/bin/quelmar-solve
 
 # Start-up to the first frame: the window against the plain form (the same
 # widgets without any logic) and an empty Qt window, all built with the same
