@@ -6,11 +6,9 @@
 #include <string_view>
 #include <utility>
 
-namespace quelmar::cli {
+#include "present/json_escape.h"
 
-// Appends text as a JSON string: quotes, backslashes and control characters
-// escaped, invalid UTF-8 replaced by U+FFFD.
-void AppendJsonString(std::string& out, std::string_view text);
+namespace quelmar::cli {
 
 // {"k1":"v1","k2":"v2",...} in the order given.
 std::string JsonObject(std::initializer_list<std::pair<std::string_view, std::string_view>> fields);
