@@ -10,29 +10,20 @@
 #include "solver/exact_interval.h"
 #include "solver/interval_solutions.h"
 #include "solver/solve_core.h"
+#include "tests/state_from_values.h"
 
 namespace {
 
 using namespace quelmar;
 
-// A state as the parameter read and the solve core leave it. Built by hand,
-// not by SolveTexts: a whole request also runs the exact path and the list
-// and leaves the bounds mapped to x in its record, so its state would not be
-// the one each step below starts from; and the values here are the doubles
-// themselves, not a parse of their texts.
+// A state as the parameter read and the solve core leave it, from the
+// values, not by SolveTexts: a whole request also runs the exact path and the
+// list and leaves the bounds mapped to x in its record, so its state would
+// not be the one each step below starts from; and the values here are the
+// doubles themselves, not a parse of their texts.
 EquationState Prepared(const char* f, double b, double n, double k, double t1, double t2,
                        bool radians) {
-  EquationState s;
-  s.sFunction = f;
-  s.rA = 1;
-  s.rB = b;
-  s.rN = n;
-  s.rKAsRead = k;
-  s.rThetaMinAsRead = t1;
-  s.rThetaMaxAsRead = t2;
-  s.rK = k * AngleFactor(radians);
-  s.rThetaMin = t1 * AngleFactor(radians);
-  s.rThetaMax = t2 * AngleFactor(radians);
+  EquationState s = testing::StateFromValues(f, 1, b, n, k, t1, t2, radians);
   SolveCore(s, radians);
   return s;
 }

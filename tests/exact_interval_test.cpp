@@ -25,6 +25,7 @@
 #include "solver/exact_value.h"
 #include "solver/interval_solutions.h"
 #include "solver/solve_core.h"
+#include "state_from_values.h"
 
 namespace quelmar {
 namespace {
@@ -150,23 +151,6 @@ TEST(ExactValue, SignOfPiMinus) {
   EXPECT_EQ(SignOfPiMinus({0, 1}, {1, 7}), -1);
 }
 
-// A state as the parameter read leaves it, from values in the display unit.
-EquationState Read(const std::string& f, double a, double b, double n, double k, double t1,
-                   double t2, bool radians) {
-  EquationState s;
-  s.sFunction = f;
-  s.rA = a;
-  s.rB = b;
-  s.rN = n;
-  s.rKAsRead = k;
-  s.rThetaMinAsRead = t1;
-  s.rThetaMaxAsRead = t2;
-  s.rK = k * AngleFactor(radians);
-  s.rThetaMin = t1 * AngleFactor(radians);
-  s.rThetaMax = t2 * AngleFactor(radians);
-  return s;
-}
-
 std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
 // Requests that are not exact (a decimal quotient, k of 1 radian or a
@@ -204,7 +188,7 @@ TEST(ExactPath, InexactRequestsAreTheWalkBitForBit) {
         break;
     }
     if (index(3) == 0) n = -n;
-    EquationState walk = Read(f, 1, b, n, k, t1, t2, radians);
+    EquationState walk = testing::StateFromValues(f, 1, b, n, k, t1, t2, radians);
     if (!SolveCore(walk, radians)) continue;
     EquationState dispatch = walk;
     const std::optional<ExactRequest> exact = SolveExactly(dispatch, radians);

@@ -14,29 +14,16 @@
 #include "solver/interval_solutions.h"
 #include "solver/solve_core.h"
 #include "solver/theta_mapping.h"
+#include "state_from_values.h"
 
 namespace quelmar {
 namespace {
 
-// The state as the parameter read leaves it: angles k, theta1, theta2 given
-// in the mode's unit and converted to radians.
-EquationState Converted(const char* f, double a, double b, double n, double k, double t1, double t2,
-                        bool radians) {
-  EquationState s;
-  s.sFunction = f;
-  s.rA = a;
-  s.rB = b;
-  s.rN = n;
-  s.rK = k * AngleFactor(radians);
-  s.rThetaMin = t1 * AngleFactor(radians);
-  s.rThetaMax = t2 * AngleFactor(radians);
-  return s;
-}
-
-// ... and with the base solutions found, as before the interval step.
+// A state as the parameter read leaves it, with the base solutions found, as
+// before the interval step.
 EquationState Solved(const char* f, double a, double b, double n, double k, double t1, double t2,
                      bool radians) {
-  EquationState s = Converted(f, a, b, n, k, t1, t2, radians);
+  EquationState s = testing::StateFromValues(f, a, b, n, k, t1, t2, radians);
   EXPECT_TRUE(SolveCore(s, radians));
   return s;
 }
@@ -202,7 +189,7 @@ TEST(IntervalSolutions, MatchesLiteralWalkNearZero) {
     const double width = std::fabs(unit(rng)) * 300 / std::fabs(n) * unitMax;
     double t1 = centre - width / 2, t2 = centre + width / 2;
     if (rng() % 8 == 0) t2 = t1;
-    EquationState s = Converted(f, a, b, n, k, t1, t2, radians);
+    EquationState s = testing::StateFromValues(f, a, b, n, k, t1, t2, radians);
     if (!SolveCore(s, radians)) continue;
     const auto expected = testing::LiteralIntervalSolutions(s, radians);
     const IntervalSolutions got = FindIntervalSolutions(s, radians);
@@ -230,8 +217,9 @@ TEST(IntervalSolutions, ValuesAreTheCheckedMappingOfTheirArguments) {
     const double n = std::ldexp(unit(rng), int(rng() % 60) - 30);
     const double centre = std::ldexp(unit(rng), int(rng() % 50));
     const double width = std::fabs(unit(rng)) * 2000 * kTwoPi / std::fabs(n);
-    EquationState s = Converted(fs[rng() % 6], 2, unit(rng) * 1.5, n, unit(rng) * 100,
-                                centre - width, centre + width, radians);
+    EquationState s =
+        testing::StateFromValues(fs[rng() % 6], 2, unit(rng) * 1.5, n, unit(rng) * 100,
+                                 centre - width, centre + width, radians);
     if (!SolveCore(s, radians)) continue;
     const double k = s.rK;
     const IntervalSolutions got = FindIntervalSolutions(s, radians);
