@@ -93,6 +93,16 @@ class WorksheetDialogTest : public QObject {
     QVERIFY(!d.SaveTo(dir.filePath(QStringLiteral("no/such/sheet.pdf"))));
     QVERIFY(d.Status()->text().startsWith(QStringLiteral("Not saved: cannot write")));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+
+    // The PDF pair, laid out in memory and saved like the text formats.
+    QVERIFY(d.SaveTo(dir.filePath(QStringLiteral("sheet.pdf"))));
+    for (const char* name : {"sheet.pdf", "sheet-memo.pdf"}) {
+      QFile pdf(dir.filePath(QLatin1String(name)));
+      QVERIFY(pdf.open(QIODevice::ReadOnly));
+      const QByteArray bytes = pdf.readAll();
+      QVERIFY2(bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF"), name);
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 4);
   }
 };
 
