@@ -6,10 +6,13 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "present/worksheet_save.h"
 
@@ -18,6 +21,64 @@ namespace {
 constexpr int kResolution = 300;  // dots per inch of the PDF's coordinates
 constexpr qreal kMarginMm = 20;   // on every side
 constexpr qreal kFooterMm = 8;    // the footer's band, inside the bottom margin
+
+// A block that begins on an earlier page and reaches the page being drawn,
+// with its lines that lie on this page. The layout draws a block that its
+// clip reaches together with its last line above the clip: that line, on the
+// page before, would be drawn here too, out of sight under the painter's clip
+// but in the PDF's text (read, searched and copied twice).
+struct CarriedBlock {
+  QTextBlock block;
+  QPointF at;  // where its layout is drawn from
+  std::vector<QTextLine> lines;
+};
+
+// The blocks carried over onto the page of the clip. The blocks flow down the
+// pages in their order, so the search starts at `from`, the first block not
+// yet wholly above an earlier page's top, moves it on, and stops at the first
+// block that begins on this page.
+std::vector<CarriedBlock> CarriedBlocks(const QTextDocument& doc, const QRectF& clip,
+                                        QTextBlock& from) {
+  std::vector<CarriedBlock> carried;
+  for (QTextBlock b = from; b.isValid(); b = b.next()) {
+    const QTextLayout* layout = b.layout();
+    if (!b.isVisible() || !layout || layout->lineCount() == 0) continue;
+    const QPointF at = doc.documentLayout()->blockBoundingRect(b).topLeft();
+    if (at.y() + layout->lineAt(0).y() >= clip.top()) break;
+    const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+    if (at.y() + last.y() + last.height() < clip.top()) {
+      from = b.next();
+      continue;
+    }
+    CarriedBlock c{b, at, {}};
+    // The layout moves a line that would cross a page's edge onto the next
+    // page, so a line's top tells its page.
+    for (int l = 1; l < layout->lineCount(); ++l) {
+      const qreal top = at.y() + layout->lineAt(l).y();
+      if (top >= clip.top() && top <= clip.bottom()) c.lines.push_back(layout->lineAt(l));
+    }
+    carried.push_back(std::move(c));
+  }
+  return carried;
+}
+
+// One page of the laid-out document: the blocks the clip reaches, drawn by
+// the layout, except the blocks carried over from the page before, of which
+// only the lines on this page are drawn (without a list's bullet: that stays
+// with the first line).
+void DrawPage(QTextDocument& doc, QPainter& p,
+              const QAbstractTextDocumentLayout::PaintContext& context, QTextBlock& from) {
+  std::vector<CarriedBlock> carried = CarriedBlocks(doc, context.clip, from);
+  // A hidden block keeps its layout; the layout's drawing passes over it.
+  for (CarriedBlock& c : carried) c.block.setVisible(false);
+  doc.documentLayout()->draw(&p, context);
+  for (CarriedBlock& c : carried) c.block.setVisible(true);
+  p.save();
+  p.setPen(context.palette.color(QPalette::Text));  // as the layout draws text
+  for (const CarriedBlock& c : carried)
+    for (const QTextLine& line : c.lines) line.draw(&p, c.at);
+  p.restore();
+}
 
 // The pages of one document: the HTML laid out at the page's width, drawn
 // page by page with the footer and page number below each.
@@ -49,6 +110,7 @@ bool WritePdf(QIODevice* device, const QString& html, const QString& footer, boo
   QFont small = font;
   small.setPointSizeF(8);
   const int pages = doc.pageCount();
+  QTextBlock from = doc.begin();  // where the search for carried blocks starts
   for (int i = 0; i < pages; ++i) {
     if (i > 0) pdf.newPage();
     const qreal top = i * doc.pageSize().height();
@@ -63,7 +125,7 @@ bool WritePdf(QIODevice* device, const QString& html, const QString& footer, boo
     // under the painter's clip but in the PDF's text (read, searched and
     // copied twice).
     context.clip = pageRect.adjusted(0, 0, 0, -1);
-    doc.documentLayout()->draw(&p, context);
+    DrawPage(doc, p, context, from);
     p.restore();
     p.setFont(small);
     const QRectF band(0, page.height() - footerHeight * 0.7, page.width(), footerHeight * 0.7);

@@ -832,6 +832,76 @@ TEST(Worksheet, PdfPageBreaksWriteEachExerciseOnce) {
   }
 }
 
+// The text lines of each page of a PDF as pdftotext lays them out (which,
+// unlike its reading order, keeps a hyphen that ends a wrapped line), trimmed,
+// without blank lines and the footer (seed and page number).
+std::vector<std::vector<std::string>> PdfPageLines(const std::string& pdf) {
+  std::vector<std::vector<std::string>> pages(1);
+  std::istringstream text(Shell("pdftotext -layout " + pdf + " -"));
+  for (std::string line; std::getline(text, line);) {
+    for (; !line.empty() && line.front() == '\f'; line.erase(0, 1)) pages.emplace_back();
+    line.erase(0, line.find_first_not_of(' '));
+    line.erase(line.find_last_not_of(' ') + 1);
+    if (line.empty() || line.rfind("Quelmar worksheet", 0) == 0) continue;
+    pages.back().push_back(line);
+  }
+  if (pages.back().empty()) pages.pop_back();  // after the last page's form feed
+  return pages;
+}
+
+std::string WithoutSpaces(std::string text) {
+  std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+  return text;
+}
+
+// A step that wraps to two lines and meets a page break has its first line
+// at the foot of one page and its second at the head of the next; each page's
+// text must hold only the lines drawn on it, or pdftotext, search, copy and
+// screen readers read the paragraph twice. The memo's text, read back page by
+// page, is the Markdown memo's lines once each and in order (spaces aside: a
+// wrapped line breaks at one). Seed 2 wraps "Solutions in [0°; 360°]" across
+// pages 2 and 3 and a "Step 7" across pages 9 and 10; seed 3 a "Step 7"
+// across pages 4 and 5.
+TEST(Worksheet, PdfMemoWritesWrappedLinesOnTheirOwnPage) {
+  for (const char* seed : {"2", "3"}) {
+    Folder f;
+    for (const char* name : {"s.pdf", "s.md"})
+      ASSERT_EQ(
+          RunSolver({"--worksheet", "60", "--seed", seed, "--steps", "--output", f / name}).code, 0)
+          << "seed " << seed;
+    if (!Have("pdftotext"))
+      GTEST_SKIP() << "pdftotext is not installed: the PDFs are not read back";
+    const auto pages = PdfPageLines(f / "s-memo.pdf");
+    ASSERT_GE(pages.size(), 5u) << "seed " << seed;
+    std::string read;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      if (i + 1 < pages.size() && !pages[i].empty() && !pages[i + 1].empty()) {
+        EXPECT_NE(pages[i].back(), pages[i + 1].front())
+            << "seed " << seed << ", pages " << i + 1 << " and " << i + 2;
+      }
+      for (const std::string& line : pages[i]) read += line;
+    }
+    // The Markdown memo: a "# " title, the exercises' lines, their steps as
+    // "   - " items, and a footer below "---".
+    std::string written;
+    std::istringstream md(Slurp(f / "s-memo.md"));
+    for (std::string line; std::getline(md, line) && line != "---";) {
+      if (line.rfind("# ", 0) == 0) line.erase(0, 2);
+      if (line.rfind("   - ", 0) == 0) line.erase(0, 5);
+      written += line;
+    }
+    read = WithoutSpaces(read);
+    written = WithoutSpaces(written);
+    const std::size_t differ =
+        std::mismatch(read.begin(), read.end(), written.begin(), written.end()).first -
+        read.begin();
+    EXPECT_EQ(read.size(), written.size()) << "seed " << seed;
+    EXPECT_EQ(differ, std::min(read.size(), written.size()))
+        << "seed " << seed << ": the PDF's text differs from here:\n  read    "
+        << read.substr(differ, 160) << "\n  written " << written.substr(differ, 160);
+  }
+}
+
 // The LaTeX pair builds with pdflatex.
 TEST(Worksheet, LatexBuilds) {
   Folder f;
