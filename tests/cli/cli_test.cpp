@@ -809,29 +809,6 @@ TEST(Worksheet, PdfSheetAndMemo) {
   EXPECT_NE(memo.find("Solutions in [0°; 360°]: "), std::string::npos);
 }
 
-// Across page breaks every exercise is in the sheet's text once: the one
-// that opens a page must not also be drawn, clipped out of sight, at the foot
-// of the page before it (seed 2 breaks before exercises 9, 17 and 26).
-TEST(Worksheet, PdfPageBreaksWriteEachExerciseOnce) {
-  Folder f;
-  ASSERT_EQ(RunSolver({"--worksheet", "30", "--seed", "2", "--output", f / "s.pdf"}).code, 0);
-  if (!Have("pdftotext")) GTEST_SKIP() << "pdftotext is not installed: the PDFs are not read back";
-  // The lines of each page without blanks and the footer (seed, page).
-  std::vector<std::vector<std::string>> pages(1);
-  std::istringstream text(Shell("pdftotext " + (f / "s.pdf") + " -"));
-  for (std::string line; std::getline(text, line);) {
-    for (; !line.empty() && line.front() == '\f'; line.erase(0, 1)) pages.emplace_back();
-    const bool pageNumber = line.find_first_not_of("0123456789/ ") == std::string::npos;
-    if (line.empty() || pageNumber || line.rfind("Quelmar worksheet", 0) == 0) continue;
-    pages.back().push_back(line);
-  }
-  ASSERT_GE(pages.size(), 3u);
-  for (std::size_t i = 0; i + 1 < pages.size(); ++i) {
-    if (pages[i].empty() || pages[i + 1].empty()) continue;
-    EXPECT_NE(pages[i].back(), pages[i + 1].front()) << "pages " << i + 1 << " and " << i + 2;
-  }
-}
-
 // The text lines of each page of a PDF as pdftotext lays them out (which,
 // unlike its reading order, keeps a hyphen that ends a wrapped line), trimmed,
 // without blank lines and the footer (seed and page number).
@@ -852,6 +829,21 @@ std::vector<std::vector<std::string>> PdfPageLines(const std::string& pdf) {
 std::string WithoutSpaces(std::string text) {
   std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
   return text;
+}
+
+// Across page breaks every exercise is in the sheet's text once: the one
+// that opens a page must not also be drawn, clipped out of sight, at the foot
+// of the page before it (seed 2 breaks before exercises 9, 17 and 26).
+TEST(Worksheet, PdfPageBreaksWriteEachExerciseOnce) {
+  Folder f;
+  ASSERT_EQ(RunSolver({"--worksheet", "30", "--seed", "2", "--output", f / "s.pdf"}).code, 0);
+  if (!Have("pdftotext")) GTEST_SKIP() << "pdftotext is not installed: the PDFs are not read back";
+  const auto pages = PdfPageLines(f / "s.pdf");
+  ASSERT_GE(pages.size(), 3u);
+  for (std::size_t i = 0; i + 1 < pages.size(); ++i) {
+    if (pages[i].empty() || pages[i + 1].empty()) continue;
+    EXPECT_NE(pages[i].back(), pages[i + 1].front()) << "pages " << i + 1 << " and " << i + 2;
+  }
 }
 
 // A step that wraps to two lines and meets a page break has its first line
