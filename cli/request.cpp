@@ -122,12 +122,7 @@ std::string UnknownFunctionMessage(const std::string& name) {
   return "unknown function \"" + name + "\" (" + FunctionList() + ")";
 }
 
-const char* FieldKey(Field field) {
-  static const char* const kKeys[] = {"a", "b", "n", "k", "theta1", "theta2"};
-  return kKeys[static_cast<int>(field)];
-}
-
-const char* ErrorKey(const Outcome& outcome) {
+std::string_view ErrorKey(const Outcome& outcome) {
   return outcome.equationRefused ? "equation" : FieldKey(outcome.field);
 }
 

@@ -6,7 +6,9 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "input/field.h"
 #include "input/number_format.h"
 #include "input/read_parameters.h"
 #include "present/answer_check.h"
@@ -63,11 +65,8 @@ class RequestRunner {
   Request fromLine_;  // the request an equation line stands for
 };
 
-// "a", "b", "n", "k", "theta1", "theta2".
-const char* FieldKey(Field field);
-
 // The key an input error names: FieldKey, or "equation" for a refused line.
-const char* ErrorKey(const Outcome& outcome);
+std::string_view ErrorKey(const Outcome& outcome);
 
 // "sin, cos, tan, cotan, sec, cosec": FunctionNames for messages and help.
 const std::string& FunctionList();

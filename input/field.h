@@ -14,6 +14,13 @@ constexpr std::string_view FieldSymbol(Field field) {
   return kSymbols[static_cast<int>(field)];
 }
 
+// "a", "b", "n", "k", "theta1", "theta2": the field's key in a request
+// line of the batch (and of a worksheet's JSON lines, which are such lines).
+constexpr std::string_view FieldKey(Field field) {
+  constexpr std::string_view kKeys[] = {"a", "b", "n", "k", "theta1", "theta2"};
+  return kKeys[static_cast<int>(field)];
+}
+
 // k, theta1 and theta2 are angles, in the unit of the window.
 constexpr bool IsAngleField(Field field) {
   return field == Field::K || field == Field::ThetaMin || field == Field::ThetaMax;

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "input/field.h"
 #include "input/utf8.h"
 #include "present/json_escape.h"
 
@@ -293,10 +294,9 @@ std::string WorksheetJsonLines(const Worksheet& w, bool memo) {
       out += "}\n";
       continue;
     }
-    static constexpr const char* kKeys[] = {"a", "b", "n", "k", "theta1", "theta2"};
     out += "{\"function\":" + JsonString(RowOf(e.function).name);
     for (int f = 0; f < 6; ++f)
-      out += ",\"" + std::string(kKeys[f]) + "\":" + JsonString(e.texts[f]);
+      out += ",\"" + std::string(FieldKey(static_cast<Field>(f))) + "\":" + JsonString(e.texts[f]);
     out += std::string(",\"radians\":") + (e.radians ? "true" : "false") + "}\n";
   }
   return out;
