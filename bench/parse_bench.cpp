@@ -85,45 +85,29 @@ std::string Repeated(std::string_view piece, std::int64_t bytes) {
   return text;
 }
 
+// Texts of 256 to 2^18 pieces, a factor of 4 apart, with the growth fitted.
+void LongTexts(benchmark::internal::Benchmark* b) {
+  b->RangeMultiplier(4)->Range(256, 1 << 18)->Complexity();
+}
+
 void BM_ParseParameterLong(benchmark::State& st, const char* piece) {
   const std::string t = Repeated(piece, st.range(0));
   for (auto _ : st) benchmark::DoNotOptimize(Read(t));
   st.SetComplexityN(st.range(0));
 }
-BENCHMARK_CAPTURE(BM_ParseParameterLong, Digits, "1")
-    ->RangeMultiplier(4)
-    ->Range(256, 1 << 18)
-    ->Complexity();
-BENCHMARK_CAPTURE(BM_ParseParameterLong, Fractions, "12/")
-    ->RangeMultiplier(4)
-    ->Range(256, 1 << 18)
-    ->Complexity();
-BENCHMARK_CAPTURE(BM_ParseParameterLong, PiForms, "2π/3")
-    ->RangeMultiplier(4)
-    ->Range(256, 1 << 18)
-    ->Complexity();
-BENCHMARK_CAPTURE(BM_ParseParameterLong, MinusSigns, "\u2212")
-    ->RangeMultiplier(4)
-    ->Range(256, 1 << 18)
-    ->Complexity();
+BENCHMARK_CAPTURE(BM_ParseParameterLong, Digits, "1")->Apply(LongTexts);
+BENCHMARK_CAPTURE(BM_ParseParameterLong, Fractions, "12/")->Apply(LongTexts);
+BENCHMARK_CAPTURE(BM_ParseParameterLong, PiForms, "2π/3")->Apply(LongTexts);
+BENCHMARK_CAPTURE(BM_ParseParameterLong, MinusSigns, "\u2212")->Apply(LongTexts);
 
 void BM_ReadEquationLong(benchmark::State& st, const char* piece) {
   const std::string t = "2sin(3θ+30°) = " + Repeated(piece, st.range(0));
   for (auto _ : st) benchmark::DoNotOptimize(ReadEquation(t, NumberFormat{}));
   st.SetComplexityN(st.range(0));
 }
-BENCHMARK_CAPTURE(BM_ReadEquationLong, Digits, "1")
-    ->RangeMultiplier(4)
-    ->Range(256, 1 << 18)
-    ->Complexity();
-BENCHMARK_CAPTURE(BM_ReadEquationLong, Blanks, " ")
-    ->RangeMultiplier(4)
-    ->Range(256, 1 << 18)
-    ->Complexity();
-BENCHMARK_CAPTURE(BM_ReadEquationLong, Terms, "+x")
-    ->RangeMultiplier(4)
-    ->Range(256, 1 << 18)
-    ->Complexity();
+BENCHMARK_CAPTURE(BM_ReadEquationLong, Digits, "1")->Apply(LongTexts);
+BENCHMARK_CAPTURE(BM_ReadEquationLong, Blanks, " ")->Apply(LongTexts);
+BENCHMARK_CAPTURE(BM_ReadEquationLong, Terms, "+x")->Apply(LongTexts);
 
 void BM_ReadEquation(benchmark::State& st) {
   const std::string t = "2sin(3θ+30°) = 1";
