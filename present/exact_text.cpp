@@ -78,4 +78,18 @@ std::string SurdText(Surd s) {
   return out;
 }
 
+std::string FractionOf(const std::string& top, const std::string& bottom) {
+  const bool bracketTop = top.find('/') != std::string::npos;
+  const bool bracketBottom = bottom.find('/') != std::string::npos || bottom.front() == '-';
+  std::string out;
+  out.reserve(top.size() + bottom.size() + 5);
+  if (bracketTop) out += '(';
+  out += top;
+  out += bracketTop ? ")/" : "/";
+  if (bracketBottom) out += '(';
+  out += bottom;
+  if (bracketBottom) out += ')';
+  return out;
+}
+
 }  // namespace quelmar

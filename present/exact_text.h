@@ -40,4 +40,9 @@ bool WholeDegrees(Rational v);
 // "√3/2", "-1/2", "1", "0", and "∞" for cotan's infinite quotient.
 std::string SurdText(Surd s);
 
+// The fraction top/bottom of two texts: a part that is a fraction itself is
+// bracketed ("1/(2/√3)", "(√3/2)/2"), and so is a negative denominator
+// ("1/(-2)").
+std::string FractionOf(const std::string& top, const std::string& bottom);
+
 }  // namespace quelmar

@@ -94,16 +94,6 @@ void Append(std::string& out, std::initializer_list<std::string_view> parts) {
   for (std::string_view p : parts) out.append(p);
 }
 
-// A text as a numerator or denominator of a fraction: bracketed when it is
-// a fraction itself ("1/(2/√3)", "(√3/2)/2"), and in a denominator also when
-// it is negative ("1/(-2)").
-std::string FractionOf(const std::string& top, const std::string& bottom) {
-  const bool bracketTop = top.find('/') != std::string::npos;
-  const bool bracketBottom = bottom.find('/') != std::string::npos || bottom.front() == '-';
-  return Join({bracketTop ? "(" : "", top, bracketTop ? ")" : "", "/", bracketBottom ? "(" : "",
-               bottom, bracketBottom ? ")" : ""});
-}
-
 // "22.5", "-0.125", "30": a rational whose denominator has no prime
 // factor but 2 and 5, as the decimal it is exactly; none for 1/3, and for
 // more than 15 decimals.

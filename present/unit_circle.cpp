@@ -91,9 +91,6 @@ std::string LineLabel(CircleLine line, std::string_view value) {
   }
 }
 
-// A negative divisor in brackets: "1/(-2)".
-std::string Bracketed(const std::string& v) { return v.front() == '-' ? "(" + v + ")" : v; }
-
 // "sin x = 1/2", or for cotan, sec and cosec their own value first:
 // "cosec x = 2, so sin x = 1/2".
 std::string Relation(const RequestRecord& r, Function direct, const Texts& t, std::string_view q) {
@@ -104,8 +101,8 @@ std::string Relation(const RequestRecord& r, Function direct, const Texts& t, st
     // a = 0 gives an infinite value of the function itself (cotan with
     // a = 0 solves tan x = 0); a quotient beyond the doubles (a = 1E-321)
     // stays the fraction the request gives.
-    const std::string own = Eq(a, 0)          ? "∞"
-                            : DivFault(b, a) ? t.Num(b) + "/" + Bracketed(t.Num(a))
+    const std::string own = Eq(a, 0)         ? "∞"
+                            : DivFault(b, a) ? FractionOf(t.Num(b), t.Num(a))
                                              : t.Num(Div(b, a));
     out = ownName + " x = " + own + ", so ";
   }
