@@ -33,7 +33,15 @@ constexpr const char* kOptions[] = {"-h",
                                     "--precision",
                                     "--check",
                                     "--decimal-separator",
-                                    "--thousands-separator"};
+                                    "--thousands-separator",
+                                    "--worksheet",
+                                    "--seed",
+                                    "--level",
+                                    "--functions",
+                                    "--interval",
+                                    "--without-solution",
+                                    "--steps",
+                                    "--output"};
 
 bool EndsWith(const std::vector<std::string>& args, const std::vector<std::string>& tail) {
   if (tail.size() > args.size()) return false;
