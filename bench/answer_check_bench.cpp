@@ -10,10 +10,6 @@ namespace {
 
 using namespace quelmar;
 
-RequestRecord Prepare(const char* function, std::array<std::string, 6> texts, bool radians) {
-  return SolveTexts(function, std::move(texts), radians);
-}
-
 void Run(benchmark::State& st, const RequestRecord& r, const char* answer) {
   for (auto _ : st) {
     AnswerCheck c = CheckAnswer(r, answer, 3, NumberFormat{});
@@ -23,7 +19,7 @@ void Run(benchmark::State& st, const RequestRecord& r, const char* answer) {
 
 // 2*sin(3*theta + 30 deg) = 1 on [0; 360].
 const RequestRecord& Worked() {
-  static const RequestRecord r = Prepare("sin", {"2", "1", "3", "30", "0", "360"}, false);
+  static const RequestRecord r = SolveTexts("sin", {"2", "1", "3", "30", "0", "360"}, false);
   return r;
 }
 
@@ -49,7 +45,7 @@ BENCHMARK(BM_CheckIntervalList);
 
 // In radians with ±.
 void BM_CheckRadiansPlusMinus(benchmark::State& st) {
-  static const RequestRecord r = Prepare("cos", {"1", "-0.5", "1", "0", "0", "2π"}, true);
+  static const RequestRecord r = SolveTexts("cos", {"1", "-0.5", "1", "0", "0", "2π"}, true);
   Run(st, r, "±2π/3 + 2kπ");
 }
 BENCHMARK(BM_CheckRadiansPlusMinus);

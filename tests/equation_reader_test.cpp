@@ -15,8 +15,7 @@ namespace {
 
 constexpr std::optional<bool> kDeg = false, kRad = true, kKept = std::nullopt;
 
-// The function's name and the four field texts, each read back by the field
-// to check that the window would take it.
+// The function's name and the four field texts.
 TEST(EquationReader, LinesAndTheFieldsTheyGive) {
   struct {
     const char* line;

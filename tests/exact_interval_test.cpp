@@ -169,7 +169,7 @@ TEST(ExactPath, InexactRequestsAreTheWalkBitForBit) {
     const bool radians = i % 2 == 0;
     const std::string f(FunctionNames[index(6)]);
     double b = standardB[index(7)], n = 1 + index(3), k = radians ? kPi / 6 : 30;
-    double t1 = radians ? 0 : 0, t2 = radians ? kTwoPi : 360;
+    double t1 = 0, t2 = radians ? kTwoPi : 360;
     switch (index(5)) {  // one thing that makes the request inexact
       case 0:
         b = uniform(-2.5, 2.5);

@@ -147,10 +147,10 @@ INSTANTIATE_TEST_SUITE_P(Table, LowPrecision, ::testing::Values(
     // A base of π/6 and a period of π/3 are both "1"; the base is not the start of the next
     // period, and the exact period is written exactly.
     LowPrecisionCase{"BaseRoundedLikeThePeriodIsNotZero", "cos", {"4", "0", "3", "0", "0", "2π"}, 0, "θ = 1 + π/3·m, m ∈ ℤ"},
-    // A quotient of -1/2 has no exact base, but n = -1 gives the exact period π; the base 3.1 is no multiple of it.
     // 0.547 and π/3 both round to 1 at 0 decimals; the period is written π/3, so the
     // base is no rounding of the period's start: θ = π/3·m would claim 0 solves it.
     LowPrecisionCase{"InexactBaseBelowAnExactPeriod", "tan", {"√3/2", "1", "3", "-π/4", "0", "2π"}, 0, "θ = 1 + π/3·m, m ∈ ℤ"},
+    // A quotient of -1/2 has no exact base, but n = -1 gives the exact period π; the base 3.1 is no multiple of it.
     LowPrecisionCase{"ExactPeriodOfAnInexactFamily", "tan", {"4", "-2", "-1", "5π/6", "0", "2π"}, 1, "θ = 3.1 + π·m, m ∈ ℤ"},
     // 359π/360 is 3.1 at 1 decimal, like the period π, yet no multiple of π: the exact base decides.
     LowPrecisionCase{"ExactBaseJustBelowThePeriod", "sin", {"1", "0", "1", "π/360", "0", "2π"}, 1, "θ = 3.1 + π·m, m ∈ ℤ"},

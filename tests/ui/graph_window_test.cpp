@@ -133,10 +133,6 @@ class GraphWindowTest : public QObject {
     QCOMPARE(dialogs->boxes.size(), 1);
   }
 
-  // Created on first use at 900 x 640, or smaller where the screen's free
-  // area is smaller (the offscreen screen is 800 pixels wide); Escape closes it. (That closing it
-  // leaves the program running is tested with a real event loop in
-  // trigo_test.)
   // A checked answer's wrong values are marked in red on the curve, until
   // the next request.
   void studentValuesInRed() {
@@ -154,6 +150,10 @@ class GraphWindowTest : public QObject {
     QCOMPARE(g->StudentSeries()->count(), 0);
   }
 
+  // Created on first use at 900 x 640, or smaller where the screen's free
+  // area is smaller (the offscreen screen is 800 pixels wide); Escape closes it. (That closing it
+  // leaves the program running is tested with a real event loop in
+  // trigo_test.)
   void opensFromTheViewMenu() {
     QCOMPARE(w->Graph(), nullptr);
     auto* menu = QAccessible::queryAccessibleInterface(w->mView);
