@@ -483,7 +483,10 @@ AnswerValue Reader::ValueOf(const Term& term) const {
   } else if (term.pi) {
     v.piUnits = term.coef;
   } else if (degrees) {
+    // A fraction over 180 that does not fit (6.36E-16°) keeps its value,
+    // without an exact one.
     v.piUnits = Over(term.coef, Rational{180, 1});
+    if (!v.piUnits) v.radians = coef * kDegree;
   } else if (term.coef.num == 0) {
     v.piUnits = Rational{0, 1};
   } else {

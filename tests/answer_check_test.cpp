@@ -4,6 +4,8 @@
 // and wrongly periodic answers, as a marking guide gives them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <random>
 
 #include "input/answer_reader.h"
@@ -155,6 +157,9 @@ struct ReadCase {
 
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
+// Relative, so that a value written with an exponent is held to its digits.
+double Near(double expected) { return expected == 0 ? 1e-12 : 1e-12 * std::fabs(expected); }
+
 class Reading : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(Reading, KindCountAndFirst) {
@@ -164,11 +169,11 @@ TEST_P(Reading, KindCountAndFirst) {
       << a.problem << " at " << a.stoppedAt;
   if (c.kind == Answer::Kind::Families) {
     ASSERT_EQ(static_cast<int>(a.families.size()), c.count);
-    EXPECT_NEAR(a.families[0].base.radians, c.firstRadians, 1e-12);
-    EXPECT_NEAR(a.families[0].period.radians, c.period, 1e-12);
+    EXPECT_NEAR(a.families[0].base.radians, c.firstRadians, Near(c.firstRadians));
+    EXPECT_NEAR(a.families[0].period.radians, c.period, Near(c.period));
   } else if (c.kind == Answer::Kind::Values) {
     ASSERT_EQ(static_cast<int>(a.values.size()), c.count);
-    EXPECT_NEAR(a.values[0].radians, c.firstRadians, 1e-12);
+    EXPECT_NEAR(a.values[0].radians, c.firstRadians, Near(c.firstRadians));
   }
 }
 
@@ -195,6 +200,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Reading, ::testing::Values(
     ReadCase{"ValuesDecimals", "0.524, 2.618", true, Answer::Kind::Values, 2, 0.524, 0},
     // The program's own results far below one come with an exponent.
     ReadCase{"ValuesExponent", "6.36E-15°, 180°", false, Answer::Kind::Values, 2, 6.36e-15 * kPi / 180, 0},
+    // 636/10^18 over 180 does not fit a fraction of 64 bits: the value stays.
+    ReadCase{"ValuesSmallExponent", "6.36E-16°", false, Answer::Kind::Values, 1, 6.36e-16 * kPi / 180, 0},
     ReadCase{"NoSolutionWords", "No solution", false, Answer::Kind::NoSolution, 0, 0, 0},
     ReadCase{"NoSolutionEmptyBraces", "{}", false, Answer::Kind::NoSolution, 0, 0, 0},
     ReadCase{"Empty", "", false, Answer::Kind::Unreadable, 0, 0, 0},
