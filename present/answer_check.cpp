@@ -283,14 +283,11 @@ std::string WhyItBelongs(const Truth& t, int family, const RequestRecord& r, std
       std::string(RowOf(row.direct).name) + " is " + (family > 0 ? "also " : "") + q + " at ";
   out += form.empty() ? angle(x) : form + " = " + angle(x);
   // The argument's family that gives it: "3θ + 30° = 30° + 360°·m".
-  const std::string equation = EquationText(r.state, r.radians, precision, format);
-  const std::size_t open = equation.find('('), close = equation.rfind(") = ");
-  if (open != std::string::npos && close != std::string::npos && close > open) {
+  const std::string argument = ArgumentText(r.state, r.radians, precision, format);
+  if (argument != "θ") {
     const AnswerValue period =
         g.exact ? Exact(g.exactX[family].period) : Approximate(g.x[family].period);
-    const std::string argument = equation.substr(open + 1, close - open - 1);
-    if (argument != "θ")
-      out += ", so " + argument + " = " + angle(x) + " + " + angle(period) + "·m";
+    out += ", so " + argument + " = " + angle(x) + " + " + angle(period) + "·m";
   }
   return out;
 }

@@ -757,6 +757,11 @@ std::string EquationText(const EquationState& s, bool radians, std::int32_t prec
   return EquationOf(s, *f, Writer(s, radians, precision, format));
 }
 
+std::string ArgumentText(const EquationState& s, bool radians, std::int32_t precision,
+                         const NumberFormat& format) {
+  return Writer(s, radians, precision, format).argument();
+}
+
 Explanation Explain(const EquationState& s, bool radians, std::int32_t precision,
                     const NumberFormat& format) {
   return ExplainState(s, radians, precision, format, nullptr);

@@ -83,4 +83,8 @@ Explanation Explain(const EquationState& state, bool radians, std::int32_t preci
 std::string EquationText(const EquationState& state, bool radians, std::int32_t precision,
                          const NumberFormat& format);
 
+// The function's argument as EquationText writes it, "3θ + 30°".
+std::string ArgumentText(const EquationState& state, bool radians, std::int32_t precision,
+                         const NumberFormat& format);
+
 }  // namespace quelmar

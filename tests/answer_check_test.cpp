@@ -46,6 +46,8 @@ constexpr Equation kSinHalfRad{"sin", "1", "0.5", "1", "0", "0", "2π", true};
 constexpr Equation kSinMinusHalf{"sin", "2", "-1", "1", "0", "0", "360", false};
 // sin θ = 1/2 on [-π°; π°], bounds typed as π in degrees: none inside.
 constexpr Equation kSinHalfPiDegrees{"sin", "1", "0.5", "1", "0", "-π", "π", false};
+// √(3)·sin(3θ) = 1.5, a typed with brackets: θ = 20° + 120°·m or θ = 40° + 120°·m.
+constexpr Equation kBracketedA{"sin", "√(3)", "1.5", "3", "0", "0", "360", false};
 // cos θ = 0.3 in degrees: no standard value, θ = ±72.542° + 360°·m.
 constexpr Equation kCosInexact{"cos", "1", "0.3", "1", "0", "0", "360", false};
 // cotan θ = 1: θ = 45° + 180°·m, with poles at 180°·m.
@@ -136,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Verdicts, ::testing::Values(
     // The period notes name each family once, and what the whole answer misses in order.
     CheckCase{"WrongPeriodMissesInOrder", kWorked, "0° + 360°k or 40° + 360°k", Verdict::WrongPeriod, "So it misses 120°, 160°, 240°, 280°."},
     // Both families of "±" under one note, with what each adds: -2π/3 + π adds π/3.
+    // The argument is the function's own, not cut from the equation at its first bracket.
+    CheckCase{"ArgumentAfterABracketedFactor", kBracketedA, "20° + 120°k", Verdict::Incomplete, "at 180° − 60° = 120°, so 3θ = 120° + 360°·m."},
     CheckCase{"PlusMinusHalfPeriodAddsBoth", kCosHalf, "±2π/3 + kπ", Verdict::WrongPeriod, "It adds π/3, 5π/3, which do not solve it."},
     CheckCase{"CosInexactDecimals", kCosInexact, "±72.542° + 360°k", Verdict::Correct, ""},
     CheckCase{"CosInexactOneSide", kCosInexact, "72.54° + 360°k", Verdict::Incomplete, "Missing"},
@@ -227,6 +231,15 @@ TEST(Reading, DecimalToleranceIsHalfTheLastDigit) {
 // Answers made from the true families by the edits students make get the
 // verdict each edit deserves; the true families themselves are never judged
 // anything but right.
+// The two families of a "±" answer share one note on their period, not one each.
+TEST(Verdicts, PlusMinusFamiliesShareOnePeriodNote) {
+  const Equation& q = kCosHalf;
+  const RequestRecord r = Request(q.function, {q.a, q.b, q.n, q.k, q.t1, q.t2}, q.radians);
+  const AnswerCheck check = CheckAnswer(r, "±2π/3 + kπ", 3, NumberFormat{});
+  EXPECT_EQ(VerdictKey(check.verdict), VerdictKey(Verdict::WrongPeriod));
+  EXPECT_EQ(check.notes.size(), 1u) << check.notes.front();
+}
+
 TEST(Verdicts, EditsOfTheTrueFamilies) {
   std::mt19937 rng(20261225);
   const char* functions[] = {"sin", "cos", "tan", "cotan", "sec", "cosec"};
