@@ -10,6 +10,7 @@
 #include "present/worksheet_save.h"
 #include "present/worksheet_text.h"
 #include "regional/system_number_format.h"
+#include "request.h"
 #include "worksheet_pdf.h"
 
 namespace quelmar::cli {
@@ -68,8 +69,8 @@ int RunWorksheet(const WorksheetOptions& o, Output& out) {
     std::string unknown;
     const auto functions = Functions(o.functions, unknown);
     if (!functions)
-      return Usage("--functions: unknown function \"" + unknown +
-                   "\" (sin, cos, tan, cotan, sec, cosec, separated by commas)");
+      return Usage("--functions: unknown function \"" + unknown + "\" (" + FunctionList() +
+                   ", separated by commas)");
     s.functions = *functions;
   }
   if (!o.withoutSolution.empty()) {
@@ -83,8 +84,7 @@ int RunWorksheet(const WorksheetOptions& o, Output& out) {
     s.theta1 = o.interval[0];
     s.theta2 = o.interval[1];
   }
-  bool seedGiven = !o.seed.empty();
-  if (seedGiven) {
+  if (!o.seed.empty()) {
     const auto seed = Whole<std::uint64_t>(o.seed);
     if (!seed) return Usage("--seed must be a whole number from 0 to 18446744073709551615");
     s.seed = *seed;

@@ -37,8 +37,7 @@ void WriteIntervalText(std::string& text, const std::vector<double>& values, std
 
 RequestOutcome RunSolveRequest(EquationState& s, FieldSource& fields, ResultView& view,
                                const NumberFormat& format, RequestRecord* record) {
-  // Without a record to fill, nothing is copied into one: the batch solver
-  // runs a request per line.
+  // Without a record to fill, nothing is copied into one.
   if (record) record->Clear();
   auto done = [record, &s](RequestOutcome outcome) {
     if (record) {

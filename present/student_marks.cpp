@@ -22,8 +22,7 @@ std::vector<GraphMarker> StudentMarkers(const RequestRecord& r, const GraphFrame
     y = std::clamp(y / frame.yScale, -frame.yLimit, frame.yLimit);
     std::string text;
     try {
-      text = "your value " + FormatResult(theta, r.state.iPrecision, format) +
-             (r.radians ? "" : std::string(kDegreeMark));
+      text = "your value " + WithUnit(FormatResult(theta, r.state.iPrecision, format), r.radians);
     } catch (const ArithmeticFault&) {
       text = "your value";  // too large to write: the marker still shows where
     }

@@ -55,9 +55,7 @@ class Texts {
   std::string Angle(double x) const {
     return WithUnit(Num(Div(x, AngleFactor(r_.radians))), r_.radians);
   }
-  std::string Exact(Rational piUnits) const {
-    return r_.radians ? PiText(piUnits) : DegreeText(piUnits);
-  }
+  std::string Exact(Rational piUnits) const { return ExactAngleText(piUnits, r_.radians); }
 
  private:
   const RequestRecord& r_;

@@ -22,10 +22,6 @@ std::string FunctionsText(const WorksheetSettings& s) {
   return out;
 }
 
-bool EndsWith(const std::string& s, std::string_view end) {
-  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
-
 std::string JsonString(std::string_view text) {
   std::string out;
   AppendJsonString(out, text);
@@ -175,10 +171,10 @@ Worksheet MakeWorksheet(const WorksheetSettings& settings, const NumberFormat& f
 }
 
 std::optional<WorksheetFormat> WorksheetFormatOf(const std::string& path) {
-  if (EndsWith(path, ".pdf")) return WorksheetFormat::Pdf;
-  if (EndsWith(path, ".tex")) return WorksheetFormat::Latex;
-  if (EndsWith(path, ".md")) return WorksheetFormat::Markdown;
-  if (EndsWith(path, ".jsonl")) return WorksheetFormat::JsonLines;
+  if (path.ends_with(".pdf")) return WorksheetFormat::Pdf;
+  if (path.ends_with(".tex")) return WorksheetFormat::Latex;
+  if (path.ends_with(".md")) return WorksheetFormat::Markdown;
+  if (path.ends_with(".jsonl")) return WorksheetFormat::JsonLines;
   return std::nullopt;
 }
 

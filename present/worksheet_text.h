@@ -42,7 +42,7 @@ std::string ExerciseLine(const Worksheet& w, std::size_t i);
 // the solutions in the interval and, when asked for, the numbered steps.
 std::vector<std::string> MemoLines(const Worksheet& w, std::size_t i);
 
-// "Quelmar 1.0.0 · seed 7 · level 4 · sin, cos, tan · degrees": enough to
+// "Quelmar worksheet · seed 7 · level 4 · sin, cos, tan · degrees": enough to
 // make the same sheet again, on every page's foot.
 std::string WorksheetFooter(const Worksheet& w);
 
