@@ -263,7 +263,6 @@ bool FindExactIntervalSolutions(EquationState& s, bool radians, const ExactReque
     if (range->last >= range->first) {
       // Both indices are below 2^62: the difference fits.
       const std::int64_t size = range->last - range->first + 1;
-      if (size > std::int64_t(kMaxListedSolutions)) total = kMaxListedSolutions + 1;
       total += size;
       if (total > std::int64_t(kMaxListedSolutions)) total = kMaxListedSolutions + 1;
     }

@@ -461,6 +461,18 @@ TEST(ExactPath, ExplainedFamiliesGiveTheList) {
 // holds after each request what a new record holds: nothing of the lists,
 // exact values or text of the request before survives. The order matters:
 // each row follows one whose lists are longer or of the other kind.
+// Far from 0 two exact solutions can round to one double: it is listed once,
+// and the list still ascends strictly.
+TEST(ExactPath, TwoSolutionsOfOneDoubleAreListedOnce) {
+  const RequestRecord r = SolveTexts(
+      "sin", {"1", "\u221A3/2", "19/10", "0", "4518000000000014", "4518000000000214"}, true);
+  ASSERT_EQ(r.outcome, RequestOutcome::Solved);
+  ASSERT_TRUE(r.intervalExact);
+  ASSERT_GT(r.interval.values.size(), 1u);
+  for (std::size_t i = 1; i < r.interval.values.size(); ++i)
+    EXPECT_LT(r.interval.values[i - 1], r.interval.values[i]) << i;
+}
+
 TEST(ExactPath, ReusedRecordListsAsANewOne) {
   struct Step {
     const char* why;
