@@ -384,6 +384,16 @@ class GraphWindowTest : public QObject {
     QVERIFY(g->GeneralLabel()->text().contains(QStringLiteral("Exact solutions")));
     const int header = g->ExportImage().height() - g->ChartView()->height();
     QVERIFY2(header < 6 * QFontMetrics(g->font()).height(), qPrintable(QString::number(header)));
+    // The list is cut to a few values on screen, so the height alone cannot
+    // tell; the saved picture's text can.
+    QTemporaryDir dir;
+    const QString svg = dir.filePath(QStringLiteral("graph.svg"));
+    QVERIFY(g->SaveImage(svg));
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString svgText = QString::fromUtf8(file.readAll());
+    QVERIFY(svgText.contains(QStringLiteral("θ = ")));
+    QVERIFY(!svgText.contains(QStringLiteral("Exact solutions")));
   }
 
   // Each request redraws the open window; an input error or a fault keeps
