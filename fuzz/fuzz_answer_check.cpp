@@ -13,10 +13,9 @@
 
 #include "fuzzed_request.h"
 #include "input/answer_reader.h"
-#include "input/text_fields.h"
 #include "present/answer_check.h"
-#include "present/recording_view.h"
 #include "present/solve_request.h"
+#include "present/text_request.h"
 #include "solver/constants.h"
 #include "solver/general_solution.h"
 
@@ -45,15 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool radians = data[4] & 1;
   const int precision = (data[4] >> 1) % 4;
   const std::string answer(reinterpret_cast<const char*>(data) + 5, size - 5);
-  EquationState s;
-  s.sFunction = function;
-  s.iPrecision = precision;
-  TextFields fields({"1", kQuotients[data[1] % kQuotients.size()], kNs[data[2] % kNs.size()],
-                     kKs[data[3] % kKs.size()], "0", radians ? "2π" : "360"},
-                    radians);
-  RecordingView view;
-  RequestRecord record;
-  RunSolveRequest(s, fields, view, NumberFormat{}, &record);
+  const RequestRecord record =
+      SolveTexts(function,
+                 {"1", kQuotients[data[1] % kQuotients.size()], kNs[data[2] % kNs.size()],
+                  kKs[data[3] % kKs.size()], "0", radians ? "2π" : "360"},
+                 radians, NumberFormat{}, precision);
 
   const Answer read = ReadAnswer(answer, radians);
   if (read.kind == Answer::Kind::Unreadable && read.stoppedAt > answer.size() + 1) std::abort();
@@ -75,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (!Right(CheckAnswer(record, families, precision, NumberFormat{}).verdict)) std::abort();
   if (record.interval.status == IntervalSolutions::Status::Listed) {
-    const std::string list = record.interval.values.empty() ? "no solution" : view.interval;
+    const std::string list = record.interval.values.empty() ? "no solution" : record.intervalText;
     // The list as shown is rounded to the precision: good to its digits.
     const AnswerCheck c = CheckAnswer(record, list, 3, NumberFormat{});
     if (precision == 3 && c.verdict != Verdict::Correct) std::abort();
