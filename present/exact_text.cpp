@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "present/exact_text.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "present/format_result.h"
@@ -80,7 +81,11 @@ std::string SurdText(Surd s) {
 
 std::string FractionOf(const std::string& top, const std::string& bottom) {
   const bool bracketTop = top.find('/') != std::string::npos;
-  const bool bracketBottom = bottom.find('/') != std::string::npos || bottom.front() == '-';
+  // A product below the bar is bracketed too: 2/(2√3), since 2/2√3 reads as √3.
+  const std::size_t symbol = std::min(bottom.find("π"), bottom.find("√"));
+  const bool product = symbol != std::string::npos && symbol > 0;
+  const bool bracketBottom = bottom.find('/') != std::string::npos || bottom.front() == '-' ||
+                             bottom.starts_with("−") || product;
   std::string out;
   out.reserve(top.size() + bottom.size() + 5);
   if (bracketTop) out += '(';

@@ -41,8 +41,8 @@ bool WholeDegrees(Rational v);
 std::string SurdText(Surd s);
 
 // The fraction top/bottom of two texts: a part that is a fraction itself is
-// bracketed ("1/(2/√3)", "(√3/2)/2"), and so is a negative denominator
-// ("1/(-2)").
+// bracketed ("1/(2/√3)", "(√3/2)/2"), and so are a negative denominator
+// ("1/(-2)", "1/(−2)") and a product ("2/(2√3)").
 std::string FractionOf(const std::string& top, const std::string& bottom);
 
 }  // namespace quelmar

@@ -44,7 +44,6 @@ namespace quelmar {
 namespace {
 
 constexpr std::string_view kIntegers = ", m ∈ ℤ";
-constexpr std::int32_t kWorkingPrecision = 3;
 constexpr double kHalfUnits[4] = {0.5, 0.05, 0.005, 0.0005};  // by precision
 
 constexpr std::string_view kQuadrantNames[4] = {"I", "II", "III", "IV"};
@@ -66,10 +65,6 @@ std::string QuadrantsText(const QuadrantRule& rule, bool positive) {
 // tolerance the general solution uses for k and n).
 constexpr std::int64_t kMaxDenominator = 360;
 constexpr int kNearUlps = 4;
-
-// n as a fraction in the argument ("θ/2", "3θ/4") up to this denominator,
-// or when it was typed as one; beyond it as the decimal ("0.7θ").
-constexpr std::int64_t kArgumentDenominator = 9;
 
 // A family's list of m is written out up to this many values, and as
 // "m = 0, 1, …, 99" beyond.
@@ -134,26 +129,19 @@ class Writer {
     unit_ = UnitMark(radians_);
     exactN_ = RationalNear(s_.rN, kMaxDenominator, kNearUlps);
     exactK_ = ExactRead(s_.rK);
-    a_ = Param(s_.rA, s_.sA);
-    b_ = Param(s_.rB, s_.sB);
-    n_ = Param(s_.rN, s_.sN);
-    // The raw comparisons of the writer only choose a wording: a NaN
-    // compares unequal and takes the general one, it raises nothing.
-    if (s_.rK != 0) {
-      kMagnitude_ =
-          HoldsPiOrRoot(s_.sK) ? s_.sK : Work(std::fabs(Div(s_.rK, AngleFactor(radians_))));
-      if (kMagnitude_.front() == '-') kMagnitude_.erase(0, 1);
-      kMagnitude_ += unit_;
-    }
-    argument_ = ThetaTimesN();
-    if (s_.rK != 0) Append(argument_, {s_.rK < 0 ? " - " : " + ", kMagnitude_});
+    words_ = WriteEquation(s_, radians_, precision_, format_);
   }
 
   bool radians() const { return radians_; }
   const std::string& unit() const { return unit_; }
-  const std::string& a() const { return a_; }
-  const std::string& b() const { return b_; }
-  const std::string& argument() const { return argument_; }  // "3θ + 30°"
+  const std::string& a() const { return words_.a; }
+  const std::string& b() const { return words_.b; }
+  const std::string& argument() const { return words_.argument; }  // "3θ + 30°"
+  const EquationWords& words() const { return words_; }
+  // A text of the working in the equation's minus sign.
+  std::string Signed(std::string text) const {
+    return WithMinusSign(std::move(text), words_.typed);
+  }
   std::int32_t precision() const { return precision_; }
   std::int32_t working() const { return working_; }
   char separator() const { return format_.decimalSeparator; }
@@ -167,13 +155,7 @@ class Writer {
   // decimals, since at fewer sin⁻¹(0.3) would read "3.0E-1".
   std::string Work(double v) const { return At(v, working_); }
   std::string At(double v, std::int32_t precision) const {
-    try {
-      return FormatResult(v, precision, format_);
-    } catch (const ArithmeticFault&) {
-      if (std::isnan(v)) return "NaN";
-      if (std::isinf(v)) return v < 0 ? "-∞" : "∞";
-      return detail::GeneralForm(v, format_.decimalSeparator);
-    }
+    return ValueText(v, precision, format_);
   }
   // A value in the display unit, at the precision or at the one given.
   std::string Angle(double v) const { return Num(v) + unit_; }
@@ -216,35 +198,13 @@ class Writer {
   const std::optional<Rational>& ExactN() const { return exactN_; }
   const std::optional<Rational>& ExactK() const { return exactK_; }
 
-  // A parameter as typed when symbolic, else as a working value: "√3",
-  // "2π/3", "0.5".
-  std::string Param(double value, const std::string& text) const {
-    return HoldsPiOrRoot(text) ? text : Work(value);
-  }
-
  private:
-  // "θ", "-θ", "3θ", "θ/2", "-3θ/4", "0.7θ", "πθ".
-  std::string ThetaTimesN() const {
-    if (s_.rN == 1) return "θ";
-    if (s_.rN == -1) return "-θ";
-    if (!HoldsPiOrRoot(s_.sN)) {
-      const bool typedAsFraction = s_.sN.find('/') != std::string::npos;
-      const auto n =
-          RationalNear(s_.rN, typedAsFraction ? kMaxDenominator : kArgumentDenominator, kNearUlps);
-      if (n && n->den != 1) {
-        const std::int64_t p = n->num < 0 ? -n->num : n->num;
-        return Join(
-            {n->num < 0 ? "-" : "", p != 1 ? std::to_string(p) : "", "θ/", std::to_string(n->den)});
-      }
-    }
-    return n_ + "θ";
-  }
-
   const EquationState& s_;
   bool radians_;
   std::int32_t precision_, working_;
   const NumberFormat& format_;
-  std::string unit_, a_, b_, n_, kMagnitude_, argument_;
+  std::string unit_;
+  EquationWords words_;
   std::optional<Rational> exactN_, exactK_;
 };
 
@@ -299,15 +259,6 @@ std::string ReasonText(const EquationState& s, const Writer& w) {
     return "cos(x) = " + quotient +
            " is so close to 0 (below about 5.6E-309) that arccos of it cannot be computed.";
   return "No solution could be computed for " + quotient + ".";
-}
-
-// "2·sin(3θ + 30°) = √3", a of 1 or -1 written as the sign alone.
-std::string EquationOf(const EquationState& s, Function f, const Writer& w) {
-  return Join({s.rA == -1  ? "-"
-               : s.rA == 1 ? ""
-                           : w.a(),
-               s.rA == -1 || s.rA == 1 ? "" : "·", RowOf(f).name, "(", w.argument(),
-               ") = ", w.b()});
 }
 
 // One family as the working writes it: the base and period in x (radians)
@@ -386,7 +337,7 @@ std::string DividedStep(const EquationState& s, const GeneralSolution& g, const 
   // that is the value itself.
   auto value = [&](const std::string& fraction) {
     const std::string v = g.standardQ ? exactQ : w.Work(g.q);
-    return v == fraction ? std::string() : Join({" = ", v});
+    return w.Signed(v) == w.Signed(fraction) ? std::string() : Join({" = ", v});
   };
   std::string step;
   step.reserve(96);
@@ -717,7 +668,7 @@ Explanation ExplainState(const EquationState& s, bool radians, std::int32_t prec
   if (!f) return e;
   const Writer w(s, radians, precision, format);
   try {
-    e.equation = EquationOf(s, *f, w);
+    e.equation = EquationText(s, w.words());
     const GeneralSolution g = SolveGeneral(s, radians);
     if (!g.solvable) {
       e.reason = ReasonText(s, w);
@@ -745,22 +696,12 @@ Explanation ExplainState(const EquationState& s, bool radians, std::int32_t prec
     if (!e.note.empty()) e.note += " ";
     e.note += Join({"The rest of the explanation is left out: ", fault.what(), "."});
   }
+  // The working writes its minus signs as the equation does.
+  for (std::string& step : e.steps) step = w.Signed(std::move(step));
   return e;
 }
 
 }  // namespace
-
-std::string EquationText(const EquationState& s, bool radians, std::int32_t precision,
-                         const NumberFormat& format) {
-  const auto f = FindFunction(s.sFunction);
-  if (!f) return "";
-  return EquationOf(s, *f, Writer(s, radians, precision, format));
-}
-
-std::string ArgumentText(const EquationState& s, bool radians, std::int32_t precision,
-                         const NumberFormat& format) {
-  return Writer(s, radians, precision, format).argument();
-}
 
 Explanation Explain(const EquationState& s, bool radians, std::int32_t precision,
                     const NumberFormat& format) {

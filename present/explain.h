@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "input/number_format.h"
+#include "present/equation_text.h"
 #include "present/solve_request.h"
 #include "solver/equation_state.h"
 
@@ -76,15 +77,5 @@ Explanation Explain(const RequestRecord& record, const NumberFormat& format);
 // The same from the equation state alone, without the interval's steps.
 Explanation Explain(const EquationState& state, bool radians, std::int32_t precision,
                     const NumberFormat& format);
-
-// The equation as text, "2·sin(3θ + 30°) = 1": a, b, n and k at the
-// precision (k in the display unit), a symbolic parameter text (π, √) as
-// typed; a factor 1 and a term 0 are left out.
-std::string EquationText(const EquationState& state, bool radians, std::int32_t precision,
-                         const NumberFormat& format);
-
-// The function's argument as EquationText writes it, "3θ + 30°".
-std::string ArgumentText(const EquationState& state, bool radians, std::int32_t precision,
-                         const NumberFormat& format);
 
 }  // namespace quelmar

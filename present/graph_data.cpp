@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "present/equation_text.h"
 #include "present/format_result.h"
 #include "present/messages.h"
 #include "solver/arith.h"
@@ -469,7 +470,7 @@ GraphFrame BuildGraphFrame(const RequestRecord& r, GraphView v, const NumberForm
   out.yTicks = YTicks(realLimit, format);
   for (GraphTick& t : out.yTicks) t.value = Div(t.value, out.yScale);
   out.b = Div(r.state.rB, out.yScale);
-  out.bLabel = "y = " + r.state.sB;
+  out.bLabel = "y = " + WriteEquation(r.state, r.radians, r.state.iPrecision, format).b;
   FindPoles(r, v, out);
   SampleCurve(r, v, out.yLimit, plotPixels, out);
   if (r.outcome == RequestOutcome::Solved) {

@@ -189,16 +189,16 @@ INSTANTIATE_TEST_SUITE_P(Table, Working, ::testing::Values(
     WorkingCase{"SinNegativeRadians", "sin", {"2", "-1", "1", "0", "0", "2π"}, true, "sin(θ) = -1/2\nReference angle: sin⁻¹(1/2) = π/6\nsin is negative in quadrants III and IV: θ = 7π/6 + 2π·m or θ = 11π/6 + 2π·m\nθ = 7π/6 + 2π·m or θ = 11π/6 + 2π·m, m ∈ ℤ\n0 ≤ θ ≤ 2π: m = 0 for 7π/6 + 2π·m and m = 0 for 11π/6 + 2π·m\nθ = 7π/6, 11π/6\nThe principal solution θ₀ = -π/6 lies outside [0; 2π], so it is not among these solutions."},
     // cos as ±: the m of the second family count from -60°.
     WorkingCase{"CosPositiveDegrees", "cos", {"2", "1", "1", "0", "0", "360"}, false, "cos(θ) = 1/2\nReference angle: cos⁻¹(1/2) = 60°\ncos is positive in quadrants I and IV: θ = ±60° + 360°·m\nθ = 60° + 360°·m or θ = 300° + 360°·m, m ∈ ℤ\n0° ≤ θ ≤ 360°: m = 0 for 60° + 360°·m and m = 1 for -60° + 360°·m\nθ = 60°, 300°"},
-    WorkingCase{"CosNegativeKInPi", "cos", {"2", "-√3", "2", "π/3", "0", "2π"}, true, "cos(2θ + π/3) = -√3/2\nReference angle: cos⁻¹(√3/2) = π/6\ncos is negative in quadrants II and III: 2θ + π/3 = ±5π/6 + 2π·m\nθ = π/4 + π·m or θ = 5π/12 + π·m, m ∈ ℤ\n0 ≤ θ ≤ 2π gives π/3 ≤ 2θ + π/3 ≤ 13π/3: m = 0, 1 for 5π/6 + 2π·m and m = 1, 2 for -5π/6 + 2π·m\nθ = π/4, 5π/12, 5π/4, 17π/12"},
+    WorkingCase{"CosNegativeKInPi", "cos", {"2", "-√3", "2", "π/3", "0", "2π"}, true, "cos(2θ + π/3) = −√3/2\nReference angle: cos⁻¹(√3/2) = π/6\ncos is negative in quadrants II and III: 2θ + π/3 = ±5π/6 + 2π·m\nθ = π/4 + π·m or θ = 5π/12 + π·m, m ∈ ℤ\n0 ≤ θ ≤ 2π gives π/3 ≤ 2θ + π/3 ≤ 13π/3: m = 0, 1 for 5π/6 + 2π·m and m = 1, 2 for −5π/6 + 2π·m\nθ = π/4, 5π/12, 5π/4, 17π/12"},
     // n of 0.5 is written θ/2; a of 1 divides nothing.
     WorkingCase{"TanHalfN", "tan", {"1", "1", "0.5", "0", "-π", "π"}, true, "tan(θ/2) = 1\nReference angle: tan⁻¹(1) = π/4\ntan is positive in quadrants I and III: θ/2 = π/4 + π·m\nθ = π/2 + 2π·m, m ∈ ℤ\n-π ≤ θ ≤ π gives -π/2 ≤ θ/2 ≤ π/2: m = 0\nθ = π/2"},
     // A negative n turns the argument's interval round.
-    WorkingCase{"TanNegativeN", "tan", {"3", "-√3", "-2", "0", "0", "180"}, false, "tan(-2θ) = -√3/3\nReference angle: tan⁻¹(√3/3) = 30°\ntan is negative in quadrants II and IV: -2θ = 150° + 180°·m\nθ = 15° + 90°·m, m ∈ ℤ\n0° ≤ θ ≤ 180° gives -360° ≤ -2θ ≤ 0°: m = -2, -1\nθ = 15°, 105°"},
-    WorkingCase{"CotanNegativeRadians", "cotan", {"2", "-2", "1", "π/4", "0", "2π"}, true, "cotan(θ + π/4) = -2/2, so tan(θ + π/4) = 2/(-2) = -1\nReference angle: tan⁻¹(1) = π/4\ntan is negative in quadrants II and IV: θ + π/4 = 3π/4 + π·m\nθ = π/2 + π·m, m ∈ ℤ\n0 ≤ θ ≤ 2π gives π/4 ≤ θ + π/4 ≤ 9π/4: m = 0, 1\nθ = π/2, 3π/2\nThe principal solution θ₀ = -π/2 lies outside [0; 2π], so it is not among these solutions."},
+    WorkingCase{"TanNegativeN", "tan", {"3", "-√3", "-2", "0", "0", "180"}, false, "tan(−2θ) = −√3/3\nReference angle: tan⁻¹(√3/3) = 30°\ntan is negative in quadrants II and IV: −2θ = 150° + 180°·m\nθ = 15° + 90°·m, m ∈ ℤ\n0° ≤ θ ≤ 180° gives −360° ≤ −2θ ≤ 0°: m = −2, −1\nθ = 15°, 105°"},
+    WorkingCase{"CotanNegativeRadians", "cotan", {"2", "-2", "1", "π/4", "0", "2π"}, true, "cotan(θ + π/4) = −2/2, so tan(θ + π/4) = 2/(−2) = −1\nReference angle: tan⁻¹(1) = π/4\ntan is negative in quadrants II and IV: θ + π/4 = 3π/4 + π·m\nθ = π/2 + π·m, m ∈ ℤ\n0 ≤ θ ≤ 2π gives π/4 ≤ θ + π/4 ≤ 9π/4: m = 0, 1\nθ = π/2, 3π/2\nThe principal solution θ₀ = −π/2 lies outside [0; 2π], so it is not among these solutions."},
     WorkingCase{"SecNegativeA", "sec", {"-1", "2", "1", "0", "0", "2π"}, true, "sec(θ) = 2/(-1), so cos(θ) = -1/2\nReference angle: cos⁻¹(1/2) = π/3\ncos is negative in quadrants II and III: θ = ±2π/3 + 2π·m\nθ = 2π/3 + 2π·m or θ = 4π/3 + 2π·m, m ∈ ℤ\n0 ≤ θ ≤ 2π: m = 0 for 2π/3 + 2π·m and m = 1 for -2π/3 + 2π·m\nθ = 2π/3, 4π/3"},
     // A fraction inside a fraction is bracketed.
     WorkingCase{"CosecOfAFraction", "cosec", {"1", "2/√3", "1", "0", "0", "360"}, false, "cosec(θ) = 2/√3, so sin(θ) = 1/(2/√3) = √3/2\nReference angle: sin⁻¹(√3/2) = 60°\nsin is positive in quadrants I and II: θ = 60° + 360°·m or θ = 120° + 360°·m\nθ = 60° + 360°·m or θ = 120° + 360°·m, m ∈ ℤ\n0° ≤ θ ≤ 360°: m = 0 for 60° + 360°·m and m = 0 for 120° + 360°·m\nθ = 60°, 120°"},
-    WorkingCase{"CosecFractionalNegativeN", "cosec", {"1", "-2", "-1.5", "π/6", "0", "2π"}, true, "cosec(-3θ/2 + π/6) = -2, so sin(-3θ/2 + π/6) = 1/(-2) = -1/2\nReference angle: sin⁻¹(1/2) = π/6\nsin is negative in quadrants III and IV: -3θ/2 + π/6 = 7π/6 + 2π·m or -3θ/2 + π/6 = 11π/6 + 2π·m\nθ = 2π/9 + 4π/3·m or θ = 2π/3 + 4π/3·m, m ∈ ℤ\n0 ≤ θ ≤ 2π gives -17π/6 ≤ -3θ/2 + π/6 ≤ π/6: m = -2, -1 for 7π/6 + 2π·m and m = -2, -1 for 11π/6 + 2π·m\nθ = 2π/9, 2π/3, 14π/9, 2π"},
+    WorkingCase{"CosecFractionalNegativeN", "cosec", {"1", "-2", "-1.5", "π/6", "0", "2π"}, true, "cosec(−3θ/2 + π/6) = −2, so sin(−3θ/2 + π/6) = 1/(−2) = −1/2\nReference angle: sin⁻¹(1/2) = π/6\nsin is negative in quadrants III and IV: −3θ/2 + π/6 = 7π/6 + 2π·m or −3θ/2 + π/6 = 11π/6 + 2π·m\nθ = 2π/9 + 4π/3·m or θ = 2π/3 + 4π/3·m, m ∈ ℤ\n0 ≤ θ ≤ 2π gives −17π/6 ≤ −3θ/2 + π/6 ≤ π/6: m = −2, −1 for 7π/6 + 2π·m and m = −2, −1 for 11π/6 + 2π·m\nθ = 2π/9, 2π/3, 14π/9, 2π"},
     // No exact value but the periods: decimals with three digits, 2π as it is.
     WorkingCase{"NotStandardRadians", "sin", {"2π/3", "1", "1", "0", "0", "2π"}, true, "sin(θ) = 1/(2π/3) = 0.477\nReference angle: sin⁻¹(0.477) = 0.498\nsin is positive in quadrants I and II: θ = 0.498 + 2π·m or θ = 2.644 + 2π·m\nθ = 0.498 + 2π·m or θ = 2.644 + 2π·m, m ∈ ℤ\n0 ≤ θ ≤ 2π: m = 0 for 0.498 + 2π·m and m = 0 for 2.644 + 2π·m\nθ = 0.498, 2.644"},
     // The period 2π/n is exact with a rational n also where the base is not.
@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Steps, ::testing::Values(
     StepCase{"CotanRootsFamily", "cotan", "2", "0", 2, "cotan is 0 at 90° and 270°: θ = 90° + 180°·m"},
     // The quotient as a fraction, and beside it its exact value or decimal.
     StepCase{"CotanTurnedOver", "cotan", "1", "√3", 0, "cotan(θ) = √3, so tan(θ) = 1/√3 = √3/3"},
-    StepCase{"SymbolicQuotient", "cos", "2", "-√3", 0, "cos(θ) = -√3/2"},
+    StepCase{"SymbolicQuotient", "cos", "2", "-√3", 0, "cos(θ) = −√3/2"},
     StepCase{"ExactBesideTheQuotient", "sin", "1", "0.5", 0, "sin(θ) = 0.5 = 1/2"},
     StepCase{"FractionOverA", "sin", "2", "√3/2", 0, "sin(θ) = (√3/2)/2 = 0.433"},
     // The exact families in x need only the quotient, not a k that is a fraction of π.
@@ -333,8 +333,8 @@ TEST_P(Equation, Text) {
 INSTANTIATE_TEST_SUITE_P(Table, Equation, ::testing::Values(
     EquationCase{"FactorOneAndTermZeroLeftOut", "cos", "1", "0.5", "1", "0", false, "cos(θ) = 0.5"},
     EquationCase{"MinusOneAndNegativeK", "tan", "-1", "2", "-1", "-45", false, "-tan(-θ - 45°) = 2"},
-    EquationCase{"SymbolicAsTyped", "sin", "2", "-√3", "2", "π/6", true, "2·sin(2θ + π/6) = -√3"},
-    EquationCase{"NegativeSymbolicK", "cosec", "0.25", "1", "1.5", "-2π/3", true, "0.25·cosec(3θ/2 - 2π/3) = 1"},
+    EquationCase{"SymbolicAsTyped", "sin", "2", "-√3", "2", "π/6", true, "2·sin(2θ + π/6) = −√3"},
+    EquationCase{"NegativeSymbolicK", "cosec", "0.25", "1", "1.5", "-2π/3", true, "0.25·cosec(3θ/2 − 2π/3) = 1"},
     // n as the fraction a textbook writes, up to twelfths; beyond, the decimal.
     EquationCase{"HalfN", "tan", "1", "1", "0.5", "0", false, "tan(θ/2) = 1"},
     EquationCase{"NegativeFractionN", "sin", "1", "0.5", "-0.75", "0", false, "sin(-3θ/4) = 0.5"},

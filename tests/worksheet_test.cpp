@@ -29,7 +29,7 @@ TEST(Worksheet, SameSeedSameSheetOnEveryMachine) {
   ASSERT_EQ(sheet.size(), 10u);
   const Worksheet w = MakeWorksheet(Settings(7, 4), NumberFormat{});
   EXPECT_EQ(ExerciseLine(w, 0), "1. Solve 2·cotan(4θ - 45°) = 2 for θ in [0°; 360°].");
-  EXPECT_EQ(ExerciseLine(w, 1), "2. Solve -2·sec(2θ - 120°) = -4√3/3 for θ in [0°; 360°].");
+  EXPECT_EQ(ExerciseLine(w, 1), "2. Solve −2·sec(2θ − 120°) = −4√3/3 for θ in [0°; 360°].");
   EXPECT_EQ(GenerateWorksheet(Settings(7, 4))[9].texts, sheet[9].texts);
   EXPECT_NE(GenerateWorksheet(Settings(8, 4))[0].texts, sheet[0].texts);
 }
@@ -178,7 +178,7 @@ TEST(WorksheetText, Formats) {
   EXPECT_NE(tex.find("cotan(4$\\theta$ - 45$^\\circ$) = 2"), std::string::npos) << tex;
   EXPECT_EQ(tex.substr(tex.size() - 15), "\\end{document}\n");
   EXPECT_EQ(tex.find("θ"), std::string::npos);
-  EXPECT_NE(tex.find("-4$\\sqrt{3}$/3"), std::string::npos) << tex;  // no √ left for pdflatex
+  EXPECT_NE(tex.find("$-$4$\\sqrt{3}$/3"), std::string::npos) << tex;  // no √ left for pdflatex
   EXPECT_EQ(tex.find("√"), std::string::npos);
 
   const std::string lines = WorksheetJsonLines(w, false);

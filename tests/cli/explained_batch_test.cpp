@@ -9,6 +9,7 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -22,8 +23,10 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 
 // "5π/6", "-π", "2π", "0" in units of pi as radians; "100/3°", "30°" as
-// degrees; a plain decimal "0.524" as itself.
+// degrees; a plain decimal "0.524" as itself; the minus sign U+2212 as "-".
 double ValueOf(std::string text) {
+  for (std::size_t minus; (minus = text.find("−")) != std::string::npos;)
+    text.replace(minus, std::string_view("−").size(), "-");
   double scale = 1;
   if (const auto deg = text.find("°"); deg != std::string::npos) text.erase(deg);
   if (const auto pi = text.find("π"); pi != std::string::npos) {
