@@ -208,6 +208,12 @@ INSTANTIATE_TEST_SUITE_P(Table, Working, ::testing::Values(
     // Degrees as decimals, never 45/2°.
     WorkingCase{"HalfDegrees", "tan", {"1", "1", "2", "0", "0", "180"}, false, "tan(2θ) = 1\nReference angle: tan⁻¹(1) = 45°\ntan is positive in quadrants I and III: 2θ = 45° + 180°·m\nθ = 22.5° + 90°·m, m ∈ ℤ\n0° ≤ θ ≤ 180° gives 0° ≤ 2θ ≤ 360°: m = 0, 1\nθ = 22.5°, 112.5°"},
     WorkingCase{"NoneInTheInterval", "sin", {"2", "1", "1", "0", "200", "300"}, false, "sin(θ) = 1/2\nReference angle: sin⁻¹(1/2) = 30°\nsin is positive in quadrants I and II: θ = 30° + 360°·m or θ = 150° + 360°·m\nθ = 30° + 360°·m or θ = 150° + 360°·m, m ∈ ℤ\n200° ≤ θ ≤ 300°: no m falls inside, so there is no solution in the interval\nThe principal solution θ₀ = 30° lies outside [200°; 300°], so it is not among these solutions."},
+    // A lower bound with no exact form keeps its unit (dropping "°" from the decimal bound passed before).
+    WorkingCase{"DecimalLowerBound", "sin", {"2", "1", "1", "0", "10.123456789", "360"}, false, "sin(θ) = 1/2\nReference angle: sin⁻¹(1/2) = 30°\nsin is positive in quadrants I and II: θ = 30° + 360°·m or θ = 150° + 360°·m\nθ = 30° + 360°·m or θ = 150° + 360°·m, m ∈ ℤ\n10.123° ≤ θ ≤ 360°: m = 0 for 30° + 360°·m and m = 0 for 150° + 360°·m\nθ = 30°, 150°"},
+    // A period below one degree keeps its leading 0 (".5°·m" when the zero padding was one short).
+    WorkingCase{"PeriodBelowOneDegree", "sin", {"1", "0", "360", "0", "0", "1"}, false, "sin(360θ) = 0\nReference angle: sin⁻¹(0) = 0°\nsin is 0 at 0° and 180°: 360θ = 180°·m\nθ = 0.5°·m, m ∈ ℤ\n0° ≤ θ ≤ 1° gives 0° ≤ 360θ ≤ 360°: m = 0, 1, 2\nθ = 0°, 0.5°, 1°"},
+    // The principal solution above the upper bound is said to lie outside (only the lower bound was compared before).
+    WorkingCase{"PrincipalAboveTheInterval", "sin", {"2", "1", "1", "0", "0", "20"}, false, "sin(θ) = 1/2\nReference angle: sin⁻¹(1/2) = 30°\nsin is positive in quadrants I and II: θ = 30° + 360°·m or θ = 150° + 360°·m\nθ = 30° + 360°·m or θ = 150° + 360°·m, m ∈ ℤ\n0° ≤ θ ≤ 20°: no m falls inside, so there is no solution in the interval\nThe principal solution θ₀ = 30° lies outside [0°; 20°], so it is not among these solutions."},
     WorkingCase{"TooManyToList", "sin", {"1", "0.5", "1", "0", "0", "7200000"}, false, "sin(θ) = 0.5 = 1/2\nReference angle: sin⁻¹(1/2) = 30°\nsin is positive in quadrants I and II: θ = 30° + 360°·m or θ = 150° + 360°·m\nθ = 30° + 360°·m or θ = 150° + 360°·m, m ∈ ℤ\n0° ≤ θ ≤ 7200000°: Too many solutions to list"}
 ));
 // clang-format on
