@@ -262,6 +262,10 @@ INSTANTIATE_TEST_SUITE_P(Table, Steps, ::testing::Values(
     StepCase{"SymbolicQuotient", "cos", "2", "-√3", 0, "cos(θ) = −√3/2"},
     StepCase{"ExactBesideTheQuotient", "sin", "1", "0.5", 0, "sin(θ) = 0.5 = 1/2"},
     StepCase{"FractionOverA", "sin", "2", "√3/2", 0, "sin(θ) = (√3/2)/2 = 0.433"},
+    // A product below the bar is bracketed: 2/2√3 reads as √3.
+    StepCase{"ProductBelowTheBar", "cotan", "2", "2√3", 0, "cotan(θ) = 2√3/2, so tan(θ) = 2/(2√3) = √3/3"},
+    // One minus sign: the typed −√2 over 2 is the exact value, not written twice ("−√2/2 = -√2/2").
+    StepCase{"OneMinusSign", "sin", "2", "−√2", 0, "sin(θ) = −√2/2"},
     // The exact families in x need only the quotient, not a k that is a fraction of π.
     StepCase{"ExactInXWithKNotAFractionOfPi", "sin", "2", "1", 2, "sin is positive in quadrants I and II: θ + 0.1 = π/6 + 2π·m or θ + 0.1 = 5π/6 + 2π·m", true, 3, "0.1"},
     // At 0 decimals the working is exact, or keeps three decimals.

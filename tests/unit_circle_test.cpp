@@ -136,6 +136,49 @@ INSTANTIATE_TEST_SUITE_P(Table, UnitCircleSolved, ::testing::Values(
 ));
 // clang-format on
 
+struct TypedCase {
+  const char* why;
+  const char* function;
+  std::array<std::string, 4> texts;  // a, b, n, k
+  bool radians;
+  int precision;
+  const char* lineLabel;
+  const char* relation;
+  const char* argument;
+  const char* reference;
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.why; }
+
+class UnitCircleAsTyped : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(UnitCircleAsTyped, QTheReferenceAngleOfItAndX) {
+  const TypedCase& c = GetParam();
+  const auto& t = c.texts;
+  const RequestRecord r = SolveTexts(c.function, {t[0], t[1], t[2], t[3], "0", "360"}, c.radians,
+                                     NumberFormat{}, c.precision);
+  ASSERT_EQ(r.outcome, RequestOutcome::Solved);
+  const UnitCircle u = BuildUnitCircle(&r, NumberFormat{});
+  EXPECT_EQ(u.lineLabel, c.lineLabel);
+  EXPECT_EQ(u.relation, c.relation);
+  EXPECT_EQ(u.argument, c.argument);
+  EXPECT_EQ(u.referenceLabel, c.reference);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, UnitCircleAsTyped, ::testing::Values(
+    // cot's own value was the decimal 1.732.
+    TypedCase{"CotanRootThree", "cotan", {"1", "√3", "1", "0"}, false, 3, "tan x = √3/3", "cotan x = √3, so tan x = √3/3", "x = θ", "30°"},
+    // q was 0.7 at 1 decimal beside the 41.8° of 2/3 (sin⁻¹ 0.7 is 44.4°).
+    TypedCase{"WholeAAndBAtOneDecimal", "sin", {"3", "2", "1", "0"}, false, 1, "y = 2/3", "sin x = 2/3", "x = θ", "41.8°"},
+    // Decimals keep the working's digits, of which the reference angle is the arcsine.
+    TypedCase{"DecimalsAtOneDecimal", "sin", {"3.1", "2.2", "1", "0"}, false, 1, "y = 0.71", "sin x = 0.71", "x = θ", "45.2°"},
+    // The line was "x = -1/2" beside "cos x", and nowhere said x = θ/2.
+    TypedCase{"CosOfHalfTheta", "cos", {"1", "-1/2", "1/2", "0"}, false, 3, "cos x = −1/2", "cos x = −1/2", "x = θ/2", "60°"},
+    TypedCase{"ArgumentWithK", "tan", {"1", "1", "3", "30"}, false, 3, "tan x = 1", "tan x = 1", "x = 3θ + 30°", "45°"}
+));
+// clang-format on
+
 struct UnsolvedCase {
   const char* why;
   const char* function;
