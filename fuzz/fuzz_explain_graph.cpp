@@ -21,7 +21,9 @@
 //   is finite and holds every point, and the markers lie inside the view;
 //   a frame with finite parameters always builds.
 // - sampled to a plot's width, no more samples than the rule allows; the
-//   line's label inside the plot and, when free, clear of every marker.
+//   line's label inside the plot and, when free, clear of every marker;
+// - a parameter's typed form, as the views write it, reads back to the
+//   value of the text typed, to the bit; the equation's text is never empty.
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -31,8 +33,10 @@
 #include <vector>
 
 #include "fuzzed_request.h"
+#include "input/parse_parameter.h"
 #include "input/text_fields.h"
 #include "input/text_to_real.h"
+#include "present/equation_text.h"
 #include "present/explain.h"
 #include "present/graph_data.h"
 #include "present/graph_labels.h"
@@ -221,6 +225,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (r.outcome == RequestOutcome::InputError) return 0;
+
+  // The typed forms of a, b, n and k read back to what was typed.
+  for (std::size_t i = 0; i < 4; ++i) {
+    const auto typed = TypedExactText(texts[i], NumberFormat{});
+    double value = 0, back = 0;
+    if (!typed || ReadParameterText(texts[i], NumberFormat{}, AngleUse::kDegrees, value) !=
+                      ParameterProblem::kNone)
+      continue;
+    CHECK(ReadParameterText(*typed, NumberFormat{}, AngleUse::kDegrees, back) ==
+          ParameterProblem::kNone);
+    CHECK(std::signbit(back) == std::signbit(value) && (back == value || value != value));
+  }
+  CHECK(!EquationText(r.state, r.radians, precision, NumberFormat{}).empty());
 
   // No fault leaves the explanation.
   try {

@@ -6,11 +6,15 @@
 // one or two angles of one turn exactly when solved, ascending in [0, 2*pi),
 // on the circle, where the direct function takes q, inside the shaded
 // quadrants; the reference arc of at most a right angle ending at the first
-// angle's side; the line inside the picture.
+// angle's side; the line inside the picture; x named; at two sizes every
+// label a finite box, and each free one inside the picture and clear of
+// every label placed before it.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "fuzzed_request.h"
 #include "input/text_fields.h"
@@ -38,6 +42,29 @@ int QuadrantOf(double x) {
   for (int i = 0; i < 4; ++i)
     if (x > quarter * i + slack && x < quarter * (i + 1) - slack) return i;
   return -1;
+}
+
+// The labels as PlaceCircleLabels places them for a font of fixed advance.
+void CheckLabels(const UnitCircle& c) {
+  const MeasureCircleText measure = [](std::string_view text) {
+    return CircleTextSize{7.5 * double(text.size()), 17};
+  };
+  for (const double side : {150.0, 450.0}) {
+    const double margin = 40;
+    const std::vector<CircleLabel> labels = PlaceCircleLabels(c, side, margin, measure);
+    Check(labels.size() >= 6);  // the numerals and both axes' 1
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      const CircleLabel& l = labels[i];
+      Check(std::isfinite(l.x) && std::isfinite(l.y) && l.width >= 0 && l.height >= 0);
+      if (!l.free) continue;
+      Check(l.x >= -margin && l.x + l.width <= side + margin && l.y >= 0 && l.y + l.height <= side);
+      for (std::size_t j = 0; j < i; ++j) {
+        const CircleLabel& o = labels[j];
+        Check(!(l.x < o.x + o.width && o.x < l.x + l.width && l.y < o.y + o.height &&
+                o.y < l.y + l.height));
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -74,6 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   Check(c.solvable == (r.outcome == RequestOutcome::Solved));
+  Check(c.argument.rfind("x = ", 0) == 0);
+  CheckLabels(c);
   Check(std::isfinite(c.lineAt) && std::fabs(c.lineAt) < c.extent && c.extent <= 2.5);
   if (c.hasLine) Check(!c.lineLabel.empty() && !c.relation.empty());
   if (!c.solvable) {

@@ -321,12 +321,25 @@ std::vector<CircleLabel> PlaceCircleLabels(const UnitCircle& c, double side, dou
                                            const MeasureCircleText& measure) {
   std::vector<CircleLabel> placed;
   if (!c.drawn) return placed;
-  // The angles' points, which no label may cover.
+  // The angles' points and the tangent's point (1, q), which no label may
+  // cover, and the line of q, which only its own label may touch.
   std::vector<CircleLabel> points;
-  for (const CircleAngle& a : c.angles)
-    points.push_back({CircleLabelKind::Angle, "", CirclePixelX(c, side, a.cx) - kPointRadius,
-                      CirclePixelY(c, side, a.cy) - kPointRadius, 2 * kPointRadius,
+  auto point = [&](double x, double y) {
+    points.push_back({CircleLabelKind::Angle, "", CirclePixelX(c, side, x) - kPointRadius,
+                      CirclePixelY(c, side, y) - kPointRadius, 2 * kPointRadius,
                       2 * kPointRadius, true});
+  };
+  for (const CircleAngle& a : c.angles) point(a.cx, a.cy);
+  if (c.hasLine && c.line == CircleLine::Tangent && !c.lineBeyond) point(1, c.lineAt);
+  CircleLabel line{CircleLabelKind::Line, "", 0, 0, 0, 0, true};
+  if (c.hasLine) {
+    if (c.line == CircleLine::Horizontal)
+      line = {CircleLabelKind::Line, "", 0, CirclePixelY(c, side, c.lineAt) - 1, side, 2, true};
+    else
+      line = {CircleLabelKind::Line, "",
+              CirclePixelX(c, side, c.line == CircleLine::Vertical ? c.lineAt : 1) - 1, 0, 2, side,
+              true};
+  }
   auto inside = [&](const CircleLabel& b) {
     return b.x >= -margin && b.x + b.width <= side + margin && b.y >= 0 && b.y + b.height <= side;
   };
@@ -340,7 +353,7 @@ std::vector<CircleLabel> PlaceCircleLabels(const UnitCircle& c, double side, dou
       if (meets(p, b)) return false;
     for (const CircleLabel& p : points)
       if (meets(p, b)) return false;
-    return true;
+    return b.kind == CircleLabelKind::Line || !meets(line, b);
   };
   // The box of a text beside the circle's point (x, y), away from it in
   // the picture's direction (dx, dy), y down: to its right for dx > 0.3,
@@ -370,8 +383,8 @@ std::vector<CircleLabel> PlaceCircleLabels(const UnitCircle& c, double side, dou
   const double corner = c.extent - kNumeralInset;
   for (int i = 0; i < 4; ++i) {
     const double sx = i == 0 || i == 3 ? 1 : -1, sy = i < 2 ? 1 : -1;
-    placed.push_back(beside(CircleLabelKind::Numeral, std::string(kNumerals[i]), sx * corner,
-                            sy * corner, 0, 0));
+    place({beside(CircleLabelKind::Numeral, std::string(kNumerals[i]), sx * corner, sy * corner, 0,
+                  0)});
   }
   // 1 on each axis beside the axis' point of the circle, clear of an
   // angle's point there.
@@ -388,7 +401,7 @@ std::vector<CircleLabel> PlaceCircleLabels(const UnitCircle& c, double side, dou
   for (const CircleAngle& a : c.angles) {
     std::vector<CircleLabel> places;
     for (const double r : {kLabelRadius, kLabelRadius + 0.16})
-      for (const double turn : {0.0, 0.14, -0.14, 0.28, -0.28}) {
+      for (const double turn : {0.0, 0.14, -0.14, 0.28, -0.28, 0.42, -0.42}) {
         // x in [0, 2*pi) and a small turn: finite.
         const double at = a.x + turn;
         places.push_back(beside(CircleLabelKind::Angle, a.label, r * std::cos(at), r * std::sin(at),
@@ -410,7 +423,7 @@ std::vector<CircleLabel> PlaceCircleLabels(const UnitCircle& c, double side, dou
         break;
       case CircleLine::Vertical:
         for (double y = e; y >= -e; y -= kLineStep)
-          for (const double dx : {c.lineAt < 0 ? 1.0 : -1.0, c.lineAt < 0 ? -1.0 : 1.0})
+          for (const double dx : {c.lineAt < 0 ? -1.0 : 1.0, c.lineAt < 0 ? 1.0 : -1.0})
             places.push_back(beside(CircleLabelKind::Line, c.lineLabel, c.lineAt, y, dx, 1));
         break;
       case CircleLine::Tangent:
