@@ -81,7 +81,10 @@ std::string ValueText(double v, std::int32_t precision, const NumberFormat& form
 std::optional<std::string> TypedExactText(std::string_view text, const NumberFormat& format) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  if (text.empty()) return std::nullopt;
+  // Only a text with a slash, π, √ or the letters of pi and sqrt can be a
+  // form: the common decimals go no further (π and √ start with the bytes
+  // 0xCF and 0xE2).
+  if (text.find_first_of("/\xCF\xE2pPsS") == std::string_view::npos) return std::nullopt;
   const ValueRead r = ReadValue(text, 0, format);
   if (r.end != text.size() || r.problem != ValueProblem::kNone) return std::nullopt;
   if (r.degrees) text.remove_suffix(kDegreeMark.size());
