@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one text of the equation: a parameter's typed form, and the equation
-// as every view writes it, from the title to the answer check's notes.
+// as every view writes it, from the graph's title to the answer check's
+// notes.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,7 +10,7 @@
 #include "input/equation_reader.h"
 #include "present/answer_check.h"
 #include "present/equation_text.h"
-#include "present/explain.h"
+#include "present/graph_caption.h"
 #include "present/graph_data.h"
 #include "present/text_request.h"
 #include "present/unit_circle.h"
@@ -90,7 +91,8 @@ TEST_P(EveryView, WritesTheFormsTyped) {
   const ViewsCase& c = GetParam();
   const RequestRecord r = SolveLine(c);
   ASSERT_EQ(r.outcome, RequestOutcome::Solved);
-  const Explanation e = Explain(r, NumberFormat{});
+  // The graph's title, whose left side is also its legend, and its steps.
+  const GraphExplanation e = ExplainForGraph(r, NumberFormat{});
   EXPECT_EQ(e.equation, c.title);
   ASSERT_FALSE(e.steps.empty());
   EXPECT_EQ(e.steps[0], c.divided);
