@@ -30,9 +30,7 @@
 #include <optional>
 #include <utility>
 
-#include "input/parse_parameter.h"
 #include "present/exact_text.h"
-#include "present/format_result.h"
 #include "present/messages.h"
 #include "solver/arith.h"
 #include "solver/constants.h"
@@ -334,7 +332,7 @@ std::string DividedStep(const EquationState& s, const GeneralSolution& g, const 
   const std::string& arg = w.argument();
   const std::string exactQ = g.standardQ ? SurdText(g.exactQ) : "";
   // " = √3/2" or " = 0.866" after a quotient written as a fraction, unless
-  // that is the value itself.
+  // that is the value itself, in either minus sign.
   auto value = [&](const std::string& fraction) {
     const std::string v = g.standardQ ? exactQ : w.Work(g.q);
     return w.Signed(v) == w.Signed(fraction) ? std::string() : Join({" = ", v});
