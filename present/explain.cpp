@@ -669,7 +669,7 @@ Explanation ExplainState(const EquationState& s, bool radians, std::int32_t prec
     e.equation = EquationText(s, w.words());
     const GeneralSolution g = SolveGeneral(s, radians);
     if (!g.solvable) {
-      e.reason = ReasonText(s, w);
+      e.reason = w.Signed(ReasonText(s, w));
       return e;
     }
     e.solvable = true;

@@ -312,6 +312,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Reasons, ::testing::Values(
     ReasonCase{"SinOneUlpAboveOne", "sin", "3", "3.0000000000000004", "|b/a| = 1.0000000000000002 > 1, but |sin(x)| ≤ 1 for every x."},
     ReasonCase{"CosBelowMinusOne", "cos", "-2", "5", "|b/a| = 2.5 > 1, but |cos(x)| ≤ 1 for every x."},
     ReasonCase{"SecInsideUnit", "sec", "2", "1", "sec(x) = b/a = 0.5, but sec(x) is never between -1 and 1, since |cos(x)| ≤ 1."},
+    // A typed form gives the reason the equation's minus sign too.
+    ReasonCase{"TypedFormMinusSign", "sec", "2", "1/2", "sec(x) = b/a = 0.25, but sec(x) is never between −1 and 1, since |cos(x)| ≤ 1."},
     ReasonCase{"CosecZero", "cosec", "1", "0", "cosec(x) is never 0, so a·cosec(x) = 0 has no solution."},
     ReasonCase{"CotanBothZero", "cotan", "00", "0", "a = 0 and b = 0: a/b = 0/0 is not defined."},
     ReasonCase{"AZero", "tan", "00", "1", "a = 0: a·tan(x) is 0 for every x, never 1."},
