@@ -321,13 +321,16 @@ std::vector<CircleLabel> PlaceCircleLabels(const UnitCircle& c, double side, dou
                                            const MeasureCircleText& measure) {
   std::vector<CircleLabel> placed;
   if (!c.drawn) return placed;
+  // Raw arithmetic from here on: the circle's values are bounded (angles in
+  // [0, 2*pi), |lineAt| <= kMaxLine, extent at most kMaxLine + kLineMargin)
+  // and the sizes are the window's own, so nothing here can fault.
   // The angles' points and the tangent's point (1, q), which no label may
   // cover, and the line of q, which only its own label may touch.
   std::vector<CircleLabel> points;
   auto point = [&](double x, double y) {
     points.push_back({CircleLabelKind::Angle, "", CirclePixelX(c, side, x) - kPointRadius,
-                      CirclePixelY(c, side, y) - kPointRadius, 2 * kPointRadius,
-                      2 * kPointRadius, true});
+                      CirclePixelY(c, side, y) - kPointRadius, 2 * kPointRadius, 2 * kPointRadius,
+                      true});
   };
   for (const CircleAngle& a : c.angles) point(a.cx, a.cy);
   if (c.hasLine && c.line == CircleLine::Tangent && !c.lineBeyond) point(1, c.lineAt);
@@ -336,8 +339,12 @@ std::vector<CircleLabel> PlaceCircleLabels(const UnitCircle& c, double side, dou
     if (c.line == CircleLine::Horizontal)
       line = {CircleLabelKind::Line, "", 0, CirclePixelY(c, side, c.lineAt) - 1, side, 2, true};
     else
-      line = {CircleLabelKind::Line, "",
-              CirclePixelX(c, side, c.line == CircleLine::Vertical ? c.lineAt : 1) - 1, 0, 2, side,
+      line = {CircleLabelKind::Line,
+              "",
+              CirclePixelX(c, side, c.line == CircleLine::Vertical ? c.lineAt : 1) - 1,
+              0,
+              2,
+              side,
               true};
   }
   auto inside = [&](const CircleLabel& b) {
