@@ -635,11 +635,15 @@ void AddIntervalSteps(const RequestRecord& r, const GeneralSolution& g, const Wr
   }
   const double xLow = std::min(s.rThetaMin, s.rThetaMax),
                xHigh = std::max(s.rThetaMin, s.rThetaMax);
-  std::string step = Join({bounds[0], " ≤ θ ≤ ", bounds[1]});
+  // An open end is "<": 0 ≤ θ < 2π; a negative n turns the ends round in x.
+  const char* relation[2] = {s.bThetaMinOpen ? " < " : " ≤ ", s.bThetaMaxOpen ? " < " : " ≤ "};
+  std::string step = Join({bounds[0], relation[0], "θ", relation[1], bounds[1]});
   // The argument's interval, unless the argument is θ itself.
+  const bool turned = Lt(s.rN, 0);
   if (w.argument() != "θ")
-    Append(step, {" gives ", w.ExactOr(xBounds[0], [&] { return w.AngleOfX(xLow); }), " ≤ ",
-                  w.argument(), " ≤ ", w.ExactOr(xBounds[1], [&] { return w.AngleOfX(xHigh); })});
+    Append(step, {" gives ", w.ExactOr(xBounds[0], [&] { return w.AngleOfX(xLow); }),
+                  relation[turned ? 1 : 0], w.argument(), relation[turned ? 0 : 1],
+                  w.ExactOr(xBounds[1], [&] { return w.AngleOfX(xHigh); })});
   step += ": ";
   const IntervalSolutions& list = r.interval;
   if (list.status != IntervalSolutions::Status::Listed) {
