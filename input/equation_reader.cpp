@@ -202,12 +202,22 @@ Num MulNum(const Num& a, const Num& b) {
   return r;
 }
 
-// a/b for b not zero: q1√r/(q2√s) = q1/(q2·s)·√(r·s).
-Num DivNum(const Num& a, const Num& b) {
+// a/b for b not zero: q1√r/(q2√s) = q1/(q2·s)·√(r·s). Two values as
+// typed keep their text "a/b" where a field reads it (3θ/2 gives n = "3/2",
+// 2πx/6 n = "2π/6", rounded as the field rounds that form).
+Num DivNum(const Num& a, const Num& b, const NumberFormat& format) {
   if (IsOne(b)) {
     Num r = a;
     r.degrees = a.degrees || b.degrees;
     return r;
+  }
+  std::string typed;
+  double typedValue = 0;
+  if (!a.text.empty() && !b.text.empty() && !a.degrees && !b.degrees) {
+    typed = a.text + "/" + b.text;
+    if (ReadParameterText(typed, format, AngleUse::kNotAnAngle, typedValue) !=
+        ParameterProblem::kNone)
+      typed.clear();
   }
   const double value = Div(a.value, b.value);
   Num r = Inexact(value);
@@ -217,6 +227,10 @@ Num DivNum(const Num& a, const Num& b) {
         if (const auto q1 = Over(a.q, *d))
           if (const auto q = Times(*q1, Rational{roots->first, 1}))
             r = ExactNum(*q, roots->second, a.pi - b.pi);
+  }
+  if (!typed.empty()) {
+    r.text = std::move(typed);
+    r.value = typedValue;
   }
   r.degrees = a.degrees || b.degrees;
   return r;
@@ -416,10 +430,10 @@ std::optional<Num> FunctionValue(Function f, const Num& argument, bool radians) 
       else if (IsZero(*cos))
         return std::nullopt;
       else
-        direct = DivNum(*sin, *cos);
+        direct = DivNum(*sin, *cos, NumberFormat{});
       if (!row.reciprocal) return direct;
       if (IsZero(direct)) return std::nullopt;
-      return DivNum(Whole(1), direct);
+      return DivNum(Whole(1), direct, NumberFormat{});
     }
   }
   const double x = Mul(argument.value, AngleFactor(radians));
@@ -654,23 +668,7 @@ class Parser {
   }
 
   std::optional<Refusal> Sum(Place place, int depth, Linear& out) {
-    SkipBlanks();
-    bool negative = false;
-    // Signs before the first product; a value's own sign stays with it
-    // ("−2sin x" keeps "−2" as typed).
-    for (;;) {
-      if (ReadValue(t_, pos_, format_).end > pos_) break;
-      if (AcceptMinus())
-        negative = !negative;
-      else if (!Accept("+"))
-        break;
-      SkipBlanks();
-    }
-    if (auto r = ProductOf(place, depth, out)) return r;
-    if (negative) {
-      out.c0 = Negate(out.c0);
-      out.c1 = Negate(out.c1);
-    }
+    if (auto r = SignedProduct(place, depth, out)) return r;
     for (;;) {
       SkipBlanks();
       bool minus = false;
@@ -678,9 +676,8 @@ class Parser {
         minus = true;
       else if (!Accept("+"))
         return std::nullopt;
-      SkipBlanks();
       Linear next;
-      if (auto r = ProductOf(place, depth, next)) return r;
+      if (auto r = SignedProduct(place, depth, next)) return r;
       if (minus) {
         next.c0 = Negate(next.c0);
         next.c1 = Negate(next.c1);
@@ -691,6 +688,26 @@ class Parser {
       if (!hadX && next.hasX) out.xAt = next.xAt;
       out.hasX = out.hasX || next.hasX;
     }
+  }
+
+  // A product after any signs, counted in a loop; a value's own sign stays
+  // with it ("−2sin x" keeps "−2" as typed).
+  std::optional<Refusal> SignedProduct(Place place, int depth, Linear& out, bool bare = false) {
+    bool negative = false;
+    for (;;) {
+      SkipBlanks();
+      if (ReadValue(t_, pos_, format_).end > pos_) break;
+      if (AcceptMinus())
+        negative = !negative;
+      else if (!Accept("+"))
+        break;
+    }
+    if (auto r = ProductOf(place, depth, out, bare)) return r;
+    if (negative) {
+      out.c0 = Negate(out.c0);
+      out.c1 = Negate(out.c1);
+    }
+    return std::nullopt;
   }
 
   // Factors joined by "·", "*", "×", "/" or nothing; with `bare`, the
@@ -721,8 +738,8 @@ class Parser {
       if (divide) {
         if (next.hasX) return Refusal{at, "a divisor without the variable"};
         if (IsZero(next.c0)) return Refusal{at, "a divisor other than 0"};
-        out.c0 = DivNum(out.c0, next.c0);
-        out.c1 = DivNum(out.c1, next.c0);
+        out.c0 = DivNum(out.c0, next.c0, format_);
+        out.c1 = DivNum(out.c1, next.c0, format_);
         continue;
       }
       if (out.hasX && next.hasX)
@@ -804,7 +821,7 @@ class Parser {
     } else {
       if (!StartsFactor(pos_, false) || StartsFunction(pos_))
         return Refusal{argumentAt, "\"(\" or the variable, as in sin(2x) or sin 2x"};
-      if (auto r = ProductOf(inside, depth + 1, argument, true)) return r;
+      if (auto r = SignedProduct(inside, depth + 1, argument, true)) return r;
     }
     if (argument.hasX) {
       if (auto r = TakeTerm(f, argument, at)) return r;

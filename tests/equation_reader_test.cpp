@@ -66,7 +66,12 @@ TEST(EquationReader, LinesAndTheFieldsTheyGive) {
       {"−(1/2)cos x = 1/4", "cos", "-1/2", "1/4", "1", "0", kKept},
       {"√3 tan x = 1", "tan", "√3", "1", "1", "0", kKept},
       {"2·3 sin x = 3", "sin", "6", "3", "1", "0", kKept},
-      {"sin(x)/√2 = 1/2", "sin", "√2/2", "1/2", "1", "0", kKept},         // a root in the divisor made whole
+      {"sin(x)/√2 = 1/2", "sin", "1/√2", "1/2", "1", "0", kKept},         // a quotient of two typed values a field reads stays as typed
+      {"sin(2πx/6) = 1", "sin", "1", "1", "2π/6", "0", kRad},               // (2π)/6 as the field rounds it, not π/3
+      {"sin(x)·√2/2 = 1/2", "sin", "√2/2", "1/2", "1", "0", kKept},
+      {"2/√2·sin(x) = 1", "sin", "2/√2", "1", "1", "0", kKept},
+      {"sin(x)/(2√2) = 1", "sin", "√2/4", "1", "1", "0", kKept},            // a root in the divisor made whole
+      {"√3 tan −x = 1", "tan", "√3", "1", "-1", "0", kKept},                // a sign before a bare argument
       {"sin x = 2/√3·3/4", "sin", "1", "√3/2", "1", "0", kKept},
       // Any one letter; a factored or divided argument to its exact n and k.
       {"3tan(2u) = 0", "tan", "3", "0", "2", "0", kKept},
