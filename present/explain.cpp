@@ -699,19 +699,25 @@ void AddIntervalSteps(const RequestRecord& r, const GeneralSolution& g, const Wr
     const auto shifted = Minus(g.exactX0, g.exactK);
     if (shifted) principal = Over(*shifted, g.exactN);
   }
+  // On an open end the principal solution is outside too.
   bool outside;
   if (principal && lower && upper) {
     const auto below = Minus(*principal, *lower), above = Minus(*upper, *principal);
-    outside = below && above && (IsNegative(*below) || IsNegative(*above));
+    outside = below && above &&
+              (IsNegative(*below) || IsNegative(*above) || (s.bThetaMinOpen && below->num == 0) ||
+               (s.bThetaMaxOpen && above->num == 0));
   } else {
-    outside =
-        Lt(s.rPSolution, Div(r.thetaMin, factor)) || Gt(s.rPSolution, Div(r.thetaMax, factor));
+    const double low = Div(r.thetaMin, factor), high = Div(r.thetaMax, factor);
+    outside = Lt(s.rPSolution, low) || Gt(s.rPSolution, high) ||
+              (s.bThetaMinOpen && Eq(s.rPSolution, low)) ||
+              (s.bThetaMaxOpen && Eq(s.rPSolution, high));
   }
   if (outside)
     e.steps.push_back(
         Join({"The principal solution θ₀ = ",
-              w.ExactOr(principal, [&] { return w.WorkAngle(s.rPSolution); }), " lies outside [",
-              bounds[0], "; ", bounds[1], "], so it is not among these solutions."}));
+              w.ExactOr(principal, [&] { return w.WorkAngle(s.rPSolution); }), " lies outside ",
+              s.bThetaMinOpen ? "(" : "[", bounds[0], "; ", bounds[1], s.bThetaMaxOpen ? ")" : "]",
+              ", so it is not among these solutions."}));
 }
 
 Explanation ExplainState(const EquationState& s, bool radians, std::int32_t precision,
