@@ -170,6 +170,8 @@ TEST(EquationReader, IntervalsOnTheLine) {
 TEST(EquationReader, RefusedLinesAndThePlace) {
   const std::string deep = "sin(x)=" + std::string(70, '(') + "1" + std::string(70, ')');
   const std::string deepest = "sin(x)=" + std::string(100000, '(');
+  std::string functions = "sin(x)=";
+  for (int i = 0; i < 100000; ++i) functions += "cos(";
   struct {
     std::string line;
     std::size_t at;
@@ -211,6 +213,7 @@ TEST(EquationReader, RefusedLinesAndThePlace) {
       // Brackets nest only so deep: no reading runs out of stack.
       {deep, 71, "fewer brackets inside one another"},
       {deepest, 71, "fewer brackets inside one another"},
+      {functions, 263, "fewer brackets inside one another"},
       // clang-format on
   };
   for (auto& c : cases) {

@@ -88,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"ReversedBrackets", "sin", {"1", "0", "1", "0", "] 0", "360 ["}, false, 3, O::Solved, "0°", "180°", ""},
         RequestCase{"ClosedMarks", "sin", {"1", "0", "1", "0", "[0", "360]"}, false, 3, O::Solved, "0°", "0° ; 180° ; 360°", ""},
         RequestCase{"OpenEndInRadians", "sin", {"1", "0", "1", "0", "0", "2π)"}, true, 3, O::Solved, "0", "0 ; 3.142", ""},
+        // A whole bound in radians is no multiple of π: 0 is not on the end 1.
+        RequestCase{"OpenEndNotAMultipleOfPi", "sin", {"1", "0", "1", "0", "-1", "1)"}, true, 3, O::Solved, "0", "0", ""},
         // Off the exact path (n = √2) the listed double meets the bound as read.
         RequestCase{"OpenEndOfTheWalk", "sin", {"1", "0", "√2", "0", "(0", "3"}, true, 3, O::Solved, "0", "2.221", ""},
         // The bracket of √(3) is the value's own, no mark.
