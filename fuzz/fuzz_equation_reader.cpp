@@ -27,6 +27,7 @@
 #include "input/equation_reader.h"
 #include "input/parse_parameter.h"
 #include "input/read_parameters.h"
+#include "input/utf8.h"
 #include "input/value_reader.h"
 #include "solver/function_table.h"
 
@@ -60,9 +61,13 @@ Values Read(const EquationReading& e, const NumberFormat& format) {
           FieldValue(e.n, format, AngleUse::kNotAnAngle), FieldValue(e.k, format, angle)};
 }
 
+// Code points as a refusal counts them: a byte of no valid sequence is one.
 std::size_t CodePoints(const std::string& text) {
   std::size_t count = 0;
-  for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+  for (std::size_t i = 0; i < text.size(); ++count) {
+    const std::size_t length = Utf8SequenceAt(text, i);
+    i += length ? length : 1;
+  }
   return count;
 }
 
