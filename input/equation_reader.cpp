@@ -102,6 +102,7 @@ struct Num {
   std::size_t at = 0;    // where it was typed
 };
 
+// A comparison that only chooses a path or a refusal: a NaN is no zero.
 bool IsZero(const Num& v) { return v.exact ? v.q.num == 0 : v.value == 0; }
 bool IsOne(const Num& v) { return v.exact && v.q == Rational{1, 1} && v.root == 1 && v.pi == 0; }
 
