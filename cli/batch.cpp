@@ -55,6 +55,9 @@ std::variant<Request, std::string> ParseRequestLine(const std::string& line,
     } else if (key == "equation") {
       if (!value.is_string()) return std::string("\"equation\" must be a string");
       r.equation = value.get<std::string>();
+    } else if (key == "interval") {
+      if (!value.is_string()) return std::string("\"interval\" must be a string");
+      r.interval = value.get<std::string>();
     } else if (key == "radians") {
       if (!value.is_boolean()) return std::string("\"radians\" must be true or false");
       r.radians = value.get<bool>();
@@ -72,6 +75,9 @@ std::variant<Request, std::string> ParseRequestLine(const std::string& line,
       return "unknown key \"" + key + "\"";
     }
   }
+  if (r.interval)
+    for (const std::string& k : keys)
+      if (k == "theta1" || k == "theta2") return "\"" + k + "\" cannot stand beside \"interval\"";
   if (r.equation) {
     // The line holds the function and a, b, n and k: none may be given beside it.
     for (const std::string& k : keys)

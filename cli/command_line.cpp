@@ -22,6 +22,7 @@ constexpr const char* kUsage =
     "Usage: quelmar-solve [OPTIONS] FUNCTION A B N K THETA1 THETA2\n"
     "       quelmar-solve [OPTIONS] EQUATION THETA1 THETA2\n"
     "       quelmar-solve [OPTIONS] [-] < equations.jsonl\n"
+    "       quelmar-solve [OPTIONS] EQUATION [INTERVAL]\n"
     "\n"
     "Solves a*f(n*theta + k) = b, f one of sin, cos, tan, cotan, sec, cosec, and\n"
     "lists the solutions in [theta1; theta2], exactly as the Quelmar window does.\n"
@@ -30,9 +31,10 @@ constexpr const char* kUsage =
     "a form such as π, 2π/3, 11π/6, -√3/2, 2√3/3 or 1/√2 (pi and sqrt may be\n"
     "typed out: 2pi/3, sqrt(3)/2), with \"-\" or U+2212 as the minus sign; k,\n"
     "theta1 and theta2 may end in \"°\" in degrees.\n"
-    "EQUATION is the equation as one line, such as \"2sin(3θ+30°) = 1\" or\n"
-    "\"cos(x/2 - π/4) = -1/2\": a \"°\" in it sets degrees, a π without one\n"
-    "radians.\n";
+    "EQUATION is the equation as the book prints it, such as \"2sin(3θ+30°) = 1\",\n"
+    "\"4sin(t) + 3 = 1\", \"cos(π(s - 1)) = 1/2\" or \"sin x = sin 30°\", with the\n"
+    "interval after it or as INTERVAL: \"sin x = 0, 0 ≤ x < 2π\", \"[0, 2π)\";\n"
+    "a \"°\" in the equation or its bounds sets degrees, a π radians.\n";
 
 constexpr const char* kFooter =
     "With no equation, or \"-\", reads one JSON object per line from standard\n"
@@ -40,7 +42,10 @@ constexpr const char* kFooter =
     "  function              sin, cos, tan, cotan, sec or cosec\n"
     "  equation              the equation as one line, for function, a, b, n, k\n"
     "  a, b, n, k            parameter texts; a missing key is an empty field\n"
-    "  theta1, theta2        the interval's bounds, parameter texts\n"
+    "  theta1, theta2        the interval's bounds, parameter texts; \"(0\" or \"2π)\"\n"
+    "                        for an open end, a solution on it left out\n"
+    "  interval              both as one text, for theta1 and theta2: \"[0, 2π)\",\n"
+    "                        \"(-π; π]\", \"0 ≤ θ < 360°\"\n"
     "  radians               true or false (default: --radians)\n"
     "  precision             0 to 3 (default: --precision)\n"
     "  explain               true or false (default: --explain)\n"

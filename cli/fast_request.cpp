@@ -121,6 +121,7 @@ bool ReadCommonRequest(std::string_view line, const Request& defaults, Request& 
   out.answer = defaults.answer;
   for (std::string& t : out.texts) t.clear();
   out.equation.reset();
+  out.interval.reset();
   unsigned seen = 0;
   bool first = true;
   while (!in.Take('}')) {

@@ -49,14 +49,18 @@ void HoldClosedStandardDescriptors() {
   }
 }
 
-// FUNCTION A B N K THETA1 THETA2, or EQUATION THETA1 THETA2.
+// FUNCTION A B N K THETA1 THETA2, or EQUATION THETA1 THETA2, EQUATION INTERVAL or
+// EQUATION with the interval on the line.
 int SolveOne(const std::vector<std::string>& p, const Request& options,
              const quelmar::NumberFormat& format, quelmar::cli::Output& out) {
   Request r = options;
-  if (p.size() == 3) {
+  if (p.size() <= 3) {
     r.equation = p[0];
-    r.texts[4] = p[1];
-    r.texts[5] = p[2];
+    if (p.size() == 2) r.interval = p[1];
+    if (p.size() == 3) {
+      r.texts[4] = p[1];
+      r.texts[5] = p[2];
+    }
   } else {
     r.function = p[0];
     for (int i = 0; i < 6; ++i) r.texts[i] = p[i + 1];
@@ -114,9 +118,10 @@ int Main(int argc, char** argv, quelmar::cli::Output& out) {
     return quelmar::cli::RunBatch(in, out, line.defaults, format);
   }
   const std::vector<std::string>& texts = line.texts;
-  if (texts.size() != 7 && texts.size() != 3) {
-    std::cerr << "quelmar-solve: expected FUNCTION A B N K THETA1 THETA2 (7 arguments) or "
-                 "EQUATION THETA1 THETA2 (3 arguments), got "
+  // "-" stands for standard input only alone.
+  if (texts.size() != 7 && (texts.size() < 1 || texts.size() > 3 || texts[0] == "-")) {
+    std::cerr << "quelmar-solve: expected FUNCTION A B N K THETA1 THETA2 (7 arguments), "
+                 "EQUATION [INTERVAL] (1 or 2) or EQUATION THETA1 THETA2 (3 arguments), got "
               << texts.size() << "\n";
     return kUsageError;
   }

@@ -16,23 +16,45 @@ namespace quelmar::cli {
 
 namespace {
 
-// The request the line stands for, or false with the input error in `out`.
-bool TakeEquation(const Request& request, const NumberFormat& format, Request& taken,
-                  Outcome& out) {
-  const EquationReading e = ReadEquation(*request.equation, format);
+// The bounds an interval text stands for, into `taken`; or false with the
+// input error in `out`.
+bool TakeInterval(const NumberFormat& format, Request& taken, Outcome& out) {
+  const EquationReading e = ReadIntervalText(*taken.interval, format, taken.radians);
   if (!e.ok) {
     out.kind = Outcome::Kind::InputError;
-    out.message = EquationRefusalMessage(*request.equation, e);
+    out.message = EquationRefusalMessage(*taken.interval, e, "interval");
+    out.intervalRefused = true;
+    return false;
+  }
+  taken.interval.reset();
+  taken.texts[4] = *e.theta1;
+  taken.texts[5] = *e.theta2;
+  if (e.radians) taken.radians = *e.radians;
+  return true;
+}
+
+// The request the line stands for, into `taken`, or false with the input
+// error in `out`. The bounds beside the line count for its unit; an
+// interval on the line takes their place.
+bool TakeEquation(const NumberFormat& format, Request& taken, Outcome& out) {
+  const EquationReading e =
+      ReadEquation(*taken.equation, format, {taken.texts[4], taken.texts[5], taken.radians});
+  if (!e.ok) {
+    out.kind = Outcome::Kind::InputError;
+    out.message = EquationRefusalMessage(*taken.equation, e);
     out.equationRefused = true;
     return false;
   }
-  taken = request;
   taken.equation.reset();
   taken.function = RowOf(e.function).name;
   taken.texts[0] = e.a;
   taken.texts[1] = e.b;
   taken.texts[2] = e.n;
   taken.texts[3] = e.k;
+  if (e.theta1) {
+    taken.texts[4] = *e.theta1;
+    taken.texts[5] = *e.theta2;
+  }
   if (e.radians) taken.radians = *e.radians;
   return true;
 }
@@ -56,12 +78,18 @@ const Outcome& RequestRunner::Run(const Request& given, const NumberFormat& form
   out.exactInterval.clear();
   out.plainTexts = false;
   view_.boxes.clear();
-  if (given.equation && !TakeEquation(given, format, fromLine_, out)) {
-    out.principal.clear();
-    out.interval.clear();
-    return out;
+  out.intervalRefused = false;
+  const bool taken = given.equation || given.interval;
+  if (taken) {
+    fromLine_ = given;
+    if ((given.interval && !TakeInterval(format, fromLine_, out)) ||
+        (given.equation && !TakeEquation(format, fromLine_, out))) {
+      out.principal.clear();
+      out.interval.clear();
+      return out;
+    }
   }
-  const Request& request = given.equation ? fromLine_ : given;
+  const Request& request = taken ? fromLine_ : given;
   EquationState state;
   state.sFunction = request.function;
   state.iPrecision = request.precision;
@@ -123,6 +151,7 @@ std::string UnknownFunctionMessage(const std::string& name) {
 }
 
 std::string_view ErrorKey(const Outcome& outcome) {
+  if (outcome.intervalRefused) return "interval";
   return outcome.equationRefused ? "equation" : FieldKey(outcome.field);
 }
 

@@ -28,6 +28,9 @@ struct Request {
   // The equation as one line, in place of the function and a, b, n, k;
   // a unit it sets overrides `radians`.
   std::optional<std::string> equation;
+  // The interval as one text, "[0, 2π)" or "0 ≤ θ < 360°", in place of
+  // theta1 and theta2; a unit it sets overrides `radians`.
+  std::optional<std::string> interval;
 };
 
 struct Outcome {
@@ -37,6 +40,7 @@ struct Outcome {
   std::string message;                     // input error or fault message
   Field field = Field::A;                  // the field an input error focuses
   bool equationRefused = false;            // the input error is of the equation line
+  bool intervalRefused = false;            // the input error is of the interval text
   std::optional<Explanation> explanation;  // when asked for, solved or no solution
   // With the explanation, of a solved request that is exact: the principal
   // solution and the listed solutions in exact values ("π/6", "π/6 ; 5π/6";
@@ -65,7 +69,8 @@ class RequestRunner {
   Request fromLine_;  // the request an equation line stands for
 };
 
-// The key an input error names: FieldKey, or "equation" for a refused line.
+// The key an input error names: FieldKey, or "equation" for a refused line,
+// "interval" for a refused interval text.
 std::string_view ErrorKey(const Outcome& outcome);
 
 // "sin, cos, tan, cotan, sec, cosec": FunctionNames for messages and help.

@@ -1,11 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "input/read_parameters.h"
 
+#include <algorithm>
+
 #include "input/parse_parameter.h"
 #include "solver/arith.h"
 #include "solver/constants.h"
 
 namespace quelmar {
+
+bool TakeEndMark(std::string& text, Field bound) {
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  // A bracket of the value itself, as in √(3), is no mark: a "(" or ")"
+  // marks an end only where it has no partner in the text.
+  const auto opening = std::count(text.begin(), text.end(), '(');
+  const auto closing = std::count(text.begin(), text.end(), ')');
+  if (bound == Field::ThetaMin) {
+    std::size_t at = 0;
+    while (at < text.size() && blank(text[at])) ++at;
+    if (at == text.size() || (text[at] != '(' && text[at] != '[' && text[at] != ']')) return false;
+    if (text[at] == '(' && opening <= closing) return false;
+    const bool open = text[at] != '[';
+    ++at;
+    while (at < text.size() && blank(text[at])) ++at;
+    text.erase(0, at);
+    return open;
+  }
+  std::size_t end = text.size();
+  while (end > 0 && blank(text[end - 1])) --end;
+  if (end == 0 || (text[end - 1] != ')' && text[end - 1] != '[' && text[end - 1] != ']'))
+    return false;
+  if (text[end - 1] == ')' && closing <= opening) return false;
+  const bool open = text[end - 1] != ']';
+  --end;
+  while (end > 0 && blank(text[end - 1])) --end;
+  text.erase(end);
+  return open;
+}
 
 namespace {
 
@@ -24,7 +55,9 @@ struct Slot {
 void ReadParameters(FieldSource& fields, const NumberFormat& format, std::string& sA,
                     std::string& sB, std::string& sN, std::string& sK, std::string& sThetaMin,
                     std::string& sThetaMax, double& rA, double& rB, double& rN, double& rK,
-                    double& rThetaMin, double& rThetaMax, std::string& error, double* asRead) {
+                    double& rThetaMin, double& rThetaMax, std::string& error, double* asRead,
+                    bool* openEnds) {
+  bool open[2] = {false, false};
   double ignored[3];
   double* const read = asRead ? asRead : ignored;
   const Slot slots[] = {
@@ -45,6 +78,12 @@ void ReadParameters(FieldSource& fields, const NumberFormat& format, std::string
   for (const Slot& s : slots) {
     std::string& text = *s.text;
     fields.CopyText(s.field, text);
+    if (s.field == Field::ThetaMin || s.field == Field::ThetaMax)
+      open[s.field == Field::ThetaMax] = TakeEndMark(text, s.field);
+    if (openEnds) {
+      openEnds[0] = open[0];
+      openEnds[1] = open[1];
+    }
     if (text.empty())
       error = s.missing;
     else if (s.zero && text == "0")
@@ -90,8 +129,11 @@ void ReadParameters(FieldSource& fields, const NumberFormat& format, std::string
 void ReadParameters(FieldSource& fields, const NumberFormat& format, EquationState& s,
                     std::string& error) {
   double asRead[3] = {0, 0, 0};
+  bool open[2] = {false, false};
   ReadParameters(fields, format, s.sA, s.sB, s.sN, s.sK, s.sThetaMin, s.sThetaMax, s.rA, s.rB, s.rN,
-                 s.rK, s.rThetaMin, s.rThetaMax, error, asRead);
+                 s.rK, s.rThetaMin, s.rThetaMax, error, asRead, open);
+  s.bThetaMinOpen = open[0];
+  s.bThetaMaxOpen = open[1];
   s.rKAsRead = asRead[0];
   s.rThetaMinAsRead = asRead[1];
   s.rThetaMaxAsRead = asRead[2];

@@ -31,14 +31,23 @@ class FieldSource {
 // A NaN bound raises the invalid-operation fault in pass 3. When asRead is
 // given, its three elements get k, theta1 and theta2 as read, in the display
 // unit, before their conversion to radians.
+// A bound may carry the mark of its end: "(" or "]" before theta1, ")" or
+// "[" after theta2 for an open end, "[" or "]" for a closed one. The mark is
+// no part of the text kept or read; when openEnds is given, its two
+// elements say whether theta1 and theta2 are open ends.
 void ReadParameters(FieldSource& fields, const NumberFormat& format, std::string& sA,
                     std::string& sB, std::string& sN, std::string& sK, std::string& sThetaMin,
                     std::string& sThetaMax, double& rA, double& rB, double& rN, double& rK,
                     double& rThetaMin, double& rThetaMax, std::string& error,
-                    double* asRead = nullptr);
+                    double* asRead = nullptr, bool* openEnds = nullptr);
+
+// A bound's text without the mark of its end (see above): whether the end
+// is open. theta1 takes its mark in front, theta2 after it; blanks between
+// the mark and the value go with the mark.
+bool TakeEndMark(std::string& text, Field bound);
 
 // The same into the equation state: its texts sA .. sThetaMax, values
-// rA .. rThetaMax and rKAsRead .. rThetaMaxAsRead.
+// rA .. rThetaMax, rKAsRead .. rThetaMaxAsRead and the open ends.
 void ReadParameters(FieldSource& fields, const NumberFormat& format, EquationState& state,
                     std::string& error);
 

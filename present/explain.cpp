@@ -584,11 +584,15 @@ void AddIntervalSteps(const RequestRecord& r, const GeneralSolution& g, const Wr
   }
   const double xLow = std::min(s.rThetaMin, s.rThetaMax),
                xHigh = std::max(s.rThetaMin, s.rThetaMax);
-  std::string step = Join({bounds[0], " ≤ θ ≤ ", bounds[1]});
+  // An open end is "<": 0 ≤ θ < 2π; a negative n turns the ends round in x.
+  const char* relation[2] = {s.bThetaMinOpen ? " < " : " ≤ ", s.bThetaMaxOpen ? " < " : " ≤ "};
+  std::string step = Join({bounds[0], relation[0], "θ", relation[1], bounds[1]});
   // The argument's interval, unless the argument is θ itself.
+  const bool turned = Lt(s.rN, 0);
   if (w.argument() != "θ")
-    Append(step, {" gives ", w.ExactOr(xBounds[0], [&] { return w.AngleOfX(xLow); }), " ≤ ",
-                  w.argument(), " ≤ ", w.ExactOr(xBounds[1], [&] { return w.AngleOfX(xHigh); })});
+    Append(step, {" gives ", w.ExactOr(xBounds[0], [&] { return w.AngleOfX(xLow); }),
+                  relation[turned ? 1 : 0], w.argument(), relation[turned ? 0 : 1],
+                  w.ExactOr(xBounds[1], [&] { return w.AngleOfX(xHigh); })});
   step += ": ";
   const IntervalSolutions& list = r.interval;
   if (list.status != IntervalSolutions::Status::Listed) {
@@ -644,19 +648,25 @@ void AddIntervalSteps(const RequestRecord& r, const GeneralSolution& g, const Wr
     const auto shifted = Minus(g.exactX0, g.exactK);
     if (shifted) principal = Over(*shifted, g.exactN);
   }
+  // On an open end the principal solution is outside too.
   bool outside;
   if (principal && lower && upper) {
     const auto below = Minus(*principal, *lower), above = Minus(*upper, *principal);
-    outside = below && above && (IsNegative(*below) || IsNegative(*above));
+    outside = below && above &&
+              (IsNegative(*below) || IsNegative(*above) || (s.bThetaMinOpen && below->num == 0) ||
+               (s.bThetaMaxOpen && above->num == 0));
   } else {
-    outside =
-        Lt(s.rPSolution, Div(r.thetaMin, factor)) || Gt(s.rPSolution, Div(r.thetaMax, factor));
+    const double low = Div(r.thetaMin, factor), high = Div(r.thetaMax, factor);
+    outside = Lt(s.rPSolution, low) || Gt(s.rPSolution, high) ||
+              (s.bThetaMinOpen && Eq(s.rPSolution, low)) ||
+              (s.bThetaMaxOpen && Eq(s.rPSolution, high));
   }
   if (outside)
     e.steps.push_back(
         Join({"The principal solution θ₀ = ",
-              w.ExactOr(principal, [&] { return w.WorkAngle(s.rPSolution); }), " lies outside [",
-              bounds[0], "; ", bounds[1], "], so it is not among these solutions."}));
+              w.ExactOr(principal, [&] { return w.WorkAngle(s.rPSolution); }), " lies outside ",
+              s.bThetaMinOpen ? "(" : "[", bounds[0], "; ", bounds[1], s.bThetaMaxOpen ? ")" : "]",
+              ", so it is not among these solutions."}));
 }
 
 Explanation ExplainState(const EquationState& s, bool radians, std::int32_t precision,

@@ -49,6 +49,11 @@ std::string ParameterHint(Field field, bool radians, const NumberFormat& format)
     hint += dec;
     hint += "5, with or without \u00B0";
   }
+  // The bound's text carries an open end, the interval as a book prints it.
+  if (field == Field::ThetaMin) hint += "; \"(0\" leaves a solution on it out";
+  if (field == Field::ThetaMax)
+    hint += radians ? "; \"2\u03C0)\" leaves a solution on it out"
+                    : "; \"360)\" leaves a solution on it out";
   return hint;
 }
 

@@ -231,7 +231,12 @@ void FindMarkers(const RequestRecord& r, GraphView v, const NumberFormat& format
       if (out.solutionsInView <= kMaxDrawnMarkers) {
         // The series are counted in x; mapped back to theta a value at the
         // edge can round to just outside the view, and is left out.
+        // A solution on an open end of the interval is no solution.
+        const EquationState& s = r.state;
         auto add = [&](double t) {
+          if ((s.bThetaMinOpen && Eq(t, s.rThetaMinAsRead)) ||
+              (s.bThetaMaxOpen && Eq(t, s.rThetaMaxAsRead)))
+            return;
           if (Le(v.lo, t) && Le(t, v.hi)) values.push_back(t);
         };
         for (std::uint64_t m = 0; m < count1; ++m)

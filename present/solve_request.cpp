@@ -6,7 +6,9 @@
 
 #include "present/format_result.h"
 #include "present/messages.h"
+#include "solver/arith.h"
 #include "solver/exact_interval.h"
+#include "solver/exact_rational.h"
 #include "solver/interval_solutions.h"
 #include "solver/solve_core.h"
 
@@ -31,6 +33,44 @@ void WriteIntervalText(std::string& text, const std::vector<double>& values, std
     AppendFormattedResult(text, values[i], precision, format);
     if (!radians) text += kDegreeMark;
   }
+}
+
+// Whether the solution at `index` lies on the bound `bound` (theta1 or
+// theta2, in the display unit as read): exactly where the list is exact,
+// the rational against the bound's exact value (in radians θ = v·π equals
+// r1 + r2·π only for r1 = 0 and v = r2, π being irrational); else the
+// listed double against the bound as read.
+bool OnBound(const ExactIntervalList& answer, const std::optional<ExactRequest>& exact,
+             std::size_t index, bool upper, double bound, bool radians) {
+  if (answer.isExact && exact && index < answer.exact.size()) {
+    const ExactAngle& end = upper ? exact->upper : exact->lower;
+    const Rational v = answer.exact[index];
+    if (radians) return end.rational.num == 0 && v == end.pi;
+    const auto degrees = Times(v, Rational{180, 1});
+    return degrees && *degrees == end.rational;
+  }
+  return Eq(answer.list.values[index], bound);
+}
+
+// The open ends of the interval: a listed solution on one is left out, of
+// the list and of its exact values alike. The list ascends, so only its
+// first and last value can lie on an end.
+void LeaveOutOpenEnds(const EquationState& s, bool radians,
+                      const std::optional<ExactRequest>& exact, ExactIntervalList& answer) {
+  IntervalSolutions& list = answer.list;
+  if (list.status != IntervalSolutions::Status::Listed) return;
+  auto drop = [&](std::size_t index) {
+    list.values.erase(list.values.begin() + static_cast<std::ptrdiff_t>(index));
+    list.arguments.erase(list.arguments.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index < answer.exact.size())
+      answer.exact.erase(answer.exact.begin() + static_cast<std::ptrdiff_t>(index));
+  };
+  if (s.bThetaMaxOpen && !list.values.empty() &&
+      OnBound(answer, exact, list.values.size() - 1, true, s.rThetaMaxAsRead, radians))
+    drop(list.values.size() - 1);
+  if (s.bThetaMinOpen && !list.values.empty() &&
+      OnBound(answer, exact, 0, false, s.rThetaMinAsRead, radians))
+    drop(0);
 }
 
 }  // namespace
@@ -83,6 +123,7 @@ RequestOutcome RunSolveRequest(EquationState& s, FieldSource& fields, ResultView
   if (record) answer.exact = std::move(record->exactInterval);
   try {
     ListIntervalSolutions(s, fields.Radians(), exact, answer);
+    if (s.bThetaMinOpen || s.bThetaMaxOpen) LeaveOutOpenEnds(s, fields.Radians(), exact, answer);
   } catch (...) {
     list = std::move(answer.list);
     list.values.clear();

@@ -8,6 +8,7 @@
 #include <span>
 #include <tuple>
 
+#include "input/read_parameters.h"
 #include "present/exact_text.h"
 #include "present/messages.h"
 #include "present/text_request.h"
@@ -227,7 +228,12 @@ ExerciseAnswer AnswerExercise(const Exercise& e, bool steps, const NumberFormat&
   ExerciseAnswer a;
   a.equation = EquationText(r.state, e.radians, 3, format);
   const std::string unit(UnitMark(e.radians));
-  a.interval = "[" + e.texts[4] + unit + "; " + e.texts[5] + unit + "]";
+  // An open end, marked in the bound's text ("360)"), is a round bracket.
+  std::string lower = e.texts[4], upper = e.texts[5];
+  const bool openLower = TakeEndMark(lower, Field::ThetaMin);
+  const bool openUpper = TakeEndMark(upper, Field::ThetaMax);
+  a.interval =
+      (openLower ? "(" : "[") + lower + unit + "; " + upper + unit + (openUpper ? ")" : "]");
   a.solvable = r.outcome == RequestOutcome::Solved;
   if (a.solvable) {
     a.general =

@@ -28,6 +28,11 @@ struct EquationState {
   double rThetaMaxAsRead = 0;
   std::string sFunction;  // one of FunctionNames
   std::string sA, sB, sN, sK, sThetaMin, sThetaMax;
+  // An open end of the interval: a solution on theta1 (theta2) is left out.
+  // The bound's text marks it, "(0" or "]0", "2π)" or "360[" (the texts
+  // above are without the mark).
+  bool bThetaMinOpen = false;
+  bool bThetaMaxOpen = false;
   bool bSolvable = false;
 };
 

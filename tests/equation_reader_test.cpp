@@ -52,6 +52,45 @@ TEST(EquationReader, LinesAndTheFieldsTheyGive) {
       {"sec(x)=2", "sec", "1", "2", "1", "0", kKept},
       {"Sin(x)=1", "sin", "1", "1", "1", "0", kKept},
       {"COS(x)=1", "cos", "1", "1", "1", "0", kKept},
+      // Constants beside the term, on either side, in any order: moved across.
+      {"4sin(θ) + 3 = 1", "sin", "4", "-2", "1", "0", kKept},
+      {"2cos x − √3 = 0", "cos", "2", "√3", "1", "0", kKept},             // a constant as typed when only moved
+      {"3 + 2cos(2x) = 4", "cos", "2", "1", "2", "0", kKept},
+      {"1 = 2sin x", "sin", "2", "1", "1", "0", kKept},
+      {"2sin x + 1 = sin x + 1.5", "sin", "1", "1/2", "1", "0", kKept},    // the term on both sides, collected
+      {"sin x = 0.1 + 0.2", "sin", "1", "3/10", "1", "0", kKept},          // decimals summed exactly
+      {"sin(θ) = 1/3 + √2", "sin", "1", "1.7475468957064284", "1", "0", kKept},  // no form: the double's shortest text
+      // Products and quotients of values as a.
+      {"½ sin x = 1/4", "sin", "1/2", "1/4", "1", "0", kKept},
+      {"sin(x)/2 = 1/4", "sin", "1/2", "1/4", "1", "0", kKept},
+      {"−(1/2)cos x = 1/4", "cos", "-1/2", "1/4", "1", "0", kKept},
+      {"√3 tan x = 1", "tan", "√3", "1", "1", "0", kKept},
+      {"2·3 sin x = 3", "sin", "6", "3", "1", "0", kKept},
+      {"sin(x)/√2 = 1/2", "sin", "1/√2", "1/2", "1", "0", kKept},         // a quotient of two typed values a field reads stays as typed
+      {"sin(2πx/6) = 1", "sin", "1", "1", "2π/6", "0", kRad},               // (2π)/6 as the field rounds it, not π/3
+      {"sin(x)·√2/2 = 1/2", "sin", "√2/2", "1/2", "1", "0", kKept},
+      {"2/√2·sin(x) = 1", "sin", "2/√2", "1", "1", "0", kKept},
+      {"sin(x)/(2√2) = 1", "sin", "√2/4", "1", "1", "0", kKept},            // a root in the divisor made whole
+      {"√3 tan −x = 1", "tan", "√3", "1", "-1", "0", kKept},                // a sign before a bare argument
+      {"sin x = 2/√3·3/4", "sin", "1", "√3/2", "1", "0", kKept},
+      // Any one letter; a factored or divided argument to its exact n and k.
+      {"3tan(2u) = 0", "tan", "3", "0", "2", "0", kKept},
+      {"sin 2y = 1", "sin", "1", "1", "2", "0", kKept},
+      {"cos(π(s − 1)) = 1/2", "cos", "1", "1/2", "π", "-π", kRad},
+      {"sin(π/4·(t + 0.5)) = 0.3", "sin", "1", "0.3", "π/4", "π/8", kRad},
+      {"sin(2(x − π/4)) = 1", "sin", "1", "1", "2", "-π/2", kRad},
+      {"sin((x + 30°)/2) = 1/2", "sin", "1", "1/2", "1/2", "15", kDeg},
+      {"sin(30° - x) = 1/2", "sin", "1", "1/2", "-1", "30", kDeg},          // the minus before the variable is n's
+      {"cos(2πx) = -√2/2", "cos", "1", "-√2/2", "2π", "0", kRad},
+      {"sin(θ+θ)=1", "sin", "1", "1", "2", "0", kKept},                     // the variable twice, collected
+      {"sin(x+1+2)=1", "sin", "1", "1", "1", "3", kKept},
+      // A function's value where a number stands: exact at the standard angles.
+      {"sin x = sin 30°", "sin", "1", "1/2", "1", "0", kDeg},
+      {"cos x = -cos(3π/4)", "cos", "1", "√2/2", "1", "0", kRad},
+      {"cot x = sec 60°", "cotan", "1", "2", "1", "0", kDeg},               // a reciprocal's value
+      {"cos θ + cos 40° = 0", "cos", "1", "-0.766044443118978", "1", "0", kDeg},
+      {"sin x = sin(π/7)", "sin", "1", "0.4338837391175581", "1", "0", kRad},
+      {"tan θ = tan 2", "tan", "1", "0.03492076949174773", "1", "0", kKept},  // 2° in the unit kept, degrees here
       // clang-format on
   };
   for (auto& c : cases) {
@@ -87,11 +126,54 @@ TEST(EquationReader, TextsReadToTheLinesValues) {
   EXPECT_EQ(comma.b, "0,5");
 }
 
+// The interval printed after the equation, as the bound fields take it:
+// an open end marked "(" before θ₁ or ")" after θ₂; its "°" or π is the
+// unit of the whole exercise.
+TEST(EquationReader, IntervalsOnTheLine) {
+  struct {
+    const char* line;
+    const char *theta1, *theta2;
+    std::optional<bool> radians;
+  } cases[] = {
+      // clang-format off
+      {"sin x = 1/2, 0 ≤ x < 360°", "0", "360)", kDeg},
+      {"sin x = 1/2, 0 <= x < 2pi", "0", "2pi)", kRad},
+      {"sin x = 1/2; 0 < x < π", "(0", "π)", kRad},
+      {"sin x = 1/2 [0, 2π)", "0", "2π)", kRad},                   // a bracket needs no comma before it
+      {"sin x = 1/2, (−π; π]", "(−π", "π", kRad},
+      {"sin x = 1/2 on [0°, 360°)", "0", "360)", kDeg},
+      {"sin x = 1/2 for x ∈ ]0, 2π[", "(0", "2π)", kRad},          // the reversed brackets of some books
+      {"sin x = 1/2, x in [0, 1]", "0", "1", kKept},
+      {"sin x = 1/2", nullptr, nullptr, kKept},
+      // clang-format on
+  };
+  for (auto& c : cases) {
+    const EquationReading e = ReadEquation(c.line, NumberFormat{});
+    ASSERT_TRUE(e.ok) << c.line << ": refused at " << e.at << ", " << e.expected;
+    EXPECT_EQ(e.theta1.value_or("none"), c.theta1 ? c.theta1 : "none") << c.line;
+    EXPECT_EQ(e.theta2.value_or("none"), c.theta2 ? c.theta2 : "none") << c.line;
+    EXPECT_EQ(e.radians, c.radians) << c.line;
+  }
+  // The bounds given beside the line count for its unit; the line's words
+  // are alone on the command line's interval text.
+  EXPECT_EQ(ReadEquation("sin(x) = 1/2", {}, {"0", "2π", false}).radians, kRad);
+  EXPECT_EQ(ReadEquation("tan x = tan 45°", {}, {"0", "2π", false}).expected,
+            "one unit: a \"°\" sets degrees and a π radians, not both");
+  const EquationReading alone = ReadIntervalText("[0, 2π)", {});
+  ASSERT_TRUE(alone.ok);
+  EXPECT_EQ(*alone.theta1 + " " + *alone.theta2, "0 2π)");
+  EXPECT_EQ(alone.radians, kRad);
+}
+
 // Where a line is refused, in characters from its start, and what was
 // expected there.
 TEST(EquationReader, RefusedLinesAndThePlace) {
+  const std::string deep = "sin(x)=" + std::string(70, '(') + "1" + std::string(70, ')');
+  const std::string deepest = "sin(x)=" + std::string(100000, '(');
+  std::string functions = "sin(x)=";
+  for (int i = 0; i < 100000; ++i) functions += "cos(";
   struct {
-    const char* line;
+    std::string line;
     std::size_t at;
     const char* expected;
   } cases[] = {
@@ -101,30 +183,44 @@ TEST(EquationReader, RefusedLinesAndThePlace) {
       {"2 = 1", 5, "a function (sin, cos, tan, cot, sec or csc)"},
       {"sin(x+30°)", 10, "\"=\""},
       {"sin(x)=", 7, "a number or a form such as 1/2, √3/2 or 2π/3"},
-      {"sin(x)=abc", 7, "a number or a form such as 1/2, √3/2 or 2π/3"},
-      {"sin(30°)=1", 7, "the variable, as in 2x or θ/2"},
-      {"sin(θ+θ)=1", 6, "the variable only once"},
-      {"sin(x+1+2)=1", 8, "one angle k only"},
+      {"sin(x)=abc", 7, "a function (sin, cos, tan, cot, sec or csc)"},
+      {"sin(30°)=1", 10, "a function (sin, cos, tan, cot, sec or csc)"},  // sin 30° is a number
       {"sin(x=1", 5, "\"+\", \"-\" or \")\""},
       {"sin(x)=1°", 7, "a number without \"°\": only the angle k takes one"},
       {"2°sin(x)=1", 0, "a number without \"°\": only the angle k takes one"},
       {"sin(x)=1/0", 7, "a fraction without a zero below"},
-      {"sin(y)=1", 4, "the variable or a number"},
-      {"sin(2y)=1", 5, "the variable, as in 2x or θ/2"},
-      {"sin 2y = 1", 5, "the variable after the factor n"},
-      {"sin(x/0)=1", 5, "a factor n such as 3θ/2 or θ/6"},
-      {"sin(x/)=1", 6, "a number after \"/\""},
+      {"sin(x/0)=1", 6, "a divisor other than 0"},
+      {"sin(x/)=1", 6, "the variable or a number"},
       {"sin(30°x)=1", 4, "a factor n without \"°\""},
       {"sin(x)=1 2", 9, "the end of the equation"},
-      {"sin x + 1 = 1", 6, "\"=\""},
       {"sin = 1", 4, "\"(\" or the variable, as in sin(2x) or sin 2x"},
+      {"1 = 2sin", 8, "\"(\" or the variable, as in sin(2x) or sin 2x"},  // a function at the end
+      {"2sin²x = 1", 4, "\"(\" or the variable, as in sin(2x) or sin 2x"},
+      // Two letters, two functions, the variable outside the function, two units.
+      {"sin(x + y) = 1", 8, "the one variable of the equation, not a second letter"},
+      {"sin x = 1/2, 0 ≤ θ < 2π", 17, "the one variable of the equation, not a second letter"},
+      {"2 sin x cos x = 1", 8, "one function only, the same on both sides"},
+      {"sin(2x) = sin x", 10, "the same argument as the term before"},
+      {"sin x + x = 1", 8, "the variable inside the function's argument, as in sin(2x)"},
+      {"sin x · sin x = 1", 8, "one term, not a product of two"},
+      {"2sin(x) + 1 = 2sin(x)", 15, "a term that does not cancel"},
+      {"sin(x + 30°) = π/4", 15, "one unit: a \"°\" sets degrees and a π radians, not both"},
+      {"tan x = tan 90°", 12, "an argument where the function has a value"},
+      // The interval after the equation.
+      {"sin(x) = 1, 0 ≤ x", 17, "\"<\" or \"≤\""},
+      {"sin x = 1/2, [0, 2π", 19, "\"]\" or \")\""},
+      {"tan(x) = 1, 0 ≤ x ≤ 360°, ", 24, "the end of the equation"},
+      // Brackets nest only so deep: no reading runs out of stack.
+      {deep, 71, "fewer brackets inside one another"},
+      {deepest, 71, "fewer brackets inside one another"},
+      {functions, 263, "fewer brackets inside one another"},
       // clang-format on
   };
   for (auto& c : cases) {
     const EquationReading e = ReadEquation(c.line, NumberFormat{});
-    EXPECT_FALSE(e.ok) << c.line;
-    EXPECT_EQ(e.at, c.at) << c.line;
-    EXPECT_EQ(e.expected, c.expected) << c.line;
+    EXPECT_FALSE(e.ok) << c.line.substr(0, 80);
+    EXPECT_EQ(e.at, c.at) << c.line.substr(0, 80);
+    EXPECT_EQ(e.expected, c.expected) << c.line.substr(0, 80);
   }
 }
 

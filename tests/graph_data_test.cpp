@@ -245,6 +245,9 @@ INSTANTIATE_TEST_SUITE_P(Table, GraphMarkerCount, ::testing::Values(
     // interval is too long to list and the markers are computed.
     MarkerCountCase{"CosOneComputed", "cos", {"1", "1", "1", "0", "0", "36000000"}, {0, 7200}, 21, true},
     MarkerCountCase{"TooltipsAtTheLimit", "sin", {"1", "0.5", "1", "0", "0", "89999"}, {0, 89999}, 500, true},
+    // An open end computed too: 21 markers from 35992800° to 36000000° closed, 20 with the end open.
+    MarkerCountCase{"ComputedClosedEnd", "cos", {"1", "1", "1", "0", "0", "36000000"}, {35992800, 36000000}, 21, true},
+    MarkerCountCase{"ComputedOpenEnd", "cos", {"1", "1", "1", "0", "0", "36000000)"}, {35992800, 36000000}, 20, true},
     MarkerCountCase{"TooltipsPastIt", "sin", {"1", "0.5", "1", "0", "0", "90030"}, {0, 90030}, 501, false}));
 // clang-format on
 

@@ -82,6 +82,19 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"NotANumber", "sin", {"1", "1", "abc", "0", "0", "360"}, false, 3, O::InputError, "", "", "Invalid data: n: \"abc\" is not a number. Write decimals with \".\" or a form such as 1/2, √3/2 or 2π/3."},
         // The textbook forms of one request, solved as their decimals are.
         RequestCase{"TextbookForms", "sin", {"2", "1/2", "1", "30°", "0", "360"}, false, 3, O::Solved, "-15.522°", "135.522° ; 344.478°", ""},
+        // An open end, marked in the bound's text, leaves a solution on it out.
+        RequestCase{"OpenUpperEnd", "sin", {"1", "0", "1", "0", "0", "360)"}, false, 3, O::Solved, "0°", "0° ; 180°", ""},
+        RequestCase{"OpenLowerEnd", "sin", {"1", "0", "1", "0", "(0", "360"}, false, 3, O::Solved, "0°", "180° ; 360°", ""},
+        RequestCase{"ReversedBrackets", "sin", {"1", "0", "1", "0", "] 0", "360 ["}, false, 3, O::Solved, "0°", "180°", ""},
+        RequestCase{"ClosedMarks", "sin", {"1", "0", "1", "0", "[0", "360]"}, false, 3, O::Solved, "0°", "0° ; 180° ; 360°", ""},
+        RequestCase{"OpenEndInRadians", "sin", {"1", "0", "1", "0", "0", "2π)"}, true, 3, O::Solved, "0", "0 ; 3.142", ""},
+        // A whole bound in radians is no multiple of π: 0 is not on the end 1.
+        RequestCase{"OpenEndNotAMultipleOfPi", "sin", {"1", "0", "1", "0", "-1", "1)"}, true, 3, O::Solved, "0", "0", ""},
+        // Off the exact path (n = √2) the listed double meets the bound as read.
+        RequestCase{"OpenEndOfTheWalk", "sin", {"1", "0", "√2", "0", "(0", "3"}, true, 3, O::Solved, "0", "2.221", ""},
+        // The bracket of √(3) is the value's own, no mark.
+        RequestCase{"BracketOfARoot", "sin", {"1", "0", "1", "0", "0", "√(3)"}, true, 3, O::Solved, "0", "0", ""},
+        RequestCase{"MarkAlone", "sin", {"1", "0", "1", "0", "(", "360"}, false, 3, O::InputError, "", "", "Invalid data: Missing parameter θ₁"},
         RequestCase{"NoSolution", "sin", {"1", "2", "1", "0", "0", "360"}, false, 3, O::NoSolution, "", "", "Trigonometric equations: This equation has no solution!"},
         // No solution ends the request before the division by the zero n.
         RequestCase{"SecZeroB", "sec", {"1", "0", "00", "0", "0", "360"}, false, 3, O::NoSolution, "", "", "Trigonometric equations: This equation has no solution!"}),

@@ -97,6 +97,16 @@ TEST(Worksheet, FunctionsAndInterval) {
   }
 }
 
+// A half-open interval, its end marked in the bound's text as the fields
+// take it (--interval 0 "360)"): the memo leaves the solution on it out and
+// writes the interval with its round bracket.
+TEST(Worksheet, HalfOpenInterval) {
+  const Exercise e{Function::Sin, {"1", "0", "1", "0", "0", "360)"}, false, false};
+  const ExerciseAnswer a = AnswerExercise(e, false, NumberFormat{});
+  EXPECT_EQ(a.interval, "[0°; 360°)");
+  EXPECT_EQ(a.solutions, "0° ; 180°");
+}
+
 // Every memo answer is the solver's own: the judge of a student's answer
 // finds the memo's general solution and its list right.
 TEST(Worksheet, MemoAnswersAreRight) {

@@ -49,7 +49,7 @@ QPushButton* EquationDialog::OkButton() const { return buttons_->button(QDialogB
 
 void EquationDialog::Reread() {
   const std::string line = line_->text().toStdString();
-  current_ = quelmar::ReadEquation(line, format_);
+  current_ = quelmar::ReadEquation(line, format_, {{}, {}, radiansNow_});
   const QString text =
       QString::fromStdString(quelmar::EquationReadingText(line, current_, radiansNow_));
   reading_->setText(text);

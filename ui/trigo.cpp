@@ -232,6 +232,11 @@ void TfTrigo::TakeEquation(const quelmar::EquationReading& reading) {
   edB->setText(QString::fromStdString(reading.b));
   edN->setText(QString::fromStdString(reading.n));
   edK->setText(QString::fromStdString(reading.k));
+  // An interval on the line takes the bounds' place, open ends marked.
+  if (reading.theta1) {
+    edThetaMin->setText(QString::fromStdString(*reading.theta1));
+    edThetaMax->setText(QString::fromStdString(*reading.theta2));
+  }
   btSolveClick();
 }
 

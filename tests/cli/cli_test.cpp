@@ -181,6 +181,19 @@ INSTANTIATE_TEST_SUITE_P(
         OneCase{"EquationLineWithLeadingMinus", {"-sin(x - 30°) = 1/2", "0", "360"}, "Principal solution: 0°\nInterval solutions: 0° ; 240° ; 360°\n", "", 0},
         OneCase{"EquationLineWithLeadingMinusAfterAnOption", {"--precision", "1", "-2sin(x) = 1", "0", "360"}, "Principal solution: -30°\nInterval solutions: 210° ; 330°\n", "", 0},
         OneCase{"EquationLineRefused", {"2sn(x)=1", "0", "360"}, "", "Invalid data: equation: \"2sn(x)=1\" is not understood at character 2: expected a function (sin, cos, tan, cot, sec or csc).\n", 1},
+        // The exercise as printed: constants moved across, a factored argument,
+        // the unit from the bounds, the interval as one text or on the line.
+        OneCase{"EquationLineAsPrinted", {"4sin(θ) + 3 = 1", "0", "360"}, "Principal solution: -30°\nInterval solutions: 210° ; 330°\n", "", 0},
+        OneCase{"EquationLineUnitFromTheBounds", {"sin(x) = 1/2", "0", "2π"}, "Principal solution: 0.524\nInterval solutions: 0.524 ; 2.618\n", "", 0},
+        OneCase{"EquationLineHalfOpenInterval", {"sin x = 0", "[0, 2π)"}, "Principal solution: 0\nInterval solutions: 0 ; 3.142\n", "", 0},
+        OneCase{"EquationLineIntervalOnTheLine", {"2cos x − √3 = 0, 0 ≤ x < 2π"}, "Principal solution: 0.524\nInterval solutions: 0.524 ; 5.76\n", "", 0},
+        OneCase{"EquationLineOpenLowerEnd", {"sin(2(x − 45°)) = 0", "(0°; 180°]"}, "Principal solution: 45°\nInterval solutions: 45° ; 135°\n", "", 0},
+        OneCase{"EquationLineTwoUnits", {"sin(x + 30°) = 1/2", "0", "2π"}, "", "Invalid data: equation: \"sin(x + 30°) = 1/2\" is not understood at character 11: expected one unit: a \"°\" sets degrees and a π radians, not both.\n", 1},
+        OneCase{"IntervalTextRefused", {"sin x = 0", "[0, 2π"}, "", "Invalid data: interval: \"[0, 2π\" is not understood at character 7: expected \"]\" or \")\".\n", 1},
+        // A function at the end is refused at the character after it.
+        OneCase{"EquationLineFunctionAtTheEnd", {"1 = 2sin", "0", "360"}, "", "Invalid data: equation: \"1 = 2sin\" is not understood at character 9: expected \"(\" or the variable, as in sin(2x) or sin 2x.\n", 1},
+        // The minus before the variable is n's: n = -1, k = 30°.
+        OneCase{"EquationLineMinusBeforeTheVariable", {"sin(30° - x) = 1/2", "0", "360"}, "Principal solution: 0°\nInterval solutions: 0° ; 240° ; 360°\n", "", 0},
         OneCase{"DoubleDashEndsTheOptions", {"--radians", "--", "cos", "2", "-√3", "1", "0", "-π", "π"}, "Principal solution: 2.618\nInterval solutions: -2.618 ; 2.618\n", "", 0},
         OneCase{"CommaSeparator", {"--decimal-separator", ",", "--thousands-separator", ".", "sin", "1", "0,5", "1", "0", "0", "360"}, "Principal solution: 30°\nInterval solutions: 30° ; 150°\n", "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -318,7 +331,7 @@ TEST(Usage, HelpListsEveryBatchKey) {
   const std::vector<std::pair<std::string, std::string>> keys = {
       {"function", "\n  function "}, {"a", "\n  a, b, n, k "}, {"theta1", "\n  theta1, theta2 "},
       {"radians", "\n  radians "}, {"precision", "\n  precision "}, {"explain", "\n  explain "},
-      {"equation", "\n  equation "}, {"answer", "\n  answer "},
+      {"equation", "\n  equation "}, {"answer", "\n  answer "}, {"interval", "\n  interval "},
   };
   // clang-format on
   for (const auto& [key, listed] : keys) {
@@ -432,7 +445,12 @@ TEST(Batch, EquationKeyInPlaceOfFiveKeys) {
       "{\"equation\": \"cos(2x) = 1/0\", \"theta1\": \"0\", \"theta2\": \"180\"}\n"
       "{\"equation\": \"cos(2x) = 1\", \"theta1\": \"0\", \"theta2\": \"1,5\"}\n"
       "{\"equation\": \"cos(2x) = 1\", \"function\": \"sin\"}\n"
-      "{\"equation\": 1}\n";
+      "{\"equation\": 1}\n"
+      "{\"equation\": \"sin x = 0\", \"interval\": \"[0, 2π)\"}\n"
+      "{\"function\": \"sin\", \"a\": \"1\", \"b\": \"0\", \"n\": \"1\", \"k\": \"0\", "
+      "\"interval\": \"0 < θ ≤ 360°\"}\n"
+      "{\"equation\": \"sin x = 0\", \"interval\": \"[0, 2π\"}\n"
+      "{\"equation\": \"sin x = 0\", \"interval\": \"[0, 2π)\", \"theta1\": \"0\"}\n";
   const Result r = RunSolver({}, input);
   EXPECT_EQ(
       r.out,
@@ -443,7 +461,12 @@ TEST(Batch, EquationKeyInPlaceOfFiveKeys) {
       "{\"error\":\"θ₂: \\\"1,5\\\" is not a number. Write decimals with \\\".\\\" or a form "
       "such as 1/2, √3/2 or 2π/3.\",\"field\":\"theta2\"}\n"
       "{\"invalidRequest\":\"line 5: \\\"function\\\" cannot stand beside \\\"equation\\\"\"}\n"
-      "{\"invalidRequest\":\"line 6: \\\"equation\\\" must be a string\"}\n");
+      "{\"invalidRequest\":\"line 6: \\\"equation\\\" must be a string\"}\n"
+      "{\"principal\":\"0\",\"interval\":\"0 ; 3.142\"}\n"
+      "{\"principal\":\"0°\",\"interval\":\"180° ; 360°\"}\n"
+      "{\"error\":\"interval: \\\"[0, 2π\\\" is not understood at character 7: expected "
+      "\\\"]\\\" or \\\")\\\".\",\"field\":\"interval\"}\n"
+      "{\"invalidRequest\":\"line 10: \\\"theta1\\\" cannot stand beside \\\"interval\\\"\"}\n");
   EXPECT_EQ(r.code, 2);
 }
 
@@ -707,6 +730,10 @@ TEST(Check, OneEquationPrintsTheVerdict) {
   EXPECT_NE(bad.out.find("Check: Unreadable: reading stopped at character 16"), std::string::npos)
       << bad.out;
   EXPECT_EQ(bad.code, 0);
+  // The check compares with the request's list: an open end left out is no
+  // solution missing.
+  const Result open = RunSolver({"--check", "0, π", "sin x = 0", "[0, 2π)"});
+  EXPECT_NE(open.out.find("\nCheck: Correct.\n"), std::string::npos) << open.out;
   const Result none = RunSolver({"--check", "no solution", "sin", "1", "2", "1", "0", "0", "360"});
   EXPECT_NE(none.out.find("Check: Correct."), std::string::npos) << none.out;
   EXPECT_EQ(none.code, 1);

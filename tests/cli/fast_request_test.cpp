@@ -90,7 +90,7 @@ TEST(CommonRequest, SameAnswersAsTheFullReader) {
       {"{\"function\":\r\"sin\"}", false},
   };
   // clang-format on
-  for (const Request& defaults : {Request{}, Request{"", {}, true, 1, true, std::nullopt, {}}}) {
+  for (const Request& defaults : {Request{}, Request{"", {}, true, 1, true, std::nullopt, {}, {}}}) {
     for (const LineCase& c : cases) {
       ExpectSameAnswer(c.line, defaults);
       Request quick;

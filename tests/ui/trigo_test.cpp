@@ -481,6 +481,19 @@ class TrigoTest : public QObject {
     QCOMPARE(w->edPSolution->text(), QStringLiteral("2.618"));  // 5π/6
     QVERIFY(dialogs->boxes.isEmpty());
 
+    // An interval on the line takes the bounds' place, its open end marked
+    // in the bound's text: 2π is left out.
+    d = open();
+    QVERIFY(d);
+    d->Line()->setText(QStringLiteral(u"sin x = 0, 0 \u2264 x < 2\u03C0"));
+    QCOMPARE(d->Reading()->text(), QStringLiteral(u"a = 1, sin, n = 1, k = 0, b = 0, \u03B8 in "
+                                                  u"[0; 2\u03C0), in radians"));
+    QTest::mouseClick(d->OkButton(), Qt::LeftButton);
+    QTRY_VERIFY(!w->EquationEntry());
+    QCOMPARE(w->edThetaMin->text(), QStringLiteral("0"));
+    QCOMPARE(w->edThetaMax->text(), QStringLiteral(u"2\u03C0)"));
+    QCOMPARE(w->edISolutions->text(), QStringLiteral("0 ; 3.142"));
+
     // Cancel leaves the window as it was.
     d = open();
     QVERIFY(d);
@@ -679,17 +692,20 @@ class TrigoTest : public QObject {
     check(w->edB, QStringLiteral("Right-hand side b") + number);
     check(w->edN, QStringLiteral(u"Factor n of \u03B8") + number);
     check(w->edK, QStringLiteral(u"Angle k added to n\u00B7\u03B8") + degrees);
-    check(w->edThetaMin, QStringLiteral(u"Interval start \u03B8\u2081") + degrees);
-    check(w->edThetaMax, QStringLiteral(u"Interval end \u03B8\u2082") + degrees);
+    // The bounds say how an open end is written.
+    const QString openStart = QStringLiteral("; \"(0\" leaves a solution on it out");
+    const QString openEnd = QStringLiteral("; \"360)\" leaves a solution on it out");
+    check(w->edThetaMin, QStringLiteral(u"Interval start \u03B8\u2081") + degrees + openStart);
+    check(w->edThetaMax, QStringLiteral(u"Interval end \u03B8\u2082") + degrees + openEnd);
     check(w->btPi, QStringLiteral(u"Appends \u03C0 to the end of the field last clicked"));
     check(w->btSquareroot, QStringLiteral(u"Appends \u221A to the end of the field last clicked"));
     // The angles' samples follow the unit.
     w->mOptionsRad->trigger();
-    check(w->edThetaMin, QStringLiteral(u"Interval start \u03B8\u2081") + radians);
+    check(w->edThetaMin, QStringLiteral(u"Interval start \u03B8\u2081") + radians + openStart);
     check(w->edK, QStringLiteral(u"Angle k added to n\u00B7\u03B8") + radians);
     check(w->edA, QStringLiteral("Coefficient a") + number);
     w->mOptionsRad->trigger();
-    check(w->edThetaMax, QStringLiteral(u"Interval end \u03B8\u2082") + degrees);
+    check(w->edThetaMax, QStringLiteral(u"Interval end \u03B8\u2082") + degrees + openEnd);
     // The sample decimal follows the locale.
     const ChildRun german = RunChild("hint", "de_DE.UTF-8");
     QVERIFY(german.finished);
