@@ -10,6 +10,7 @@
 #include "explain_output.h"
 #include "fast_request.h"
 #include "json_text.h"
+#include "options.h"
 #include "present/messages.h"
 #include "solver/function_table.h"
 
@@ -99,14 +100,15 @@ void AppendPlainOutcome(std::string& out, const Outcome& o) {
       }
       return;
     case Outcome::Kind::InputError:
-      AppendJsonObject(out, {{"error", o.message}, {"field", ErrorKey(o)}});
+      AppendJsonObject(out, {{"error", OneLine(o.message)}, {"field", ErrorKey(o)}});
       return;
     case Outcome::Kind::NoSolution:
       AppendJsonObject(out, {{"noSolution", kNoSolutionText}});
       return;
     case Outcome::Kind::Fault:
       AppendJsonObject(
-          out, {{"fault", o.message}, {"principal", o.principal}, {"interval", o.interval}});
+          out,
+          {{"fault", OneLine(o.message)}, {"principal", o.principal}, {"interval", o.interval}});
       return;
   }
   out += "{}";
@@ -138,7 +140,8 @@ std::string OutcomeJson(const Outcome& o) {
 }
 
 std::string InvalidRequestJson(long long number, const std::string& problem) {
-  return JsonObject({{"invalidRequest", "line " + std::to_string(number) + ": " + problem}});
+  return JsonObject(
+      {{"invalidRequest", OneLine("line " + std::to_string(number) + ": " + problem)}});
 }
 
 bool AppendAnswer(std::string& out, const std::string& line, long long number,

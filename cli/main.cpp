@@ -2,6 +2,7 @@
 // quelmar-solve: the calculator's solve request from the command line, for
 // one equation or a batch of JSON Lines on standard input.
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +15,7 @@
 #include "batch.h"
 #include "check_output.h"
 #include "command_line.h"
+#include "error_stream.h"
 #include "explain_output.h"
 #include "input/number_format.h"
 #include "line_reader.h"
@@ -31,7 +33,6 @@ namespace {
 using quelmar::cli::Outcome;
 using quelmar::cli::Request;
 
-constexpr int kUsageError = 2;
 constexpr int kStreamFailure = 3;  // reading or writing failed
 
 // A standard descriptor closed at start gets /dev/null opened the wrong way
@@ -48,6 +49,26 @@ void HoldClosedStandardDescriptors() {
     }
   }
 }
+
+// SIGTERM, SIGINT and SIGHUP held back while the object lives: a worksheet
+// and its memo are written whole or not at all, and a temporary file that
+// a signal cut short would stay behind. A signal that came meanwhile ends
+// the program as soon as they are let through again, by the signal.
+class TerminationDeferred {
+ public:
+  TerminationDeferred() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&held, s);
+    pthread_sigmask(SIG_BLOCK, &held, &before_);
+  }
+  ~TerminationDeferred() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  TerminationDeferred(const TerminationDeferred&) = delete;
+  TerminationDeferred& operator=(const TerminationDeferred&) = delete;
+
+ private:
+  sigset_t before_;
+};
 
 // FUNCTION A B N K THETA1 THETA2, or EQUATION THETA1 THETA2.
 int SolveOne(const std::vector<std::string>& p, const Request& options,
@@ -92,18 +113,8 @@ int Main(int argc, char** argv, quelmar::cli::Output& out) {
   const quelmar::cli::CommandLine& line = std::get<quelmar::cli::CommandLine>(parsed);
 
   const quelmar::NumberFormat format = line.Format(SystemNumberFormat);
-  if ((line.decimalSeparator || line.thousandsSeparator) &&
-      format.decimalSeparator == format.thousandsSeparator) {
-    std::cerr << "quelmar-solve: --decimal-separator and --thousands-separator cannot be the "
-                 "same character\n";
-    return kUsageError;
-  }
-
   if (line.worksheet.asked) {
-    if (!line.texts.empty()) {
-      std::cerr << "quelmar-solve: --worksheet takes no equation\n";
-      return kUsageError;
-    }
+    const TerminationDeferred whole;
     return quelmar::cli::RunWorksheet(line.worksheet, out);
   }
   if (line.Batch()) {
@@ -114,17 +125,6 @@ int Main(int argc, char** argv, quelmar::cli::Output& out) {
     return quelmar::cli::RunBatch(in, out, line.defaults, format);
   }
   const std::vector<std::string>& texts = line.texts;
-  if (texts.size() != 7 && texts.size() != 3) {
-    std::cerr << "quelmar-solve: expected FUNCTION A B N K THETA1 THETA2 (7 arguments) or "
-                 "EQUATION THETA1 THETA2 (3 arguments), got "
-              << texts.size() << "\n";
-    return kUsageError;
-  }
-  if (texts.size() == 7 && !quelmar::FindFunction(texts[0])) {
-    std::cerr << "quelmar-solve: "
-              << quelmar::cli::OneLine(quelmar::cli::UnknownFunctionMessage(texts[0])) << '\n';
-    return kUsageError;
-  }
   return SolveOne(texts, line.defaults, format, out);
 }
 
@@ -145,6 +145,7 @@ void ReportFailure(const char* message) {
 
 int main(int argc, char** argv) {
   HoldClosedStandardDescriptors();
+  quelmar::cli::EscapeControlCharacters(std::cerr);
   try {
     quelmar::cli::Output out(STDOUT_FILENO, "writing standard output");
     return Main(argc, argv, out);
