@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <iostream>
 #include <new>
 #include <string>
@@ -23,6 +24,7 @@
 #include "output.h"
 #include "present/messages.h"
 #include "present/results_text.h"
+#include "present/worksheet_text.h"
 #include "regional/system_number_format.h"
 #include "request.h"
 #include "solver/function_table.h"
@@ -70,6 +72,35 @@ class TerminationDeferred {
   sigset_t before_;
 };
 
+// The runtime folder of the Qt the PDF writer starts. Without XDG_RUNTIME_DIR
+// Qt warns on standard error and makes /tmp/runtime-USER, which stays; a
+// private folder (mode 0700, as Qt wants it) stands in for it while the
+// object lives and is removed with it. With the variable set, or for a
+// sheet that is no PDF, nothing is done.
+class PdfRuntimeFolder {
+ public:
+  explicit PdfRuntimeFolder(const std::string& output) {
+    const char* given = std::getenv("XDG_RUNTIME_DIR");
+    if ((given && *given) || quelmar::WorksheetFormatOf(output) != quelmar::WorksheetFormat::Pdf)
+      return;
+    const char* tmp = std::getenv("TMPDIR");
+    std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/quelmar-solve-XXXXXX";
+    if (!mkdtemp(folder.data())) return;  // Qt's own fallback then
+    folder_ = folder;
+    setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
+  }
+  ~PdfRuntimeFolder() {
+    if (folder_.empty()) return;
+    unsetenv("XDG_RUNTIME_DIR");
+    rmdir(folder_.c_str());
+  }
+  PdfRuntimeFolder(const PdfRuntimeFolder&) = delete;
+  PdfRuntimeFolder& operator=(const PdfRuntimeFolder&) = delete;
+
+ private:
+  std::string folder_;
+};
+
 // FUNCTION A B N K THETA1 THETA2, or EQUATION THETA1 THETA2.
 int SolveOne(const std::vector<std::string>& p, const Request& options,
              const quelmar::NumberFormat& format, quelmar::cli::Output& out) {
@@ -115,6 +146,7 @@ int Main(int argc, char** argv, quelmar::cli::Output& out) {
   const quelmar::NumberFormat format = line.Format(SystemNumberFormat);
   if (line.worksheet.asked) {
     const TerminationDeferred whole;
+    const PdfRuntimeFolder runtime(line.worksheet.output);
     return quelmar::cli::RunWorksheet(line.worksheet, out);
   }
   if (line.Batch()) {

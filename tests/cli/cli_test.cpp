@@ -336,8 +336,9 @@ TEST(Usage, HelpAndVersion) {
                             "\n      --precision=N             decimal digits, 0 to 3",
                             "\n      --interval A B            ", "\nWorksheets:\n"})
     EXPECT_NE(h.out.find(entry), std::string::npos) << entry;
-  EXPECT_TRUE(h.out.ends_with("\nReport bugs to: <https://quelmar.org/bugs/>\n"
-                              "Quelmar home page: <https://quelmar.org/>\n"))
+  EXPECT_TRUE(
+      h.out.ends_with("\nReport bugs to: <https://quelmar.org/bugs/>\n"
+                      "Quelmar home page: <https://quelmar.org/>\n"))
       << h.out;
   std::istringstream lines(h.out);
   for (std::string line; std::getline(lines, line);) EXPECT_LE(Columns(line), 79u) << line;
@@ -1063,6 +1064,29 @@ TEST(Worksheet, PdfWriterModuleThatCannotBeLoaded) {
     EXPECT_EQ(f.Files(), (std::vector<std::string>{"bin", "s-memo.md", "s.md"})) << c.name;
     fs::remove_all(bin);
   }
+}
+
+// Without XDG_RUNTIME_DIR a PDF is written silently and leaves nothing in
+// the temporary folder (Qt alone would warn and make TMPDIR/runtime-USER
+// there; held against dropping the stand-in folder).
+TEST(Worksheet, PdfWithoutRuntimeFolderIsSilent) {
+  Folder f, tmp;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const std::string kept = runtime ? runtime : "";
+  const char* tmpdir = std::getenv("TMPDIR");
+  const std::string keptTmp = tmpdir ? tmpdir : "";
+  unsetenv("XDG_RUNTIME_DIR");
+  setenv("TMPDIR", (tmp / "").c_str(), 1);
+  const Result r = RunSolver({"--worksheet", "3", "--seed", "1", "--output", f / "a.pdf"});
+  if (runtime) setenv("XDG_RUNTIME_DIR", kept.c_str(), 1);
+  if (tmpdir)
+    setenv("TMPDIR", keptTmp.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(tmp.Files(), std::vector<std::string>{});
+  EXPECT_EQ(f.Files(), (std::vector<std::string>{"a-memo.pdf", "a.pdf"}));
 }
 
 // SIGTERM, SIGINT or SIGHUP at any moment of writing a sheet and its memo
