@@ -156,7 +156,15 @@ int Main(int argc, char** argv, quelmar::cli::Output& out) {
     quelmar::cli::LineReader in(STDIN_FILENO, "reading standard input");
     return quelmar::cli::RunBatch(in, out, line.defaults, format);
   }
-  const std::vector<std::string>& texts = line.texts;
+  std::vector<std::string> texts = line.texts;
+  // The locale's own decimal character, where it is more than the byte the
+  // reader takes (the Arabic "٫" for ","), stands for that byte: it is what a
+  // user of the locale types. A separator given as an option replaces the
+  // locale's, this character with it.
+  if (const std::string own = LocaleDecimalText(); !own.empty() && !line.decimalSeparator)
+    for (std::string& t : texts)
+      for (std::size_t at = t.find(own); at != std::string::npos; at = t.find(own, at + 1))
+        t.replace(at, own.size(), 1, format.decimalSeparator);
   return SolveOne(texts, line.defaults, format, out);
 }
 

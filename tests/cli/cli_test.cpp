@@ -384,6 +384,11 @@ TEST(Usage, LocaleSeparatorsByDefault) {
   EXPECT_EQ(fr.err,
             "Invalid data: θ₂: \"1 000\" is not a number. Write decimals with \",\" or a form such "
             "as 1/2, √3/2 or 2π/3.\n");
+  // Egyptian Arabic writes decimals with "٫" (U+066B), read as its ","
+  // (held against reading the locale's byte alone).
+  setenv("LC_ALL", "ar_EG.UTF-8", 1);
+  const Result ar = RunSolver({"sin", "2", "1٫5", "1", "0", "0", "360"}, "", false);
+  EXPECT_EQ(ar.out, "Principal solution: 48,59°\nInterval solutions: 48,59° ; 131,41°\n") << ar.err;
   unsetenv("LC_ALL");
 }
 
