@@ -8,6 +8,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "batch_keys.h"
 #include "options.h"
 #include "request.h"
 #include "solver/function_table.h"
@@ -47,17 +48,11 @@ constexpr const char* kUsage =
     "Options may also follow the texts, written in full (\"--explain\"); after\n"
     "\"--\" every argument is a text.\n";
 
-constexpr const char* kFooter =
+// Before and after the keys of a batch line (batch_keys.h).
+constexpr const char* kBatch =
     "With no equation, or \"-\", reads one JSON object per line from standard\n"
-    "input and writes one JSON object per line. The keys of a line:\n"
-    "  function              sin, cos, tan, cotan, sec or cosec\n"
-    "  equation              the equation as one line, for function, a, b, n, k\n"
-    "  a, b, n, k            parameter texts; a missing key is an empty field\n"
-    "  theta1, theta2        the interval's bounds, parameter texts\n"
-    "  radians               true or false (default: --radians)\n"
-    "  precision             0 to 3 (default: --precision)\n"
-    "  explain               true or false (default: --explain)\n"
-    "  answer                a student's answer to judge (as --check)\n"
+    "input and writes one JSON object per line. The keys of a line:\n";
+constexpr const char* kFooter =
     "\n"
     "Separators: a batch reads and writes \".\" and \",\" whatever the locale;\n"
     "one equation on the command line follows the locale, as the window does.\n"
@@ -323,8 +318,9 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& o
   Split split = SplitArguments(app, argc, argv);
   if (!split.problem.empty()) return usage(split.problem, true);
   if (split.stop) {
-    out.Write(split.stop->get_lnames()[0] == "help" ? kUsage + OptionList(app) + kFooter
-                                                    : VersionText());
+    out.Write(split.stop->get_lnames()[0] == "help"
+                  ? kUsage + OptionList(app) + kBatch + BatchKeyLines() + kFooter
+                  : VersionText());
     return 0;
   }
   // The parser turns the options' values into the command line's fields;

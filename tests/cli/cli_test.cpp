@@ -16,10 +16,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "batch_keys.h"
 #include "version.h"
 
 namespace {
@@ -347,27 +349,39 @@ TEST(Usage, HelpAndVersion) {
   EXPECT_EQ(RunSolver({"--bogus", "--help"}).code, 2);
 }
 
-// Every key a batch line takes is listed by --help at the start of a line,
-// and the batch takes each key so listed.
+// Every key of the batch's table is listed by --help at the start of a line
+// (alone or in a list "a, b, n, k"), and the batch takes each: the two lines
+// below hold every key of the table between them, each with a value it takes.
 TEST(Usage, HelpListsEveryBatchKey) {
   const std::string help = RunSolver({"--help"}).out;
-  const std::string line = "{\"function\": \"sin\", \"a\": \"2\", \"b\": \"1\", ";
-  // clang-format off
-  const std::vector<std::pair<std::string, std::string>> keys = {
-      {"function", "\n  function "}, {"a", "\n  a, b, n, k "}, {"theta1", "\n  theta1, theta2 "},
-      {"radians", "\n  radians "}, {"precision", "\n  precision "}, {"explain", "\n  explain "},
-      {"equation", "\n  equation "}, {"answer", "\n  answer "},
-  };
-  // clang-format on
-  for (const auto& [key, listed] : keys) {
-    EXPECT_NE(help.find(listed), std::string::npos) << key;
+  std::set<std::string> listed;
+  const std::string heading = "The keys of a line:\n";
+  std::istringstream lines(help.substr(help.find(heading) + heading.size()));
+  for (std::string line; std::getline(lines, line) && line.rfind("  ", 0) == 0;) {
+    std::string names = line.substr(2, line.find("  ", 2) - 2);
+    for (std::size_t comma; (comma = names.find(", ")) != std::string::npos;
+         names.erase(0, comma + 2))
+      listed.insert(names.substr(0, comma));
+    listed.insert(names);
   }
-  // The keys beyond function, a and b, with a value each takes.
-  const Result r = RunSolver({}, line +
-                                     "\"n\": \"1\", \"k\": \"0\", \"theta1\": \"0\", "
-                                     "\"theta2\": \"360\", \"radians\": false, \"precision\": "
-                                     "3, \"explain\": false}\n");
-  EXPECT_EQ(r.out, "{\"principal\":\"30°\",\"interval\":\"30° ; 150°\"}\n");
+  const std::string withFunction =
+      "{\"function\": \"sin\", \"a\": \"2\", \"b\": \"1\", \"n\": \"1\", \"k\": \"0\", "
+      "\"theta1\": \"0\", \"theta2\": \"360\", \"radians\": false, \"precision\": 3, "
+      "\"explain\": false, \"answer\": \"30°, 150°\"}\n";
+  const std::string withEquation =
+      "{\"equation\": \"2sin(x) = 1\", \"theta1\": \"0\", \"theta2\": \"360\"}\n";
+  for (const quelmar::cli::BatchKey& key : quelmar::cli::kBatchKeys) {
+    const std::string name(key.name);
+    EXPECT_TRUE(listed.count(name)) << name << " is not in the help's list";
+    EXPECT_NE((withFunction + withEquation).find("\"" + name + "\":"), std::string::npos)
+        << name << " is in no line of this test";
+  }
+  EXPECT_EQ(listed.size(), std::size(quelmar::cli::kBatchKeys));
+  const Result r = RunSolver({}, withFunction + withEquation);
+  EXPECT_EQ(r.out,
+            "{\"principal\":\"30°\",\"interval\":\"30° ; 150°\",\"check\":{\"verdict\":"
+            "\"correct\",\"notes\":[]}}\n"
+            "{\"principal\":\"30°\",\"interval\":\"30° ; 150°\"}\n");
 }
 
 TEST(Usage, LocaleSeparatorsByDefault) {
