@@ -78,6 +78,8 @@ constexpr const char* kFooter =
 // group, its value's name and what it does. The help, the splitting of the
 // arguments and the checks below read it; an option is one line here.
 void DeclareOptions(CLI::App& app, CommandLine& line, bool& help, bool& version) {
+  app.set_help_flag();  // --help is the table's own row, answered by the split
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_flag("--radians", line.defaults.radians, "k, theta1, theta2, results in radians")
       ->group(kGeneralGroup);
   app.add_option("--decimal-separator", line.decimalText, "one character (see Separators)")
@@ -303,8 +305,6 @@ NumberFormat CommandLine::Format(NumberFormat (*readLocale)()) const {
 std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& out,
                                                 std::ostream& err) {
   CLI::App app{"", "quelmar-solve"};
-  app.set_help_flag();
-  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   CommandLine line;
   bool help = false, version = false;
   DeclareOptions(app, line, help, version);
