@@ -28,8 +28,7 @@ struct BatchKey {
 };
 
 inline constexpr BatchKey kBatchKeys[] = {
-    {"function", BatchKeyId::Function, BatchValue::Text, "sin, cos, tan, cotan, sec or cosec",
-     true},
+    {"function", BatchKeyId::Function, BatchValue::Text, "the function, as FUNCTION", true},
     {"equation", BatchKeyId::Equation, BatchValue::Text,
      "the equation as one line, for function, a, b, n, k"},
     {FieldKey(Field::A), BatchKeyId::Field, BatchValue::Text,

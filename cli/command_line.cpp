@@ -29,14 +29,19 @@ constexpr const char* kGeneralGroup = "Options";
 
 constexpr std::string_view kTryHelp = "Try 'quelmar-solve --help' for more information.\n";
 
-// The usage block of --help, within 80 columns: the three forms, then what
-// the arguments are; the option table and the batch keys follow.
+// The usage block of --help, within 80 columns: the three forms, the
+// function names (from the function table, on a line of their own that the
+// bash completion reads), then what the arguments are; the option table and
+// the batch keys follow.
 constexpr const char* kUsage =
     "Usage: quelmar-solve [OPTION]... FUNCTION A B N K THETA1 THETA2\n"
     "  or:  quelmar-solve [OPTION]... EQUATION THETA1 THETA2\n"
     "  or:  quelmar-solve [OPTION]... [-] < equations.jsonl\n"
-    "Solves a*f(n*theta + k) = b, f one of sin, cos, tan, cotan, sec, cosec, and\n"
-    "lists the solutions in [theta1; theta2], exactly as the Quelmar window does.\n"
+    "Solves a*f(n*theta + k) = b and lists the solutions in [theta1; theta2],\n"
+    "exactly as the Quelmar window does.\n"
+    "FUNCTION (f) is one of: ";
+constexpr const char* kArguments =
+    ".\n"
     "\n"
     "Each parameter text is a plain number (1.5, -2e3), a fraction (1/2), or a\n"
     "form such as π, 2π/3, 11π/6, -√3/2, 2√3/3 or 1/√2 (pi and sqrt may be\n"
@@ -319,7 +324,8 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& o
   if (!split.problem.empty()) return usage(split.problem, true);
   if (split.stop) {
     out.Write(split.stop->get_lnames()[0] == "help"
-                  ? kUsage + OptionList(app) + kBatch + BatchKeyLines() + kFooter
+                  ? kUsage + FunctionList() + kArguments + OptionList(app) + kBatch +
+                        BatchKeyLines() + kFooter
                   : VersionText());
     return 0;
   }

@@ -69,4 +69,16 @@ if [[ $offered != "$listed" || $(wc -w <<<"$listed") -lt 17 ]]; then
   echo "offered '$offered', the program lists '$listed'"
   failed=1
 fi
+# The function names offered are the program's, as its message for an
+# unknown one lists them.
+COMP_WORDS=("$program" "")
+COMP_CWORD=1
+COMP_LINE="$program "
+COMP_POINT=${#COMP_LINE}
+_quelmar_solve "$program"
+known=$("$program" nosuch 1 1 1 0 0 360 2>&1 | sed -n 's/.*unknown function "nosuch" (\(.*\))$/\1/p' | tr -d ,)
+if [[ "${COMPREPLY[*]}" != "$known" || -z $known ]]; then
+  echo "offered the functions '${COMPREPLY[*]}', the program knows '$known'"
+  failed=1
+fi
 exit $failed
