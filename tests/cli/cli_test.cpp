@@ -171,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The forms of a textbook, as typed on a keyboard or pasted from a page.
         OneCase{"TextbookForms", {"sin", "2", "\u22121/2", "1", "30°", "0", "360"}, "Principal solution: -44.478°\nInterval solutions: 164.478° ; 315.522°\n", "", 0},
         OneCase{"SpeltOutPi", {"--radians", "tan", "1", "sqrt(3)", "2", "-0", "0", "PI"}, "Principal solution: 0.524\nInterval solutions: 0.524 ; 2.094\n", "", 0},
-        // Options come before the function name only: from there on "-h" and
-        // "--1" are parameter texts.
+        // After the function name an option is one written in full: "-h" and
+        // "--1" there are parameter texts.
         OneCase{"HelpFlagAfterFunctionIsATheta1", {"sin", "2", "1", "1", "0", "-h", "360"}, "", "Invalid data: θ₁: \"-h\" is not a number. Write decimals with \".\" or a form such as 1/2, √3/2 or 2π/3.\n", 1},
         OneCase{"DoubleDashTextAfterFunctionIsAB", {"sin", "-√3", "--1", "1", "0", "0", "360"}, "", "Invalid data: b: \"--1\" is not a number. Write decimals with \".\" or a form such as 1/2, √3/2 or 2π/3.\n", 1},
         // The equation as one line, in place of the function and a, b, n, k.
