@@ -122,9 +122,12 @@ bench-graph: deps
 	QT_QPA_PLATFORM=offscreen $(STARTUP_BUILD)/bin/graph_bench
 
 # A Debian package, build/quelmar_VERSION_amd64.deb, with computed dependencies.
+# Every time stamp in it is the changelog entry's (SOURCE_DATE_EPOCH), so that
+# the same tree packs into the same bytes.
 package: build
 	@tools/install-deps dpkg-dev
-	cd $(BUILD) && cpack -G DEB
+	cd $(BUILD) && SOURCE_DATE_EPOCH=$$(dpkg-parsechangelog -l data/changelog -S Timestamp) \
+		cpack -G DEB
 
 # libFuzzer targets, built with clang and ASan/UBSan into build-fuzz/.
 FUZZ_BUILD ?= build-fuzz

@@ -4,14 +4,15 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "stream_error.h"
-
+#include "batch_keys.h"
 #include "check_output.h"
 #include "explain_output.h"
 #include "fast_request.h"
 #include "json_text.h"
+#include "options.h"
 #include "present/messages.h"
 #include "solver/function_table.h"
+#include "stream_error.h"
 
 namespace quelmar::cli {
 
@@ -42,37 +43,46 @@ std::variant<Request, std::string> ParseRequestLine(const std::string& line,
   Request r = defaults;
   r.function.clear();
   for (const auto& [key, value] : j.items()) {
-    int field = -1;
-    for (int i = 0; i < 6; ++i)
-      if (key == FieldKey(static_cast<Field>(i))) field = i;
-    if (field >= 0) {
-      if (!value.is_string()) return "\"" + key + "\" must be a string";
-      r.texts[field] = value.get<std::string>();
-    } else if (key == "function") {
-      if (!value.is_string()) return std::string("\"function\" must be a string");
-      r.function = value.get<std::string>();
-      if (!FindFunction(r.function)) return UnknownFunctionMessage(r.function);
-    } else if (key == "equation") {
-      if (!value.is_string()) return std::string("\"equation\" must be a string");
-      r.equation = value.get<std::string>();
-    } else if (key == "interval") {
-      if (!value.is_string()) return std::string("\"interval\" must be a string");
-      r.interval = value.get<std::string>();
-    } else if (key == "radians") {
-      if (!value.is_boolean()) return std::string("\"radians\" must be true or false");
-      r.radians = value.get<bool>();
-    } else if (key == "explain") {
-      if (!value.is_boolean()) return std::string("\"explain\" must be true or false");
-      r.explain = value.get<bool>();
-    } else if (key == "answer") {
-      if (!value.is_string()) return std::string("\"answer\" must be a string");
-      r.answer = value.get<std::string>();
-    } else if (key == "precision") {
-      if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > 3)
-        return std::string("\"precision\" must be an integer from 0 to 3");
-      r.precision = value.get<int>();
-    } else {
-      return "unknown key \"" + key + "\"";
+    const BatchKey* k = FindBatchKey(key);
+    if (!k) return "unknown key \"" + key + "\"";
+    switch (k->value) {
+      case BatchValue::Text:
+        if (!value.is_string()) return "\"" + key + "\" must be a string";
+        break;
+      case BatchValue::Boolean:
+        if (!value.is_boolean()) return "\"" + key + "\" must be true or false";
+        break;
+      case BatchValue::Precision:
+        if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > 3)
+          return "\"" + key + "\" must be an integer from 0 to 3";
+        break;
+    }
+    switch (k->id) {
+      case BatchKeyId::Field:
+        r.texts[static_cast<int>(k->field)] = value.get<std::string>();
+        break;
+      case BatchKeyId::Function:
+        r.function = value.get<std::string>();
+        if (!FindFunction(r.function)) return UnknownFunctionMessage(r.function);
+        break;
+      case BatchKeyId::Equation:
+        r.equation = value.get<std::string>();
+        break;
+      case BatchKeyId::Interval:
+        r.interval = value.get<std::string>();
+        break;
+      case BatchKeyId::Radians:
+        r.radians = value.get<bool>();
+        break;
+      case BatchKeyId::Explain:
+        r.explain = value.get<bool>();
+        break;
+      case BatchKeyId::Answer:
+        r.answer = value.get<std::string>();
+        break;
+      case BatchKeyId::Precision:
+        r.precision = value.get<int>();
+        break;
     }
   }
   if (r.interval)
@@ -81,8 +91,7 @@ std::variant<Request, std::string> ParseRequestLine(const std::string& line,
   if (r.equation) {
     // The line holds the function and a, b, n and k: none may be given beside it.
     for (const std::string& k : keys)
-      if (k == "function" || k == "a" || k == "b" || k == "n" || k == "k")
-        return "\"" + k + "\" cannot stand beside \"equation\"";
+      if (FindBatchKey(k)->partOfEquation) return "\"" + k + "\" cannot stand beside \"equation\"";
     return r;
   }
   if (r.function.empty()) return std::string("missing \"function\" (or \"equation\")");
@@ -105,14 +114,15 @@ void AppendPlainOutcome(std::string& out, const Outcome& o) {
       }
       return;
     case Outcome::Kind::InputError:
-      AppendJsonObject(out, {{"error", o.message}, {"field", ErrorKey(o)}});
+      AppendJsonObject(out, {{"error", OneLine(o.message)}, {"field", ErrorKey(o)}});
       return;
     case Outcome::Kind::NoSolution:
       AppendJsonObject(out, {{"noSolution", kNoSolutionText}});
       return;
     case Outcome::Kind::Fault:
       AppendJsonObject(
-          out, {{"fault", o.message}, {"principal", o.principal}, {"interval", o.interval}});
+          out,
+          {{"fault", OneLine(o.message)}, {"principal", o.principal}, {"interval", o.interval}});
       return;
   }
   out += "{}";
@@ -144,7 +154,8 @@ std::string OutcomeJson(const Outcome& o) {
 }
 
 std::string InvalidRequestJson(long long number, const std::string& problem) {
-  return JsonObject({{"invalidRequest", "line " + std::to_string(number) + ": " + problem}});
+  return JsonObject(
+      {{"invalidRequest", OneLine("line " + std::to_string(number) + ": " + problem)}});
 }
 
 bool AppendAnswer(std::string& out, const std::string& line, long long number,

@@ -3,12 +3,15 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <memory>
 #include <ostream>
 #include <sstream>
 #include <string_view>
+#include <tuple>
 
+#include "batch_keys.h"
 #include "options.h"
+#include "request.h"
+#include "solver/function_table.h"
 #include "version.h"
 
 namespace quelmar::cli {
@@ -16,40 +19,48 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-// The usage block of --help, within 80 columns: both forms, then (after
-// CLI11's list of options) every key a batch line may hold.
+// The groups of the option table, which are also the sections of the help:
+// an option of the solving group changes one equation or a batch, one of
+// the worksheet group a sheet; one of either given where it changes nothing
+// is refused.
+constexpr const char* kSolvingGroup = "Solving";
+constexpr const char* kWorksheetGroup = "Worksheets";
+constexpr const char* kGeneralGroup = "Options";
+
+constexpr std::string_view kTryHelp = "Try 'quelmar-solve --help' for more information.\n";
+
+// The usage block of --help, within 80 columns: the three forms, the
+// function names (from the function table, on a line of their own that the
+// bash completion reads), then what the arguments are; the option table and
+// the batch keys follow.
 constexpr const char* kUsage =
-    "Usage: quelmar-solve [OPTIONS] FUNCTION A B N K THETA1 THETA2\n"
-    "       quelmar-solve [OPTIONS] EQUATION THETA1 THETA2\n"
-    "       quelmar-solve [OPTIONS] [-] < equations.jsonl\n"
-    "       quelmar-solve [OPTIONS] EQUATION [INTERVAL]\n"
+    "Usage: quelmar-solve [OPTION]... FUNCTION A B N K THETA1 THETA2\n"
+    "  or:  quelmar-solve [OPTION]... EQUATION THETA1 THETA2\n"
+    "  or:  quelmar-solve [OPTION]... EQUATION [INTERVAL]\n"
+    "  or:  quelmar-solve [OPTION]... [-] < equations.jsonl\n"
+    "Solves a*f(n*theta + k) = b and lists the solutions in [theta1; theta2],\n"
+    "exactly as the Quelmar window does.\n"
+    "FUNCTION (f) is one of: ";
+constexpr const char* kArguments =
+    ".\n"
     "\n"
-    "Solves a*f(n*theta + k) = b, f one of sin, cos, tan, cotan, sec, cosec, and\n"
-    "lists the solutions in [theta1; theta2], exactly as the Quelmar window does.\n"
-    "Options come before FUNCTION; from FUNCTION on (or after \"--\") every\n"
-    "argument is a parameter text: a plain number (1.5, -2e3), a fraction (1/2),\n"
-    "a form such as π, 2π/3, 11π/6, -√3/2, 2√3/3 or 1/√2 (pi and sqrt may be\n"
+    "Each parameter text is a plain number (1.5, -2e3), a fraction (1/2), or a\n"
+    "form such as π, 2π/3, 11π/6, -√3/2, 2√3/3 or 1/√2 (pi and sqrt may be\n"
     "typed out: 2pi/3, sqrt(3)/2), with \"-\" or U+2212 as the minus sign; k,\n"
     "theta1 and theta2 may end in \"°\" in degrees.\n"
     "EQUATION is the equation as the book prints it, such as \"2sin(3θ+30°) = 1\",\n"
     "\"4sin(t) + 3 = 1\", \"cos(π(s - 1)) = 1/2\" or \"sin x = sin 30°\", with the\n"
     "interval after it or as INTERVAL: \"sin x = 0, 0 ≤ x < 2π\", \"[0, 2π)\";\n"
-    "a \"°\" in the equation or its bounds sets degrees, a π radians.\n";
+    "a \"°\" in the equation or its bounds sets degrees, a π radians. A bound\n"
+    "written \"(0\" or \"2π)\" is an open end: a solution on it is left out.\n"
+    "Options may also follow the texts, written in full (\"--explain\"); after\n"
+    "\"--\" every argument is a text.\n";
 
-constexpr const char* kFooter =
+// Before and after the keys of a batch line (batch_keys.h).
+constexpr const char* kBatch =
     "With no equation, or \"-\", reads one JSON object per line from standard\n"
-    "input and writes one JSON object per line. The keys of a line:\n"
-    "  function              sin, cos, tan, cotan, sec or cosec\n"
-    "  equation              the equation as one line, for function, a, b, n, k\n"
-    "  a, b, n, k            parameter texts; a missing key is an empty field\n"
-    "  theta1, theta2        the interval's bounds, parameter texts; \"(0\" or \"2π)\"\n"
-    "                        for an open end, a solution on it left out\n"
-    "  interval              both as one text, for theta1 and theta2: \"[0, 2π)\",\n"
-    "                        \"(-π; π]\", \"0 ≤ θ < 360°\"\n"
-    "  radians               true or false (default: --radians)\n"
-    "  precision             0 to 3 (default: --precision)\n"
-    "  explain               true or false (default: --explain)\n"
-    "  answer                a student's answer to judge (as --check)\n"
+    "input and writes one JSON object per line. The keys of a line:\n";
+constexpr const char* kFooter =
     "\n"
     "Separators: a batch reads and writes \".\" and \",\" whatever the locale;\n"
     "one equation on the command line follows the locale, as the window does.\n"
@@ -65,29 +76,233 @@ constexpr const char* kFooter =
     "ending; the same --seed makes the same sheet. Levels: 1 f(θ) = q,\n"
     "2 a·f(θ) = b, 3 f(nθ) = q or f(θ + k) = q, 4 a·f(nθ + k) = b.\n"
     "\n"
-    "Exit codes: 0 solved, 1 no solution, input error or fault, 2 wrong usage,\n"
-    "3 reading or writing failed.";
+    "Exit status: 0 solved, 1 no solution, input error or fault, 2 wrong usage,\n"
+    "3 reading or writing failed.\n"
+    "\n"
+    "Report bugs to: <https://quelmar.org/bugs/>\n"
+    "Quelmar home page: <https://quelmar.org/>\n";
 
-class UsageFormatter : public CLI::Formatter {
- public:
-  std::string make_usage(const CLI::App*, std::string) const override { return kUsage; }
-  std::string make_description(const CLI::App*) const override { return ""; }
+// The option table: every option of quelmar-solve, declared once, with its
+// group, its value's name and what it does. The help, the splitting of the
+// arguments and the checks below read it; an option is one line here.
+void DeclareOptions(CLI::App& app, CommandLine& line, bool& help, bool& version) {
+  app.set_help_flag();  // --help is the table's own row, answered by the split
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.add_flag("--radians", line.defaults.radians, "k, theta1, theta2, results in radians")
+      ->group(kGeneralGroup);
+  app.add_option("--decimal-separator", line.decimalText, "one character (see Separators)")
+      ->type_name("C")
+      ->group(kGeneralGroup);
+  app.add_option("--thousands-separator", line.thousandsText, "one character (see Separators)")
+      ->type_name("C")
+      ->group(kGeneralGroup);
+  app.add_flag("-h,--help", help, "display this help and exit")->group(kGeneralGroup);
+  app.add_flag("--version", version, "output version information and exit")->group(kGeneralGroup);
+
+  app.add_flag("--explain", line.defaults.explain, "also the general solution, exact values, steps")
+      ->group(kSolvingGroup);
+  app.add_option("--check", line.checkAnswer, "judge a student's answer (see Checking)")
+      ->type_name("ANSWER")
+      ->group(kSolvingGroup);
+  app.add_option("--precision", line.precisionText, "decimal digits, 0 to 3 (default 3)")
+      ->type_name("N")
+      ->group(kSolvingGroup);
+
+  WorksheetOptions& w = line.worksheet;
+  app.add_option("--worksheet", w.count, "a sheet of N exercises (see Worksheets)")
+      ->type_name("N")
+      ->group(kWorksheetGroup);
+  app.add_option("--seed", w.seed, "the same sheet again")->type_name("S")->group(kWorksheetGroup);
+  app.add_option("--level", w.level, "1 to 4 (default 4)")->type_name("L")->group(kWorksheetGroup);
+  app.add_option("--functions", w.functions, "e.g. sin,cos (default all)")
+      ->type_name("LIST")
+      ->group(kWorksheetGroup);
+  app.add_option("--interval", w.interval, "the bounds (default 0 360)")
+      ->type_name("A B")
+      ->expected(2)
+      ->group(kWorksheetGroup);
+  app.add_option("--without-solution", w.withoutSolution, "percent without solution")
+      ->type_name("P")
+      ->group(kWorksheetGroup);
+  app.add_flag("--steps", w.steps, "the working in the memo")->group(kWorksheetGroup);
+  app.add_option("--output", w.output, ".pdf, .tex, .md or .jsonl")
+      ->type_name("FILE")
+      ->group(kWorksheetGroup);
+}
+
+// The option list of --help in the GNU layout: a section per group, the
+// short name (if any) and the long one, its value, and at column 32 what it
+// does.
+std::string OptionList(const CLI::App& app) {
+  std::string list;
+  for (const char* group : {kSolvingGroup, kWorksheetGroup, kGeneralGroup}) {
+    list += std::string("\n") + group + ":\n";
+    for (const CLI::Option* o : app.get_options()) {
+      if (o->get_group() != group || o->get_positional()) continue;
+      std::string entry = o->get_snames().empty() ? "      " : "  -" + o->get_snames()[0] + ", ";
+      entry += "--" + o->get_lnames()[0];
+      if (o->get_expected_max() == 1) entry += "=" + o->get_type_name();
+      if (o->get_expected_max() > 1) entry += " " + o->get_type_name();
+      entry.resize(std::max<std::size_t>(entry.size() + 2, 32), ' ');
+      list += entry + o->get_description() + "\n";
+    }
+  }
+  return list + "\n";
+}
+
+// What --version writes: the version of the package, its copyright and
+// licence, as GNU programs write them.
+std::string VersionText() {
+  return "quelmar-solve (Quelmar) " + std::string(kVersion) + "\n" + std::string(kCopyrightText);
+}
+
+// An option of the table by an argument's name part ("--level", "-h").
+const CLI::Option* FindOption(const CLI::App& app, std::string_view name) {
+  if (name.size() < 2 || name[0] != '-') return nullptr;
+  for (const CLI::Option* o : app.get_options()) {
+    if (o->get_positional()) continue;
+    for (const std::string& l : o->get_lnames())
+      if (name == "--" + l) return o;
+    for (const std::string& s : o->get_snames())
+      if (name == "-" + s) return o;
+  }
+  return nullptr;
+}
+
+// The arguments split once into options and texts. Options are read up to
+// "--" or the first text, and after the texts too where an argument names
+// an option of the table in full ("--explain", "--precision=2"): the count
+// of texts is fixed and no text starts with "--". An argument that starts
+// with "-" is an option, unless it is "-" alone or an equation "-x…=…"
+// (no option is written so). Each option's value is its "=value" or the
+// arguments after it, whatever they look like.
+struct Split {
+  std::vector<std::string> options;  // for the parser: "--name", "--name=value" or "--name" v w
+  std::vector<std::string> texts;
+  std::string problem;                // a usage error, with the line that points to --help
+  const CLI::Option* stop = nullptr;  // --help or --version, which end the reading
 };
 
-// The separator given by `option`, into `out`; false after the reason.
-bool TakeSeparator(const CLI::Option* option, const std::string& value, std::optional<char>& out,
-                   std::ostream& err) {
-  if (option->count() == 0) return true;
-  const auto separator = SeparatorFromArgument(option->get_name(), value);
-  if (const auto* problem = std::get_if<std::string>(&separator)) {
-    err << "quelmar-solve: " << *problem << '\n';
-    return false;
+Split SplitArguments(const CLI::App& app, int argc, char** argv) {
+  Split s;
+  bool dashes = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (dashes) {
+      s.texts.emplace_back(a);
+      continue;
+    }
+    if (a == "--") {
+      dashes = true;
+      continue;
+    }
+    const std::size_t eq = a.find('=');
+    const std::string_view name = a.substr(0, eq);
+    const CLI::Option* option = FindOption(app, name);
+    const bool optionLike = a.size() > 1 && a[0] == '-' &&
+                            (s.texts.empty() ? (a[1] == '-' || eq == std::string_view::npos)
+                                             : option != nullptr && a[1] == '-');
+    if (!optionLike) {
+      s.texts.emplace_back(a);
+      continue;
+    }
+    const std::string shown = OneLine(a);
+    if (!option) {
+      s.problem = a[1] == '-' || a.size() > 2 ? "unrecognized option '" + shown + "'"
+                                              : "invalid option -- '" + shown.substr(1) + "'";
+      return s;
+    }
+    const std::string longName = "--" + option->get_lnames()[0];
+    const int takes = option->get_expected_max();
+    if (takes == 0) {
+      if (eq != std::string_view::npos) {
+        s.problem = "option '" + longName + "' doesn't allow an argument";
+        return s;
+      }
+      if (longName == "--help" || longName == "--version") {
+        s.stop = option;
+        return s;
+      }
+      s.options.push_back(longName);
+    } else if (eq != std::string_view::npos && takes == 1) {
+      s.options.push_back(longName + "=" + std::string(a.substr(eq + 1)));
+    } else {
+      if (eq != std::string_view::npos || i + takes >= argc) {
+        s.problem =
+            "option '" + longName + "' requires " +
+            (takes == 1 ? std::string("an argument") : std::to_string(takes) + " arguments");
+        return s;
+      }
+      if (takes == 1) {
+        s.options.push_back(longName + "=" + argv[++i]);
+      } else {
+        s.options.push_back(longName);
+        for (int v = 0; v < takes; ++v) s.options.emplace_back(argv[++i]);
+      }
+    }
   }
-  out = std::get<char>(separator);
-  return true;
+  return s;
+}
+
+// The checks of what was read, in one pass: the values, the options against
+// the mode they belong to, the texts. Empty, or the reason; `tryHelp` tells
+// whether the line that points to --help follows it.
+std::string Validate(const CLI::App& app, CommandLine& line, bool& tryHelp) {
+  tryHelp = false;
+  const bool worksheet = line.worksheet.asked;
+  for (const CLI::Option* o : app.get_options()) {
+    if (o->count() == 0 || o->get_positional()) continue;
+    const std::string name = "--" + o->get_lnames()[0];
+    if (o->get_group() == kWorksheetGroup && !worksheet && name != "--worksheet")
+      return name + " is an option of --worksheet";
+    if (o->get_group() == kSolvingGroup && worksheet)
+      return name + " is not an option of --worksheet";
+  }
+  const auto given = [&app](const char* name) { return app.get_option(name)->count() > 0; };
+  if (given("--precision")) {
+    const auto digits = PrecisionFromArgument(line.precisionText);
+    if (!digits) return std::string(kPrecisionUsage);
+    line.defaults.precision = *digits;
+  }
+  for (auto [option, text, out] :
+       {std::tuple{"--decimal-separator", &line.decimalText, &line.decimalSeparator},
+        std::tuple{"--thousands-separator", &line.thousandsText, &line.thousandsSeparator}}) {
+    if (!given(option)) continue;
+    const auto separator = SeparatorFromArgument(option, *text);
+    if (const auto* problem = std::get_if<std::string>(&separator)) return *problem;
+    *out = std::get<char>(separator);
+  }
+  if (line.decimalSeparator && line.thousandsSeparator &&
+      *line.decimalSeparator == *line.thousandsSeparator)
+    return "--decimal-separator and --thousands-separator cannot be the same character";
+  const std::vector<std::string>& texts = line.texts;
+  if (worksheet) return texts.empty() ? "" : "--worksheet takes no equation";
+  if (line.Batch()) return "";
+  // "-" stands for standard input only alone.
+  if (texts.size() != 7 && (texts.size() < 1 || texts.size() > 3 || texts[0] == "-")) {
+    tryHelp = true;
+    return "expected FUNCTION A B N K THETA1 THETA2 (7 arguments), EQUATION [INTERVAL] (1 or "
+           "2) or EQUATION THETA1 THETA2 (3 arguments), got " +
+           std::to_string(texts.size());
+  }
+  if (texts.size() == 7 && !FindFunction(texts[0])) return UnknownFunctionMessage(texts[0]);
+  return "";
 }
 
 }  // namespace
+
+std::vector<std::string> OptionNames() {
+  CLI::App app;
+  CommandLine line;
+  bool help = false, version = false;
+  DeclareOptions(app, line, help, version);
+  std::vector<std::string> names;
+  for (const CLI::Option* o : app.get_options()) {
+    for (const std::string& s : o->get_snames()) names.push_back("-" + s);
+    for (const std::string& l : o->get_lnames()) names.push_back("--" + l);
+  }
+  return names;
+}
 
 NumberFormat CommandLine::Format(NumberFormat (*readLocale)()) const {
   NumberFormat format = Batch() ? NumberFormat{} : readLocale();
@@ -99,155 +314,47 @@ NumberFormat CommandLine::Format(NumberFormat (*readLocale)()) const {
 std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& out,
                                                 std::ostream& err) {
   CLI::App app{"", "quelmar-solve"};
-  app.formatter(std::make_shared<UsageFormatter>());
-  app.get_formatter()->column_width(26);
-  app.footer(kFooter);
-  app.failure_message([](const CLI::App*, const CLI::Error& e) {
-    std::string what = e.what();
-    // CLI11 calls a value given to a flag a "flag override", without dashes.
-    const std::string_view override = " was given a disallowed flag override";
-    if (what.ends_with(override))
-      what = "--" + what.substr(0, what.size() - override.size()) + " takes no value";
-    return "quelmar-solve: " + OneLine(what) + "\n";
-  });
-  // The first argument that is not an option ends the options: "-h" and
-  // "--1" after the function name are parameter texts.
-  app.positionals_at_end();
-
   CommandLine line;
-  std::string precision, decimal, thousands;
-  app.add_flag("--radians", line.defaults.radians, "k, theta1, theta2, results in radians")
-      ->disable_flag_override();
-  app.add_flag("--explain", line.defaults.explain, "also the general solution, exact values, steps")
-      ->disable_flag_override();
-  CLI::Option* checkOption =
-      app.add_option("--check", line.checkAnswer, "judge a student's answer (see Checking)")
-          ->type_name("ANSWER")
-          ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  CLI::Option* precisionOption =
-      app.add_option("--precision", precision, "decimal digits, 0 to 3 (default 3)")
-          ->type_name("N")
-          ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  CLI::Option* decimalOption =
-      app.add_option("--decimal-separator", decimal, "one character (see Separators)")
-          ->type_name("C")
-          ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  CLI::Option* thousandsOption =
-      app.add_option("--thousands-separator", thousands, "one character (see Separators)")
-          ->type_name("C")
-          ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  CLI::Option* worksheetOption =
-      app.add_option("--worksheet", line.worksheet.count, "a sheet of N exercises (see Worksheets)")
-          ->type_name("N");
-  app.add_option("--seed", line.worksheet.seed, "worksheet: the same sheet again")->type_name("S");
-  app.add_option("--level", line.worksheet.level, "worksheet: 1 to 4 (default 4)")->type_name("L");
-  app.add_option("--functions", line.worksheet.functions, "worksheet: e.g. sin,cos (default all)")
-      ->type_name("LIST");
-  app.add_option("--interval", line.worksheet.interval, "worksheet: bounds (default 0 360)")
-      ->type_name("A B")
-      ->expected(2)
-      ->allow_extra_args(false);
-  app.add_option("--without-solution", line.worksheet.withoutSolution,
-                 "worksheet: percent without solution")
-      ->type_name("P");
-  app.add_flag("--steps", line.worksheet.steps, "worksheet: the working in the memo")
-      ->disable_flag_override();
-  app.add_option("--output", line.worksheet.output, "worksheet: .pdf, .tex, .md or .jsonl")
-      ->type_name("FILE");
-  app.set_help_flag("-h,--help", "this help")->disable_flag_override();
-  app.set_version_flag("--version", "quelmar-solve " + std::string(kShortVersion), "the version")
-      ->disable_flag_override();
-  app.add_option("texts", line.texts)->group("");
+  bool help = false, version = false;
+  DeclareOptions(app, line, help, version);
+  app.add_option("texts", line.texts);
 
-  // An equation whose left side starts with a minus, "-sin(x - 30°) = 1/2",
-  // looks like a short option to the parser; no option is written "-x…=…",
-  // so such an argument, and every one after it, is a text.
-  // The values of the options that take one are skipped: an answer given to
-  // --check may hold anything.
-  std::vector<char*> args(argv, argv + argc);
-  static char endOfOptions[] = "--";
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string_view a = args[i];
-    // The first text ends the options: from there on nothing is an option.
-    if (a == "--" || a.size() < 2 || a[0] != '-') break;
-    const std::size_t eq = a.find('=');
-    const CLI::Option* option = app.get_option_no_throw(std::string(a.substr(0, eq)));
-    if (option) {
-      const int takes = option->get_expected_max();
-      // A flag with a value, "--radians=true": the parser lets "true" through.
-      if (eq != std::string_view::npos && takes == 0 && a[1] == '-') {
-        err << "quelmar-solve: " << a.substr(0, eq) << " takes no value\n";
-        return kUsageError;
-      }
-      if (eq == std::string_view::npos) i += static_cast<std::size_t>(std::max(takes, 0));
-      continue;
-    }
-    // No option of the program's: an equation "-x…=…" is the first text;
-    // anything else is the parser's to judge.
-    if (a[1] != '-' && eq != std::string_view::npos)
-      args.insert(args.begin() + static_cast<std::ptrdiff_t>(i), endOfOptions);
-    break;
-  }
-  try {
-    app.parse(static_cast<int>(args.size()), args.data());
-  } catch (const CLI::ParseError& e) {
-    std::ostringstream help;
-    const int code = app.exit(e, help, err);
-    out.Write(help.str());
-    return code == 0 ? 0 : kUsageError;
-  }
-
-  if (checkOption->count() > 0) line.defaults.answer = line.checkAnswer;
-  line.worksheet.asked = worksheetOption->count() > 0;
-  line.worksheet.radians = line.defaults.radians;
-  if (precisionOption->count() > 0) {
-    const auto digits = PrecisionFromArgument(precision);
-    if (!digits) {
-      err << "quelmar-solve: " << kPrecisionUsage << '\n';
-      return kUsageError;
-    }
-    line.defaults.precision = *digits;
-  }
-  if (!TakeSeparator(decimalOption, decimal, line.decimalSeparator, err) ||
-      !TakeSeparator(thousandsOption, thousands, line.thousandsSeparator, err))
+  const auto usage = [&err](const std::string& reason, bool tryHelp) {
+    err << "quelmar-solve: " << OneLine(reason) << '\n';
+    if (tryHelp) err << kTryHelp;
     return kUsageError;
-  // The texts are the arguments from the first text on, exactly as given;
-  // an argument the parser took apart or moved ("-6-6", say, read as a
-  // cluster of short options) would be misread, so it is refused instead.
-  {
-    const std::size_t n = line.texts.size();
-    bool tail = n <= static_cast<std::size_t>(argc - 1);
-    for (std::size_t i = 0; tail && i < n; ++i)
-      tail = line.texts[i] == argv[static_cast<std::size_t>(argc) - n + i];
-    // Before the texts only options, their values and "--"; and the first
-    // text is no option of the program's unless "--" stands before it.
-    const std::size_t first = static_cast<std::size_t>(argc) - n;
-    for (std::size_t i = 1; tail && i < first; ++i) {
-      const std::string_view a = argv[i];
-      if (a == "--") continue;
-      const std::size_t eq = a.find('=');
-      const CLI::Option* option = a.size() > 1 && a[0] == '-'
-                                      ? app.get_option_no_throw(std::string(a.substr(0, eq)))
-                                      : nullptr;
-      if (!option) {
-        tail = false;
-        break;
-      }
-      if (eq == std::string_view::npos)
-        i += static_cast<std::size_t>(std::max(option->get_expected_max(), 0));
-    }
-    if (tail && n > 0 && !(first > 1 && std::string_view(argv[first - 1]) == "--")) {
-      const std::string_view t = line.texts[0];
-      if (t.size() > 1 && t[0] == '-' &&
-          app.get_option_no_throw(std::string(t.substr(0, t.find('=')))))
-        tail = false;
-    }
-    if (!tail) {
-      err << "quelmar-solve: the arguments cannot be told apart into options and texts; put "
-             "\"--\" before the first text\n";
-      return kUsageError;
-    }
+  };
+  Split split = SplitArguments(app, argc, argv);
+  if (!split.problem.empty()) return usage(split.problem, true);
+  if (split.stop) {
+    out.Write(split.stop->get_lnames()[0] == "help"
+                  ? kUsage + FunctionList() + kArguments + OptionList(app) + kBatch +
+                        BatchKeyLines() + kFooter
+                  : VersionText());
+    return 0;
   }
+  // The parser turns the options' values into the command line's fields;
+  // the texts are given to it after "--", so that it reads them as they are.
+  std::vector<std::string> args{"quelmar-solve"};
+  args.insert(args.end(), split.options.begin(), split.options.end());
+  args.push_back("--");
+  args.insert(args.end(), split.texts.begin(), split.texts.end());
+  std::vector<char*> pointers;
+  for (std::string& a : args) pointers.push_back(a.data());
+  try {
+    app.parse(static_cast<int>(pointers.size()), pointers.data());
+  } catch (const CLI::ParseError& e) {
+    return usage(e.what(), true);
+  }
+  if (line.texts != split.texts)
+    return usage("the texts cannot be read apart from the options", true);
+
+  line.worksheet.asked = app.get_option("--worksheet")->count() > 0;
+  line.worksheet.radians = line.defaults.radians;
+  if (app.get_option("--check")->count() > 0) line.defaults.answer = line.checkAnswer;
+  bool tryHelp = false;
+  if (const std::string problem = Validate(app, line, tryHelp); !problem.empty())
+    return usage(problem, tryHelp);
   return line;
 }
 

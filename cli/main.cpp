@@ -2,9 +2,11 @@
 // quelmar-solve: the calculator's solve request from the command line, for
 // one equation or a batch of JSON Lines on standard input.
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <iostream>
 #include <new>
 #include <string>
@@ -14,6 +16,7 @@
 #include "batch.h"
 #include "check_output.h"
 #include "command_line.h"
+#include "error_stream.h"
 #include "explain_output.h"
 #include "input/number_format.h"
 #include "line_reader.h"
@@ -21,6 +24,7 @@
 #include "output.h"
 #include "present/messages.h"
 #include "present/results_text.h"
+#include "present/worksheet_text.h"
 #include "regional/system_number_format.h"
 #include "request.h"
 #include "solver/function_table.h"
@@ -31,7 +35,6 @@ namespace {
 using quelmar::cli::Outcome;
 using quelmar::cli::Request;
 
-constexpr int kUsageError = 2;
 constexpr int kStreamFailure = 3;  // reading or writing failed
 
 // A standard descriptor closed at start gets /dev/null opened the wrong way
@@ -48,6 +51,55 @@ void HoldClosedStandardDescriptors() {
     }
   }
 }
+
+// SIGTERM, SIGINT and SIGHUP held back while the object lives: a worksheet
+// and its memo are written whole or not at all, and a temporary file that
+// a signal cut short would stay behind. A signal that came meanwhile ends
+// the program as soon as they are let through again, by the signal.
+class TerminationDeferred {
+ public:
+  TerminationDeferred() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&held, s);
+    pthread_sigmask(SIG_BLOCK, &held, &before_);
+  }
+  ~TerminationDeferred() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  TerminationDeferred(const TerminationDeferred&) = delete;
+  TerminationDeferred& operator=(const TerminationDeferred&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
+// The runtime folder of the Qt the PDF writer starts. Without XDG_RUNTIME_DIR
+// Qt warns on standard error and makes /tmp/runtime-USER, which stays; a
+// private folder (mode 0700, as Qt wants it) stands in for it while the
+// object lives and is removed with it. With the variable set, or for a
+// sheet that is no PDF, nothing is done.
+class PdfRuntimeFolder {
+ public:
+  explicit PdfRuntimeFolder(const std::string& output) {
+    const char* given = std::getenv("XDG_RUNTIME_DIR");
+    if ((given && *given) || quelmar::WorksheetFormatOf(output) != quelmar::WorksheetFormat::Pdf)
+      return;
+    const char* tmp = std::getenv("TMPDIR");
+    std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/quelmar-solve-XXXXXX";
+    if (!mkdtemp(folder.data())) return;  // Qt's own fallback then
+    folder_ = folder;
+    setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
+  }
+  ~PdfRuntimeFolder() {
+    if (folder_.empty()) return;
+    unsetenv("XDG_RUNTIME_DIR");
+    rmdir(folder_.c_str());
+  }
+  PdfRuntimeFolder(const PdfRuntimeFolder&) = delete;
+  PdfRuntimeFolder& operator=(const PdfRuntimeFolder&) = delete;
+
+ private:
+  std::string folder_;
+};
 
 // FUNCTION A B N K THETA1 THETA2, or EQUATION THETA1 THETA2, EQUATION INTERVAL or
 // EQUATION with the interval on the line.
@@ -96,18 +148,9 @@ int Main(int argc, char** argv, quelmar::cli::Output& out) {
   const quelmar::cli::CommandLine& line = std::get<quelmar::cli::CommandLine>(parsed);
 
   const quelmar::NumberFormat format = line.Format(SystemNumberFormat);
-  if ((line.decimalSeparator || line.thousandsSeparator) &&
-      format.decimalSeparator == format.thousandsSeparator) {
-    std::cerr << "quelmar-solve: --decimal-separator and --thousands-separator cannot be the "
-                 "same character\n";
-    return kUsageError;
-  }
-
   if (line.worksheet.asked) {
-    if (!line.texts.empty()) {
-      std::cerr << "quelmar-solve: --worksheet takes no equation\n";
-      return kUsageError;
-    }
+    const TerminationDeferred whole;
+    const PdfRuntimeFolder runtime(line.worksheet.output);
     return quelmar::cli::RunWorksheet(line.worksheet, out);
   }
   if (line.Batch()) {
@@ -117,19 +160,15 @@ int Main(int argc, char** argv, quelmar::cli::Output& out) {
     quelmar::cli::LineReader in(STDIN_FILENO, "reading standard input");
     return quelmar::cli::RunBatch(in, out, line.defaults, format);
   }
-  const std::vector<std::string>& texts = line.texts;
-  // "-" stands for standard input only alone.
-  if (texts.size() != 7 && (texts.size() < 1 || texts.size() > 3 || texts[0] == "-")) {
-    std::cerr << "quelmar-solve: expected FUNCTION A B N K THETA1 THETA2 (7 arguments), "
-                 "EQUATION [INTERVAL] (1 or 2) or EQUATION THETA1 THETA2 (3 arguments), got "
-              << texts.size() << "\n";
-    return kUsageError;
-  }
-  if (texts.size() == 7 && !quelmar::FindFunction(texts[0])) {
-    std::cerr << "quelmar-solve: "
-              << quelmar::cli::OneLine(quelmar::cli::UnknownFunctionMessage(texts[0])) << '\n';
-    return kUsageError;
-  }
+  std::vector<std::string> texts = line.texts;
+  // The locale's own decimal character, where it is more than the byte the
+  // reader takes (the Arabic "٫" for ","), stands for that byte: it is what a
+  // user of the locale types. A separator given as an option replaces the
+  // locale's, this character with it.
+  if (const std::string own = LocaleDecimalText(); !own.empty() && !line.decimalSeparator)
+    for (std::string& t : texts)
+      for (std::size_t at = t.find(own); at != std::string::npos; at = t.find(own, at + 1))
+        t.replace(at, own.size(), 1, format.decimalSeparator);
   return SolveOne(texts, line.defaults, format, out);
 }
 
@@ -150,6 +189,7 @@ void ReportFailure(const char* message) {
 
 int main(int argc, char** argv) {
   HoldClosedStandardDescriptors();
+  quelmar::cli::EscapeControlCharacters(std::cerr);
   try {
     quelmar::cli::Output out(STDOUT_FILENO, "writing standard output");
     return Main(argc, argv, out);

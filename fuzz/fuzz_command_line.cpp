@@ -3,18 +3,22 @@
 // Input: the arguments after the program's name, separated by NUL bytes (at
 // most 24 of them).
 // Properties: the parser ends in a command line, or in exit code 0 with
-// nothing on standard error (--help, --version), or in exit code 2 with
-// exactly one line "quelmar-solve: reason"; a command line holds a precision
-// of 0 to 3, and its texts are the arguments from the first text on, exactly
-// as given (options end at the function name or after "--"), the first of
-// them no option of the program's.
+// nothing on standard error (--help, --version), or in exit code 2 with one
+// line "quelmar-solve: reason", followed for a misspelt command line by the
+// line that points to --help; a command line holds a precision of 0 to 3,
+// and its texts are arguments as given, in their order; none of them is an
+// option of the program's written in full ("--explain", "--check=x") unless
+// it follows "--", and the first of them is no option at all ("-x") unless
+// it is "-", an equation "-x…=…", or follows "--".
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "command_line.h"
@@ -24,29 +28,15 @@ namespace {
 
 constexpr std::size_t kMostArguments = 24;
 
-// Options of the program that a text must never be taken for.
-constexpr const char* kOptions[] = {"-h",
-                                    "--help",
-                                    "--version",
-                                    "--radians",
-                                    "--explain",
-                                    "--precision",
-                                    "--check",
-                                    "--decimal-separator",
-                                    "--thousands-separator",
-                                    "--worksheet",
-                                    "--seed",
-                                    "--level",
-                                    "--functions",
-                                    "--interval",
-                                    "--without-solution",
-                                    "--steps",
-                                    "--output"};
+constexpr std::string_view kTryHelp = "Try 'quelmar-solve --help' for more information.\n";
 
-bool EndsWith(const std::vector<std::string>& args, const std::vector<std::string>& tail) {
-  if (tail.size() > args.size()) return false;
-  for (std::size_t i = 0; i < tail.size(); ++i)
-    if (args[args.size() - tail.size() + i] != tail[i]) return false;
+// Whether `texts` are some of `args`, in the same order.
+bool InOrder(const std::vector<std::string>& args, const std::vector<std::string>& texts) {
+  std::size_t at = 0;
+  for (const std::string& t : texts) {
+    while (at < args.size() && args[at] != t) ++at;
+    if (at++ >= args.size()) return false;
+  }
   return true;
 }
 
@@ -78,7 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (*code == 0) {
       if (!said.empty()) std::abort();
     } else if (*code == 2) {
-      if (said.rfind("quelmar-solve: ", 0) != 0 || said.find('\n') != said.size() - 1) std::abort();
+      const std::size_t end = said.find('\n');
+      if (said.rfind("quelmar-solve: ", 0) != 0 || end == std::string::npos) std::abort();
+      const std::string_view rest = std::string_view(said).substr(end + 1);
+      if (!rest.empty() && rest != kTryHelp) std::abort();
     } else {
       std::abort();
     }
@@ -87,18 +80,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const quelmar::cli::CommandLine& line = std::get<quelmar::cli::CommandLine>(parsed);
   if (!said.empty()) std::abort();
   if (line.defaults.precision < 0 || line.defaults.precision > 3) std::abort();
-  if (!EndsWith(args, line.texts)) std::abort();
-  // The first text is none of the options (with or without "=value")
-  // unless it follows "--"; a text that merely starts with "-" ("-1",
-  // "---x") is a text.
-  if (!line.texts.empty()) {
-    const std::size_t first = args.size() - line.texts.size();
-    const std::string& t = line.texts[0];
-    const bool afterDashes = first > 0 && args[first - 1] == "--";
-    for (const char* name : kOptions) {
-      const std::string n = name;
-      if (!afterDashes && (t == n || t.rfind(n + "=", 0) == 0)) std::abort();
-    }
+  if (!InOrder(args, line.texts)) std::abort();
+  static const std::vector<std::string> options = quelmar::cli::OptionNames();
+  const auto dashes = std::find(args.begin(), args.end(), "--");
+  for (std::size_t i = 0; i < line.texts.size(); ++i) {
+    const std::string& t = line.texts[i];
+    if (dashes != args.end() && std::find(dashes + 1, args.end(), t) != args.end()) continue;
+    for (const std::string& n : options)
+      if (n.starts_with("--") && (t == n || t.starts_with(n + "="))) std::abort();
+    if (i == 0 && t.size() > 1 && t[0] == '-' && t.find('=') == std::string::npos) std::abort();
   }
   return 0;
 }

@@ -20,9 +20,14 @@ namespace quelmar {
 struct LocaleFacts {
   NumberFormat format;
   bool letterPaper = false;  // the locale measures in US units
+  // The locale's decimal separator as it writes it (UTF-8) where that is not
+  // the one byte format holds, such as the Arabic "٫" (U+066B) for ",";
+  // else empty.
+  std::string decimalText;
   bool operator==(const LocaleFacts& o) const {
     return format.decimalSeparator == o.format.decimalSeparator &&
-           format.thousandsSeparator == o.format.thousandsSeparator && letterPaper == o.letterPaper;
+           format.thousandsSeparator == o.format.thousandsSeparator &&
+           letterPaper == o.letterPaper && decimalText == o.decimalText;
   }
 };
 
@@ -36,6 +41,7 @@ struct LocaleRow {
   char decimalSeparator;
   char thousandsSeparator;
   bool letterPaper;
+  const char* decimalText;
 };
 
 // The table, sorted by key (strcmp).

@@ -64,11 +64,19 @@ int main() {
       "#include \"regional/locale_facts.h\"\n\n"
       "namespace {\n\nconstexpr quelmar::LocaleRow kRows[] = {\n",
       qVersion());
-  for (const auto& [key, facts] : table)
-    std::printf("    {\"%s\", static_cast<char>(%d), static_cast<char>(%d), %s},\n", key.c_str(),
-                static_cast<unsigned char>(facts.format.decimalSeparator),
+  for (const auto& [key, facts] : table) {
+    // The decimal text byte by byte, so that the source stays ASCII.
+    std::string decimal;
+    for (const char c : facts.decimalText) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(c));
+      decimal += escaped;
+    }
+    std::printf("    {\"%s\", static_cast<char>(%d), static_cast<char>(%d), %s, \"%s\"},\n",
+                key.c_str(), static_cast<unsigned char>(facts.format.decimalSeparator),
                 static_cast<unsigned char>(facts.format.thousandsSeparator),
-                facts.letterPaper ? "true" : "false");
+                facts.letterPaper ? "true" : "false", decimal.c_str());
+  }
   std::printf(
       "};\n\n}  // namespace\n\n"
       "std::span<const quelmar::LocaleRow> quelmar::LocaleTable() { return kRows; }\n");

@@ -4,7 +4,9 @@
 #include <QLocale>
 
 quelmar::LocaleFacts QtLocaleFacts(const QLocale& locale) {
-  return {quelmar::NumberFormatFromLocale(locale.decimalPoint().toStdString(),
-                                          locale.groupSeparator().toStdString()),
-          locale.measurementSystem() == QLocale::ImperialUSSystem};
+  const std::string decimal = locale.decimalPoint().toStdString();
+  const quelmar::NumberFormat format =
+      quelmar::NumberFormatFromLocale(decimal, locale.groupSeparator().toStdString());
+  return {format, locale.measurementSystem() == QLocale::ImperialUSSystem,
+          decimal == std::string(1, format.decimalSeparator) ? std::string() : decimal};
 }

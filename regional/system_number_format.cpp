@@ -32,7 +32,7 @@ LocaleFacts FindLocaleFacts(std::string_view name) {
         table.begin(), table.end(), key,
         [](const LocaleRow& r, const std::string& k) { return std::strcmp(r.key, k.c_str()) < 0; });
     if (row == table.end() || key != row->key) return nullptr;
-    found = {{row->decimalSeparator, row->thousandsSeparator}, row->letterPaper};
+    found = {{row->decimalSeparator, row->thousandsSeparator}, row->letterPaper, row->decimalText};
     return &found;
   });
 }
@@ -41,6 +41,10 @@ LocaleFacts FindLocaleFacts(std::string_view name) {
 
 quelmar::NumberFormat SystemNumberFormat() {
   return quelmar::FindLocaleFacts(LocaleNameFor("LC_NUMERIC")).format;
+}
+
+std::string LocaleDecimalText() {
+  return quelmar::FindLocaleFacts(LocaleNameFor("LC_NUMERIC")).decimalText;
 }
 
 bool LetterPaperForLocale() {

@@ -5,9 +5,15 @@
 // LC_MEASUREMENT, else LANG; the C locale when none is set.
 #pragma once
 
+#include <string>
+
 #include "input/number_format.h"
 
 quelmar::NumberFormat SystemNumberFormat();
+
+// The locale's decimal separator as it writes it, where that is more than
+// the one byte SystemNumberFormat gives (the Arabic "٫" for ","); else empty.
+std::string LocaleDecimalText();
 
 // Whether the locale measures paper in inches (US Letter) or not (A4).
 bool LetterPaperForLocale();

@@ -22,7 +22,8 @@ using quelmar::LocaleFacts;
 
 std::string Describe(const LocaleFacts& f) {
   return std::string("decimal ") + f.format.decimalSeparator + ", thousands " +
-         f.format.thousandsSeparator + (f.letterPaper ? ", Letter" : ", A4");
+         f.format.thousandsSeparator + (f.letterPaper ? ", Letter" : ", A4") +
+         (f.decimalText.empty() ? "" : ", written " + f.decimalText);
 }
 
 void ExpectAsQt(const std::string& name) {
@@ -102,7 +103,7 @@ TEST(LocaleTable, EnvironmentChoosesAsQtDoes) {
     if (pid == 0) {
       for (const char* v : {"LC_ALL", "LC_NUMERIC", "LC_MEASUREMENT", "LANG"}) unsetenv(v);
       for (const auto& [variable, value] : c.env) setenv(variable, value, 1);
-      const LocaleFacts ours{SystemNumberFormat(), LetterPaperForLocale()};
+      const LocaleFacts ours{SystemNumberFormat(), LetterPaperForLocale(), LocaleDecimalText()};
       const LocaleFacts qt = QtLocaleFacts(QLocale::system());
       const bool expected =
           ours.format.decimalSeparator == c.decimal && ours.letterPaper == c.letter;

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The application object of the window, which takes no command-line
-// arguments: Qt is given the program's name alone, so that its own options
-// (-qwindowtitle, -reverse, -style, -platform, ...) change nothing. Qt's
-// environment variables, such as QT_QPA_PLATFORM and QT_SCALE_FACTOR, still
-// apply.
+// The application object of the window. The program's own arguments are
+// Qt's standard options (-reverse, -platform, -style, ...): main gives them
+// through, or the program's name alone. Qt's environment variables, such as
+// QT_QPA_PLATFORM and QT_SCALE_FACTOR, apply either way.
 #pragma once
 
 #include <QApplication>
@@ -24,8 +23,17 @@ class QuelmarApplication : private ProgramNameOnly, public QApplication {
   // programName: argv[0] of main; the other arguments are not looked at.
   explicit QuelmarApplication(char* programName)
       : ProgramNameOnly(programName), QApplication(argc, argv) {
-    // The desktop entry's name: Wayland shells take it as the app id and
-    // match the window to the entry's name and icon by it.
-    setDesktopFileName(QStringLiteral("org.quelmar.Quelmar"));
+    Identify();
   }
+  // main's own arguments, which Qt reads its options from; both must live
+  // for the whole run.
+  QuelmarApplication(int& mainArgc, char** mainArgv)
+      : ProgramNameOnly(nullptr), QApplication(mainArgc, mainArgv) {
+    Identify();
+  }
+
+ private:
+  // The desktop entry's name: Wayland shells take it as the app id and
+  // match the window to the entry's name and icon by it.
+  void Identify() { setDesktopFileName(QStringLiteral("org.quelmar.Quelmar")); }
 };

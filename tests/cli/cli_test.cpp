@@ -16,10 +16,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "batch_keys.h"
 #include "version.h"
 
 namespace {
@@ -169,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The forms of a textbook, as typed on a keyboard or pasted from a page.
         OneCase{"TextbookForms", {"sin", "2", "\u22121/2", "1", "30°", "0", "360"}, "Principal solution: -44.478°\nInterval solutions: 164.478° ; 315.522°\n", "", 0},
         OneCase{"SpeltOutPi", {"--radians", "tan", "1", "sqrt(3)", "2", "-0", "0", "PI"}, "Principal solution: 0.524\nInterval solutions: 0.524 ; 2.094\n", "", 0},
-        // Options come before the function name only: from there on "-h" and
-        // "--1" are parameter texts.
+        // After the function name an option is one written in full: "-h" and
+        // "--1" there are parameter texts.
         OneCase{"HelpFlagAfterFunctionIsATheta1", {"sin", "2", "1", "1", "0", "-h", "360"}, "", "Invalid data: θ₁: \"-h\" is not a number. Write decimals with \".\" or a form such as 1/2, √3/2 or 2π/3.\n", 1},
         OneCase{"DoubleDashTextAfterFunctionIsAB", {"sin", "-√3", "--1", "1", "0", "0", "360"}, "", "Invalid data: b: \"--1\" is not a number. Write decimals with \".\" or a form such as 1/2, √3/2 or 2π/3.\n", 1},
         // The equation as one line, in place of the function and a, b, n, k.
@@ -195,7 +197,17 @@ INSTANTIATE_TEST_SUITE_P(
         // The minus before the variable is n's: n = -1, k = 30°.
         OneCase{"EquationLineMinusBeforeTheVariable", {"sin(30° - x) = 1/2", "0", "360"}, "Principal solution: 0°\nInterval solutions: 0° ; 240° ; 360°\n", "", 0},
         OneCase{"DoubleDashEndsTheOptions", {"--radians", "--", "cos", "2", "-√3", "1", "0", "-π", "π"}, "Principal solution: 2.618\nInterval solutions: -2.618 ; 2.618\n", "", 0},
-        OneCase{"CommaSeparator", {"--decimal-separator", ",", "--thousands-separator", ".", "sin", "1", "0,5", "1", "0", "0", "360"}, "Principal solution: 30°\nInterval solutions: 30° ; 150°\n", "", 0}),
+        OneCase{"CommaSeparator", {"--decimal-separator", ",", "--thousands-separator", ".", "sin", "1", "0,5", "1", "0", "0", "360"}, "Principal solution: 30°\nInterval solutions: 30° ; 150°\n", "", 0},
+        // A value joined to its option, before an equation with a leading minus
+        // (held against the "=value" form read as a text).
+        OneCase{"JoinedValueBeforeLeadingMinus", {"--precision=2", "-sin(x)=1/2", "0", "360"}, "Principal solution: -30°\nInterval solutions: 210° ; 330°\n", "", 0},
+        // An option written in full after the texts is an option (held against
+        // taking every argument after the first text for a text).
+        OneCase{"OptionAfterTheTexts", {"sin", "2", "1", "1", "0", "0", "360", "--precision", "1"}, "Principal solution: 30°\nInterval solutions: 30° ; 150°\n", "", 0},
+        OneCase{"JoinedOptionAfterTheTexts", {"tan", "1", "√3", "1", "0", "0", "2π", "--precision=0", "--radians"}, "Principal solution: 1\nInterval solutions: 1 ; 4\n", "", 0},
+        // ESC and DEL typed into a field reach standard error escaped (held
+        // against writing the message's bytes as they are).
+        OneCase{"ControlBytesEscaped", {"sin", "1", "\x1b[31m\x7f", "1", "0", "0", "360"}, "", "Invalid data: b: \"\\x1B[31m\\x7F\" is not a number. Write decimals with \".\" or a form such as 1/2, √3/2 or 2π/3.\n", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -208,31 +220,47 @@ TEST(Usage, DoubleDashMakesEveryLaterArgumentAText) {
   EXPECT_NE(r.err.find("(3 arguments), got 8"), std::string::npos) << r.err;
 }
 
-// Every wrong usage is one line on standard error naming the program, and
-// exit code 2, whichever check finds it.
-TEST(Usage, WrongUsageExitsWithTwo) {
-  const std::vector<std::vector<std::string>> wrong = {
-      {"sin", "1", "2", "3"},                       // neither an equation nor seven texts
-      {"tangent", "1", "1", "1", "0", "0", "360"},  // unknown function
-      {"--precision", "4", "sin", "1", "1", "1", "0", "0", "360"},
-      {"--decimal-separator", "ab", "sin", "1", "1", "1", "0", "0", "360"},
-      {"--frobnicate", "sin", "1", "1", "1", "0", "0", "360"},  // found by the option parser
-      {"--precision"},                                          // its value missing
-      // A flag takes no value.
-      {"--radians=yes", "sin", "1", "1", "1", "0", "0", "360"},
-      {"--explain=no", "sin", "1", "1", "1", "0", "0", "360"},
-      {"--help=1"},
-      {"-", "sin"},  // "-" stands for standard input only alone
+constexpr const char* kTryHelp = "Try 'quelmar-solve --help' for more information.\n";
+
+// Every wrong usage ends with exit code 2 and nothing on standard output; a
+// misspelt command line is said in GNU getopt's words, then where to look.
+TEST(Usage, WrongUsageInGnuWords) {
+  const std::string p = "quelmar-solve: ";
+  const std::string t = kTryHelp;
+  // clang-format off
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"sin", "1", "2", "3"}, p + "expected FUNCTION A B N K THETA1 THETA2 (7 arguments), EQUATION [INTERVAL] (1 or 2) or EQUATION THETA1 THETA2 (3 arguments), got 4\n" + t},
+      {{"tangent", "1", "1", "1", "0", "0", "360"}, p + "unknown function \"tangent\" (sin, cos, tan, cotan, sec, cosec)\n"},
+      {{"--bogus"}, p + "unrecognized option '--bogus'\n" + t},
+      // The whole argument is named, its value too (held against naming the part before "=").
+      {{"--foo=1", "sin", "2", "1", "1", "0", "0", "360"}, p + "unrecognized option '--foo=1'\n" + t},
+      {{"-x", "sin", "2", "1", "1", "0", "0", "360"}, p + "invalid option -- 'x'\n" + t},
+      {{"--precision"}, p + "option '--precision' requires an argument\n" + t},
+      {{"--interval", "0"}, p + "option '--interval' requires 2 arguments\n" + t},
+      {{"--radians=yes", "sin", "1", "1", "1", "0", "0", "360"}, p + "option '--radians' doesn't allow an argument\n" + t},
+      {{"--explain=no", "sin", "1", "1", "1", "0", "0", "360"}, p + "option '--explain' doesn't allow an argument\n" + t},
+      {{"--steps=1"}, p + "option '--steps' doesn't allow an argument\n" + t},
+      {{"--help=1"}, p + "option '--help' doesn't allow an argument\n" + t},
+      {{"-", "sin"}, p + "expected FUNCTION A B N K THETA1 THETA2 (7 arguments), EQUATION [INTERVAL] (1 or 2) or EQUATION THETA1 THETA2 (3 arguments), got 2\n" + t},
       // An argument quoted in the message is written on its one line.
-      {"--bo\ngus", "sin", "1", "1", "1", "0", "0", "360"},
-      {"ta\nn", "1", "1", "1", "0", "0", "360"},
+      {{"--bo\ngus", "sin", "1", "1", "1", "0", "0", "360"}, p + "unrecognized option '--bo\\x0Agus'\n" + t},
+      {{"ta\nn", "1", "1", "1", "0", "0", "360"}, p + "unknown function \"ta\\x0An\" (sin, cos, tan, cotan, sec, cosec)\n"},
+      // An option that would change nothing where it is given (held against
+      // dropping the check of each group).
+      {{"--level", "9", "sin", "1", "0.3", "1", "0", "0", "360"}, p + "--level is an option of --worksheet\n"},
+      {{"--output", "/nonexistent-quelmar/x.md", "sin", "1", "0.3", "1", "0", "0", "360"}, p + "--output is an option of --worksheet\n"},
+      {{"sin", "1", "0.3", "1", "0", "0", "360", "--steps"}, p + "--steps is an option of --worksheet\n"},
+      {{"--seed", "1"}, p + "--seed is an option of --worksheet\n"},
+      {{"--worksheet", "3", "--output", "/nonexistent-quelmar/x.md", "--explain"}, p + "--explain is not an option of --worksheet\n"},
+      {{"--worksheet", "3", "--output", "/nonexistent-quelmar/x.md", "--check", "30°"}, p + "--check is not an option of --worksheet\n"},
+      {{"--precision", "2", "--worksheet", "3", "--output", "/nonexistent-quelmar/x.md"}, p + "--precision is not an option of --worksheet\n"},
   };
-  for (const auto& args : wrong) {
+  // clang-format on
+  for (const auto& [args, err] : cases) {
     const Result r = RunSolver(args);
+    EXPECT_EQ(r.err, err) << args[0];
     EXPECT_EQ(r.code, 2) << args[0];
     EXPECT_EQ(r.out, "") << args[0];
-    EXPECT_EQ(r.err.rfind("quelmar-solve: ", 0), 0u) << r.err;
-    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
   }
 }
 
@@ -267,11 +295,6 @@ TEST(Usage, RefusedOptionValues) {
       {{dec, "\t"}, p + dec + " cannot be a control character\n"},
       {{thou, "\x7F"}, p + thou + " cannot be a control character\n"},
       {{dec, "€"}, p + dec + " cannot be \"€\": it has no one-byte form\n"},
-      {{"--radians=yes"}, p + "--radians takes no value\n"},
-      {{"--explain=0"}, p + "--explain takes no value\n"},
-      {{"--radians=true"}, p + "--radians takes no value\n"},
-      {{"--explain=false"}, p + "--explain takes no value\n"},
-      {{"--steps=1"}, p + "--steps takes no value\n"},
       {{dec, ",", thou, ","}, p + dec + " and " + thou + " cannot be the same character\n"},
       // The no-break space becomes a blank: the same as the blank.
       {{dec, " ", thou, "\u00A0"}, p + dec + " and " + thou + " cannot be the same character\n"},
@@ -303,46 +326,78 @@ std::size_t Columns(const std::string& line) {
   return n;
 }
 
+// --version as GNU programs write it; --help in their layout: the usage
+// lines, the options in groups, the bug-report address last.
 TEST(Usage, HelpAndVersion) {
   const Result v = RunSolver({"--version"});
-  EXPECT_EQ(v.out, "quelmar-solve " + std::string(quelmar::kShortVersion) + "\n");
+  EXPECT_EQ(v.out, "quelmar-solve (Quelmar) " + std::string(quelmar::kVersion) +
+                       "\nCopyright (C) 2025 The Quelmar developers.\n"
+                       "License GPLv3+: GNU GPL version 3 or later "
+                       "<https://gnu.org/licenses/gpl.html>.\n"
+                       "This is free software: you are free to change and redistribute it.\n"
+                       "There is NO WARRANTY, to the extent permitted by law.\n");
   EXPECT_EQ(v.code, 0);
   const Result h = RunSolver({"--help"});
   EXPECT_EQ(h.code, 0);
   EXPECT_EQ(h.err, "");
-  // One usage block, both forms in it.
-  EXPECT_EQ(h.out.rfind("Usage: quelmar-solve [OPTIONS] FUNCTION A B N K THETA1 THETA2\n"
-                        "       quelmar-solve [OPTIONS] EQUATION THETA1 THETA2\n"
-                        "       quelmar-solve [OPTIONS] [-] < equations.jsonl\n",
+  EXPECT_EQ(h.out.rfind("Usage: quelmar-solve [OPTION]... FUNCTION A B N K THETA1 THETA2\n"
+                        "  or:  quelmar-solve [OPTION]... EQUATION THETA1 THETA2\n"
+                        "  or:  quelmar-solve [OPTION]... EQUATION [INTERVAL]\n"
+                        "  or:  quelmar-solve [OPTION]... [-] < equations.jsonl\n",
                         0),
             0u)
       << h.out;
   EXPECT_EQ(h.out.find("Usage", 1), std::string::npos) << h.out;
+  for (const char* entry : {"\n  -h, --help                    display this help and exit\n",
+                            "\n      --precision=N             decimal digits, 0 to 3",
+                            "\n      --interval A B            ", "\nWorksheets:\n"})
+    EXPECT_NE(h.out.find(entry), std::string::npos) << entry;
+  EXPECT_TRUE(
+      h.out.ends_with("\nReport bugs to: <https://quelmar.org/bugs/>\n"
+                      "Quelmar home page: <https://quelmar.org/>\n"))
+      << h.out;
   std::istringstream lines(h.out);
   for (std::string line; std::getline(lines, line);) EXPECT_LE(Columns(line), 79u) << line;
+  // The first option read decides: help before a wrong option, the error after it.
+  EXPECT_EQ(RunSolver({"--help", "--bogus"}).out, h.out);
+  EXPECT_EQ(RunSolver({"--bogus", "--help"}).code, 2);
 }
 
-// Every key a batch line takes is listed by --help at the start of a line,
-// and the batch takes each key so listed.
+// Every key of the batch's table is listed by --help at the start of a line
+// (alone or in a list "a, b, n, k"), and the batch takes each: the two lines
+// below hold every key of the table between them, each with a value it takes.
 TEST(Usage, HelpListsEveryBatchKey) {
   const std::string help = RunSolver({"--help"}).out;
-  const std::string line = "{\"function\": \"sin\", \"a\": \"2\", \"b\": \"1\", ";
-  // clang-format off
-  const std::vector<std::pair<std::string, std::string>> keys = {
-      {"function", "\n  function "}, {"a", "\n  a, b, n, k "}, {"theta1", "\n  theta1, theta2 "},
-      {"radians", "\n  radians "}, {"precision", "\n  precision "}, {"explain", "\n  explain "},
-      {"equation", "\n  equation "}, {"answer", "\n  answer "}, {"interval", "\n  interval "},
-  };
-  // clang-format on
-  for (const auto& [key, listed] : keys) {
-    EXPECT_NE(help.find(listed), std::string::npos) << key;
+  std::set<std::string> listed;
+  const std::string heading = "The keys of a line:\n";
+  std::istringstream lines(help.substr(help.find(heading) + heading.size()));
+  for (std::string line; std::getline(lines, line) && line.rfind("  ", 0) == 0;) {
+    std::string names = line.substr(2, line.find("  ", 2) - 2);
+    for (std::size_t comma; (comma = names.find(", ")) != std::string::npos;
+         names.erase(0, comma + 2))
+      listed.insert(names.substr(0, comma));
+    listed.insert(names);
   }
-  // The keys beyond function, a and b, with a value each takes.
-  const Result r = RunSolver({}, line +
-                                     "\"n\": \"1\", \"k\": \"0\", \"theta1\": \"0\", "
-                                     "\"theta2\": \"360\", \"radians\": false, \"precision\": "
-                                     "3, \"explain\": false}\n");
-  EXPECT_EQ(r.out, "{\"principal\":\"30°\",\"interval\":\"30° ; 150°\"}\n");
+  const std::string withFunction =
+      "{\"function\": \"sin\", \"a\": \"2\", \"b\": \"1\", \"n\": \"1\", \"k\": \"0\", "
+      "\"theta1\": \"0\", \"theta2\": \"360\", \"radians\": false, \"precision\": 3, "
+      "\"explain\": false, \"answer\": \"30°, 150°\"}\n";
+  const std::string withEquation =
+      "{\"equation\": \"2sin(x) = 1\", \"theta1\": \"0\", \"theta2\": \"360\"}\n"
+      "{\"equation\": \"2sin(x) = 1\", \"interval\": \"[0, 360)\"}\n";
+  for (const quelmar::cli::BatchKey& key : quelmar::cli::kBatchKeys) {
+    const std::string name(key.name);
+    EXPECT_TRUE(listed.count(name)) << name << " is not in the help's list";
+    EXPECT_NE((withFunction + withEquation).find("\"" + name + "\":"), std::string::npos)
+        << name << " is in no line of this test";
+  }
+  EXPECT_EQ(listed.size(), std::size(quelmar::cli::kBatchKeys));
+  const Result r = RunSolver({}, withFunction + withEquation);
+  EXPECT_EQ(r.out,
+            "{\"principal\":\"30°\",\"interval\":\"30° ; 150°\",\"check\":{\"verdict\":"
+            "\"correct\",\"notes\":[]}}\n"
+            "{\"principal\":\"30°\",\"interval\":\"30° ; 150°\"}\n"
+            "{\"principal\":\"30°\",\"interval\":\"30° ; 150°\"}\n");
 }
 
 TEST(Usage, LocaleSeparatorsByDefault) {
@@ -359,6 +414,11 @@ TEST(Usage, LocaleSeparatorsByDefault) {
   EXPECT_EQ(fr.err,
             "Invalid data: θ₂: \"1 000\" is not a number. Write decimals with \",\" or a form such "
             "as 1/2, √3/2 or 2π/3.\n");
+  // Egyptian Arabic writes decimals with "٫" (U+066B), read as its ","
+  // (held against reading the locale's byte alone).
+  setenv("LC_ALL", "ar_EG.UTF-8", 1);
+  const Result ar = RunSolver({"sin", "2", "1٫5", "1", "0", "0", "360"}, "", false);
+  EXPECT_EQ(ar.out, "Principal solution: 48,59°\nInterval solutions: 48,59° ; 131,41°\n") << ar.err;
   unsetenv("LC_ALL");
 }
 
@@ -489,6 +549,8 @@ TEST(Batch, InvalidRequestsAreReportedAndTheBatchGoesOn) {
       // The last of two values would win silently.
       {"{\"function\": \"sin\", \"a\": \"1\", \"a\": \"2\"}", "key \"a\" given twice"},
       {"{\"function\": \"sin\", \"a\": \"1\", \"\\u0061\": \"2\"}", "key \"a\" given twice"},
+      // DEL is written as \x7F, as on standard error (held against the raw byte).
+      {"{\"function\": \"s\x7Fin\"}", "unknown function \"s\\x7Fin\""},
   };
   std::string input;
   for (auto& c : cases) input += c.line + "\n";
@@ -506,7 +568,8 @@ TEST(Batch, InvalidRequestsAreReportedAndTheBatchGoesOn) {
         << line;
     std::string problem = c.problem;
     std::string escaped;
-    for (char ch : problem) escaped += ch == '"' ? std::string("\\\"") : std::string(1, ch);
+    for (char ch : problem)
+      escaped += ch == '"' || ch == '\\' ? std::string("\\") + ch : std::string(1, ch);
     EXPECT_NE(line.find(escaped), std::string::npos) << line;
   }
   ASSERT_TRUE(std::getline(lines, line));
@@ -684,6 +747,15 @@ const std::string kManySolutionsLine =
     "\"theta1\": \"0\", \"theta2\": \"1800000\"}\n" +
     kSolvedLine + "\n";
 
+// Two solved lines, then one whose explained answer holds an exact list of
+// about 176,000 bytes: the solve's texts fit under 400,000 bytes, the output
+// block's growth to take the answer does not.
+const std::string kLongExactListLine =
+    kTwoLines +
+    "{\"function\": \"sin\", \"a\": \"1\", \"b\": \"0.5\", \"n\": \"13\", \"k\": \"1\", "
+    "\"theta1\": \"100000000\", \"theta2\": \"100138000\", \"explain\": true}\n" +
+    kSolvedLine + "\n";
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, StreamFailures,
@@ -707,6 +779,10 @@ INSTANTIATE_TEST_SUITE_P(
         // the 64 KiB output block cannot double to take the answer: the part
         // of it already written into the block is dropped.
         StreamCase{"OutOfMemoryWritingAnAnswer", {}, kManySolutionsLine, FailNewFrom(130000), kSolvedAnswer + kSolvedAnswer, kOutOfMemory},
+        // Memory runs out half way through writing the third answer into the
+        // block: only the two whole answers go out (held against keeping the
+        // half answer in the block).
+        StreamCase{"OutOfMemoryCutsNoAnswer", {}, kLongExactListLine, FailNewFrom(400000), kSolvedAnswer + kSolvedAnswer, kOutOfMemory},
         StreamCase{"OutOfMemoryOneEquation", {"sin", std::string(100000, '2'), "1", "1", "0", "0", "360"}, "", FailNewFrom(60000), "", kOutOfMemory}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
@@ -771,6 +847,16 @@ TEST(Check, BatchKeyAnswer) {
   EXPECT_NE(right.find(",\"check\":{\"verdict\":\"correct\",\"notes\":[]}}"), std::string::npos)
       << right;
   EXPECT_NE(invalid.find("\\\"answer\\\" must be a string"), std::string::npos) << invalid;
+}
+
+// The answer given by --check is judged on every line, also on the batch's
+// fast path for a plain line (held against the fast reader leaving it out).
+TEST(Check, OptionOnThePlainBatchLine) {
+  const Result r = RunSolver({"--check", "30°, 150°"}, kSolvedLine + "\n");
+  EXPECT_EQ(r.out,
+            "{\"principal\":\"30°\",\"interval\":\"30° ; 150°\",\"check\":{\"verdict\":"
+            "\"correct\",\"notes\":[]}}\n");
+  EXPECT_EQ(r.code, 0);
 }
 
 // A temporary folder for files the program writes, removed with its files.
@@ -1027,6 +1113,64 @@ TEST(Worksheet, PdfWriterModuleThatCannotBeLoaded) {
     EXPECT_EQ(f.Files(), (std::vector<std::string>{"bin", "s-memo.md", "s.md"})) << c.name;
     fs::remove_all(bin);
   }
+}
+
+// Without XDG_RUNTIME_DIR a PDF is written silently and leaves nothing in
+// the temporary folder (Qt alone would warn and make TMPDIR/runtime-USER
+// there; held against dropping the stand-in folder).
+TEST(Worksheet, PdfWithoutRuntimeFolderIsSilent) {
+  Folder f, tmp;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const std::string kept = runtime ? runtime : "";
+  const char* tmpdir = std::getenv("TMPDIR");
+  const std::string keptTmp = tmpdir ? tmpdir : "";
+  unsetenv("XDG_RUNTIME_DIR");
+  setenv("TMPDIR", (tmp / "").c_str(), 1);
+  const Result r = RunSolver({"--worksheet", "3", "--seed", "1", "--output", f / "a.pdf"});
+  if (runtime) setenv("XDG_RUNTIME_DIR", kept.c_str(), 1);
+  if (tmpdir)
+    setenv("TMPDIR", keptTmp.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(tmp.Files(), std::vector<std::string>{});
+  EXPECT_EQ(f.Files(), (std::vector<std::string>{"a-memo.pdf", "a.pdf"}));
+}
+
+// SIGTERM, SIGINT or SIGHUP at any moment of writing a sheet and its memo
+// ends the program by that signal and leaves no temporary file: the pair is
+// there whole or not at all. The signals fall across the whole run (about
+// 0.13 s for this sheet), 5 ms apart.
+TEST(Worksheet, SignalsLeaveNoTemporaryFile) {
+  const int signals[] = {SIGTERM, SIGINT, SIGHUP};
+  int killed = 0;
+  for (int i = 0; i < 36; ++i) {
+    Folder f;
+    const std::string output = f / "s.pdf";
+    const pid_t pid = fork();
+    if (pid == 0) {
+      if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(126);
+      execl(QUELMAR_SOLVE, QUELMAR_SOLVE, "--worksheet", "200", "--steps", "--seed", "1",
+            "--output", output.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    const int signal = signals[i % 3];
+    usleep(static_cast<useconds_t>(5000 * i));
+    kill(pid, signal);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFSIGNALED(status)) {
+      EXPECT_EQ(WTERMSIG(status), signal) << i;
+      ++killed;
+    } else {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << i;
+    }
+    const std::vector<std::string> files = f.Files();
+    EXPECT_TRUE(files.empty() || files == (std::vector<std::string>{"s-memo.pdf", "s.pdf"}))
+        << i << ": " << ::testing::PrintToString(files);
+  }
+  EXPECT_GT(killed, 0);
 }
 
 struct SheetUsage {
