@@ -30,7 +30,7 @@ run: build
 
 # The worksheet tests read the PDFs back (pdftotext) and build the LaTeX
 # (pdflatex); without the two tools they skip those parts and say so.
-TEST_TOOLS = poppler-utils texlive-latex-base
+TEST_TOOLS = poppler-utils texlive-latex-base lmodern
 
 test: build
 	@tools/install-deps $(TEST_TOOLS)

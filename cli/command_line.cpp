@@ -58,7 +58,8 @@ constexpr const char* kFooter =
     "Worksheets: --worksheet N --output FILE writes N exercises and their memo\n"
     "(FILE-memo beside it), as PDF, LaTeX, Markdown or JSON lines by FILE's\n"
     "ending; the same --seed makes the same sheet. Levels: 1 f(θ) = q,\n"
-    "2 a·f(θ) = b, 3 f(nθ) = q or f(θ + k) = q, 4 a·f(nθ + k) = b.\n"
+    "2 a·f(θ) = b, 3 f(nθ) = q or f(θ + k) = q, 4 a·f(nθ + k) = b; a mix\n"
+    "such as --level 1:4,2:4,3:2 orders them easy to hard.\n"
     "\n"
     "Exit codes: 0 solved, 1 no solution, input error or fault, 2 wrong usage,\n"
     "3 reading or writing failed.";
@@ -149,6 +150,7 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& o
       ->disable_flag_override();
   app.add_option("--output", line.worksheet.output, "worksheet: .pdf, .tex, .md or .jsonl")
       ->type_name("FILE");
+  AddWorksheetFormOptions(app, line.worksheet);
   app.set_help_flag("-h,--help", "this help")->disable_flag_override();
   app.set_version_flag("--version", "quelmar-solve " + std::string(kShortVersion), "the version")
       ->disable_flag_override();

@@ -29,13 +29,27 @@ enum class WorksheetFormat { Pdf, Latex, Markdown, JsonLines };
 // for any other.
 std::optional<WorksheetFormat> WorksheetFormatOf(const std::string& path);
 
+// Why a file name cannot take a sheet ("the name must end in .pdf, .tex,
+// .md or .jsonl", "the name needs a name before its ending" for ".md"), or
+// empty.
+std::string WorksheetPathProblem(const std::string& path);
+
 // sheet.pdf -> sheet-memo.pdf; a name without ending gets "-memo" appended.
 std::string MemoPathOf(const std::string& path);
 
-// "Worksheet: trigonometric equations" / "Memo: trigonometric equations".
-std::string WorksheetTitle(bool memo);
+// The versions a sheet holds: {0} for one, {1, 2} for A and B.
+std::vector<int> WorksheetVersions(const Worksheet& w);
 
-// "1. Solve 2·sin(3θ + 30°) = 1 for θ in [0°; 360°]."
+// "Trigonometric equations", "Memo: Trigonometric equations — Version B".
+std::string WorksheetTitle(const Worksheet& w, bool memo, int version);
+
+// "(1 mark)", "(3 marks)".
+std::string MarksText(int marks);
+
+// "Total: 30 marks": the marks of the version's exercises.
+std::string TotalLine(const Worksheet& w, int version);
+
+// "1. Solve 2·sin(3θ + 30°) = 1 for θ in [0°; 360°]. (5 marks)"
 std::string ExerciseLine(const Worksheet& w, std::size_t i);
 
 // The memo's lines for one exercise: the equation, the general solution,
@@ -50,5 +64,9 @@ std::string WorksheetMarkdown(const Worksheet& w, bool memo);
 std::string WorksheetLatex(const Worksheet& w, bool memo);
 std::string WorksheetJsonLines(const Worksheet& w, bool memo);
 std::string WorksheetHtml(const Worksheet& w, bool memo);
+
+// The anchor name that opens each exercise's part of the HTML, followed by
+// the exercise's index: "exercise3".
+inline constexpr char kExerciseAnchor[] = "exercise";
 
 }  // namespace quelmar

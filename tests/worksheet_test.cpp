@@ -28,8 +28,9 @@ TEST(Worksheet, SameSeedSameSheetOnEveryMachine) {
   const std::vector<Exercise> sheet = GenerateWorksheet(Settings(7, 4));
   ASSERT_EQ(sheet.size(), 10u);
   const Worksheet w = MakeWorksheet(Settings(7, 4), NumberFormat{});
-  EXPECT_EQ(ExerciseLine(w, 0), "1. Solve 2·cotan(4θ - 45°) = 2 for θ in [0°; 360°].");
-  EXPECT_EQ(ExerciseLine(w, 1), "2. Solve -2·sec(2θ - 120°) = -4√3/3 for θ in [0°; 360°].");
+  EXPECT_EQ(ExerciseLine(w, 0), "1. Solve 2·cotan(4θ − 45°) = 2 for θ in [0°; 360°]. (5 marks)");
+  EXPECT_EQ(ExerciseLine(w, 1),
+            "2. Solve −2·sec(2θ − 120°) = −4√3/3 for θ in [0°; 360°]. (5 marks)");
   EXPECT_EQ(GenerateWorksheet(Settings(7, 4))[9].texts, sheet[9].texts);
   EXPECT_NE(GenerateWorksheet(Settings(8, 4))[0].texts, sheet[0].texts);
 }
@@ -163,7 +164,7 @@ TEST(WorksheetText, Formats) {
   const Worksheet w = MakeWorksheet(s, NumberFormat{});
   const std::string sheet = WorksheetMarkdown(w, false), memo = WorksheetMarkdown(w, true);
   EXPECT_NE(sheet.find("Name: "), std::string::npos);
-  EXPECT_NE(sheet.find("1. Solve 2·cotan(4θ - 45°) = 2 for θ in [0°; 360°]."), std::string::npos);
+  EXPECT_NE(sheet.find("1. Solve 2·cotan(4θ − 45°) = 2 for θ in [0°; 360°]."), std::string::npos);
   EXPECT_EQ(sheet.find("General solution"), std::string::npos);
   EXPECT_NE(memo.find("General solution: " + w.answers[0].general), std::string::npos);
   EXPECT_NE(memo.find("Step 1: "), std::string::npos);
@@ -175,10 +176,11 @@ TEST(WorksheetText, Formats) {
   const std::string tex = WorksheetLatex(w, true);
   EXPECT_EQ(tex.rfind("\\documentclass[a4paper,11pt]{article}", 0), 0u);
   EXPECT_NE(tex.find("\\usepackage{amsmath}"), std::string::npos);
-  EXPECT_NE(tex.find("cotan(4$\\theta$ - 45$^\\circ$) = 2"), std::string::npos) << tex;
+  EXPECT_NE(tex.find("cotan(4$\\theta$ $-$ 45$^\\circ$) = 2"), std::string::npos) << tex;
   EXPECT_EQ(tex.substr(tex.size() - 15), "\\end{document}\n");
   EXPECT_EQ(tex.find("θ"), std::string::npos);
-  EXPECT_NE(tex.find("-4$\\sqrt{3}$/3"), std::string::npos) << tex;  // no √ left for pdflatex
+  EXPECT_NE(tex.find("$-\\frac{4\\sqrt{3}}{3}$"), std::string::npos)
+      << tex;  // no √ left for pdflatex
   EXPECT_EQ(tex.find("√"), std::string::npos);
 
   const std::string lines = WorksheetJsonLines(w, false);
@@ -186,7 +188,7 @@ TEST(WorksheetText, Formats) {
             "{\"function\":\"cotan\",\"a\":\"2\",\"b\":\"2\",\"n\":\"4\",\"k\":\"-45\","
             "\"theta1\":\"0\",\"theta2\":\"360\",\"radians\":false}");
   const std::string html = WorksheetHtml(w, false);
-  EXPECT_NE(html.find("2·cotan(4θ - 45°) = 2"), std::string::npos);
+  EXPECT_NE(html.find("2·cotan(4θ\u00A0−\u00A045°)\u00A0=\u00A02"), std::string::npos);
 }
 
 // sheet.pdf has its memo beside it as sheet-memo.pdf.

@@ -800,11 +800,13 @@ TEST(Worksheet, PdfSheetAndMemo) {
   if (!Have("pdftotext")) GTEST_SKIP() << "pdftotext is not installed: the PDFs are not read back";
   const std::string sheet = Shell("pdftotext " + (f / "s.pdf") + " -");
   const std::string memo = Shell("pdftotext " + (f / "s-memo.pdf") + " -");
-  EXPECT_NE(sheet.find("1. Solve 2·cotan(4θ - 45°) = 2 for θ in [0°; 360°]."), std::string::npos)
+  EXPECT_NE(sheet.find("1. Solve 2·cotan(4θ − 45°) = 2 for θ in [0°; 360°]. (5 marks)"),
+            std::string::npos)
       << sheet;
   EXPECT_NE(sheet.find("seed 7"), std::string::npos);
   EXPECT_EQ(sheet.find("General solution"), std::string::npos);
-  EXPECT_NE(memo.find("1. 2·cotan(4θ - 45°) = 2, θ in [0°; 360°]"), std::string::npos) << memo;
+  EXPECT_NE(memo.find("1. 2·cotan(4θ − 45°) = 2, θ in [0°; 360°] (5 marks)"), std::string::npos)
+      << memo;
   EXPECT_NE(memo.find("General solution: θ = "), std::string::npos);
   EXPECT_NE(memo.find("Solutions in [0°; 360°]: "), std::string::npos);
 }

@@ -53,7 +53,7 @@ class WorksheetDialogTest : public QObject {
     QCOMPARE(d.Interval()->itemText(0), QStringLiteral(u"[0; 2π]"));
     QVERIFY(d.Preview()->text().contains(QStringLiteral(u"for θ in [0; 2π]")));
     d.Interval()->setCurrentIndex(1);
-    QVERIFY(d.Preview()->text().contains(QStringLiteral(u"for θ in [-π; π]")));
+    QVERIFY(d.Preview()->text().contains(QStringLiteral(u"for θ in [−π; π]")));
     for (const quelmar::FunctionRow& row : quelmar::kFunctions)
       d.FunctionBox(row.function)->setChecked(row.function == quelmar::Function::Tan);
     QVERIFY(d.Preview()->text().contains(QStringLiteral("tan(")));
