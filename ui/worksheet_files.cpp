@@ -189,8 +189,9 @@ bool WritePdf(QIODevice* device, const QString& html, const QString& footer, boo
 
 QString WriteWorksheetFiles(const quelmar::Worksheet& worksheet, const QString& path) {
   const auto format = quelmar::WorksheetFormatOf(path.toStdString());
-  if (!format)
-    return QStringLiteral("%1: the name must end in .pdf, .tex, .md or .jsonl").arg(path);
+  if (const std::string problem = quelmar::WorksheetPathProblem(path.toStdString());
+      !problem.empty())
+    return path + QStringLiteral(": ") + QString::fromStdString(problem);
   const std::string problem = quelmar::SaveWorksheetPair(
       path.toStdString(), [&](bool memo, std::string& bytes) -> std::string {
         if (*format != quelmar::WorksheetFormat::Pdf) {

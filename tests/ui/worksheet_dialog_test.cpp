@@ -23,6 +23,10 @@ class WorksheetDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Each case starts from the dialog's defaults, not the choices an earlier
+  // case left.
+  void init() { WorksheetDialog::ForgetChoices(); }
+
   // The menu item opens the dialog, modal, with a sheet of ten at level 4.
   void opensFromTheFileMenu() {
     RecordingDialogs dialogs;
