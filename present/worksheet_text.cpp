@@ -195,6 +195,8 @@ std::string Latex(std::string_view text) {
 
 }  // namespace
 
+std::string LatexText(std::string_view text) { return Latex(text); }
+
 Worksheet MakeWorksheet(const WorksheetSettings& settings, const NumberFormat& format) {
   Worksheet w;
   w.settings = settings;

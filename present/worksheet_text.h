@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "present/worksheet.h"
@@ -59,6 +60,10 @@ std::vector<std::string> MemoLines(const Worksheet& w, std::size_t i);
 // "Quelmar worksheet · seed 7 · level 4 · sin, cos, tan · degrees": enough to
 // make the same sheet again, on every page's foot.
 std::string WorksheetFooter(const Worksheet& w);
+
+// One of the program's texts as LaTeX in text mode: specials escaped, the
+// mathematical signs, fractions (\frac) and surds (\sqrt) in maths mode.
+std::string LatexText(std::string_view text);
 
 std::string WorksheetMarkdown(const Worksheet& w, bool memo);
 std::string WorksheetLatex(const Worksheet& w, bool memo);
