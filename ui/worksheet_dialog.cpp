@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet_dialog.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -353,8 +354,13 @@ void WorksheetDialog::UpdatePreview() {
       text += QString::fromStdString(quelmar::ExerciseLine(w, i)) + QLatin1Char('\n');
     if (s.count > kPreviewed) text += QStringLiteral(u"…");
   }
-  // Set (and so announced) once, and only when it says something new.
-  if (text != preview_->text()) preview_->setText(text);
+  // Set and announced once, and only when it says something new: a screen
+  // reader speaks the label's new name.
+  if (text == preview_->text()) return;
+  preview_->setText(text);
+  QAccessibleEvent changed(preview_, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
+  ++announcements_;
 }
 
 bool WorksheetDialog::SaveTo(const QString& path) {

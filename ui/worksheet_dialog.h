@@ -60,6 +60,8 @@ class WorksheetDialog : public QDialog {
   QLabel* Preview() const { return preview_; }
   QPushButton* Save() const { return save_; }
   QLabel* Status() const { return status_; }
+  // How often the preview's change was announced to a screen reader.
+  int PreviewAnnouncements() const { return announcements_; }
 
  private:
   void UpdateIntervals();
@@ -74,7 +76,7 @@ class WorksheetDialog : public QDialog {
   QComboBox* workSpace_;
   QLineEdit* customFrom_;
   QLineEdit* customTo_;
-  QString previewText_;
+  int announcements_ = 0;
 
   FileChooser chooseFile_;
   QSpinBox* count_;
