@@ -133,7 +133,7 @@ package: build
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TARGETS = fuzz_parse_parameter fuzz_equation_reader fuzz_format_result fuzz_solve_request fuzz_unit_circle \
 	fuzz_explain_graph fuzz_batch_line \
-	fuzz_answer_check fuzz_command_line fuzz_locale_name
+	fuzz_answer_check fuzz_command_line fuzz_locale_name fuzz_worksheet_text
 FUZZ_SECONDS ?= 60
 
 fuzz:

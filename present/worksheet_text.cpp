@@ -166,6 +166,10 @@ std::string Latex(std::string_view text) {
       }
     }
     i += n;
+    if (c == ' ' && i < text.size() && text[i] == ';') {  // a list breaks after its ";"
+      out += '~';
+      continue;
+    }
     if (c == U'⁻' && std::string_view(text).substr(i).starts_with("¹")) {  // an inverse
       out += "$^{-1}$";
       i += std::string_view("¹").size();

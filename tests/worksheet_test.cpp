@@ -273,6 +273,7 @@ constexpr LatexCase kLatexCases[] = {
     {"cos⁻¹(√2/2)", "cos$^{-1}$($\\frac{\\sqrt{2}}{2}$)", "an inverse, one superscript"},
     {"θ₀ = 30°", "$\\theta_0$ = 30$^\\circ$", "a subscript joined to its letter"},
     {"one-to-one & 50%", "one-to-one \\& 50\\%", "text escapes; a hyphen stays text"},
+    {"30° ; 150°", "30$^\\circ$~; 150$^\\circ$", "no line break before a list's \";\""},
 };
 // clang-format on
 

@@ -98,6 +98,11 @@ class WorksheetDialogTest : public QObject {
     QVERIFY(!d.SaveTo(dir.filePath(QStringLiteral("no/such/sheet.pdf"))));
     QVERIFY(d.Status()->text().startsWith(QStringLiteral("Not saved: cannot write")));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+    // A name that is only an ending: its memo would have none.
+    QVERIFY(!d.SaveTo(dir.filePath(QStringLiteral(".md"))));
+    QVERIFY(
+        d.Status()->text().endsWith(QStringLiteral(": the name needs a name before its ending")));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 
     // The PDF pair, laid out in memory and saved like the text formats.
     QVERIFY(d.SaveTo(dir.filePath(QStringLiteral("sheet.pdf"))));
