@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -84,8 +85,10 @@ qreal LineTop(const QTextDocument& doc, const QTextBlock& b) {
 // its memo heading, answers and working) that would cross a page's foot
 // and fits on a page starts the next page instead. So no heading is left
 // alone at a page's foot and no line of its working stands alone on either
-// page. The layout moves everything after a changed block, so the
-// exercises are taken in order, each after the page breaks before it.
+// page. An exercise is its opening block and every block after it (a work
+// space's table cells too) up to the next exercise or a heading. The layout
+// moves everything after a changed block, so the exercises are taken in
+// order, each after the page breaks before it.
 void KeepExercisesTogether(QTextDocument& doc) {
   std::vector<QTextBlock> openers;
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
@@ -93,9 +96,11 @@ void KeepExercisesTogether(QTextDocument& doc) {
   const qreal height = doc.pageSize().height();
   for (std::size_t i = 0; i < openers.size(); ++i) {
     const qreal top = LineTop(doc, openers[i]);
-    const qreal bottom = i + 1 < openers.size()
-                             ? doc.documentLayout()->blockBoundingRect(openers[i + 1]).top()
-                             : doc.documentLayout()->documentSize().height();
+    qreal bottom = top;
+    for (QTextBlock b = openers[i]; b.isValid(); b = b.next()) {
+      if (b != openers[i] && (OpensExercise(b) || b.blockFormat().headingLevel() > 0)) break;
+      bottom = std::max(bottom, doc.documentLayout()->blockBoundingRect(b).bottom());
+    }
     const int firstPage = static_cast<int>(std::floor(top / height));
     const int lastPage = static_cast<int>(std::floor((bottom - 1) / height));
     if (firstPage == lastPage || bottom - top > height) continue;

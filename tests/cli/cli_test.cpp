@@ -978,6 +978,24 @@ TEST(Worksheet, PdfPageNumbers) {
   EXPECT_EQ(numbers, (std::vector<std::string>{"1/2", "2/2"}));
 }
 
+// Two versions in one PDF: B opens a page of its own, and the last exercise
+// of A is kept with the one before it, not pushed onto a page of its own
+// by B's page break (seed 2 in boxes: A on pages 1 and 2, B on 3 and 4).
+TEST(Worksheet, PdfVersionsOnPagesOfTheirOwn) {
+  if (!Have("pdftotext")) GTEST_SKIP() << "pdftotext is not installed: the PDFs are not read back";
+  Folder f;
+  ASSERT_EQ(RunSolver({"--worksheet", "8", "--seed", "2", "--versions", "2", "--work-space", "box",
+                       "--output", f / "s.pdf"})
+                .code,
+            0);
+  const auto pages = PdfPageLines(f / "s.pdf");
+  ASSERT_EQ(pages.size(), 4u);
+  EXPECT_EQ(pages[0].front(), "Trigonometric equations — Version A");
+  EXPECT_EQ(pages[1].front().substr(0, 9), "7. Solve ");
+  EXPECT_EQ(pages[1].back().substr(0, 9), "8. Solve ");
+  EXPECT_EQ(pages[2].front(), "Trigonometric equations — Version B");
+}
+
 // A sheet of several settings at once: the equation line's spellings of
 // the functions, a level mix, marks, a title and two versions, as the
 // line that reports the files says.
