@@ -335,14 +335,14 @@ std::string ExerciseEquation(const Exercise& e) {
     theta = (n.substr(0, slash) == "1" ? "" : n.substr(0, slash)) + "θ" + n.substr(slash);
   else
     theta = n + "θ";
-  // The argument, k after θ; with n = −1 and k positive, k first, as a
-  // textbook writes 60° − θ rather than −θ + 60°.
+  // The argument, k after θ; with n negative and k positive, k first, as a
+  // textbook writes 60° − θ and 105° − 2θ rather than −θ + 60°.
   std::string argument = theta;
   if (k != "0") {
     const bool negative = k.front() == '-';
     const std::string magnitude = (negative ? k.substr(1) : k) + unit;
-    if (n == "-1" && !negative)
-      argument = magnitude + " - θ";
+    if (n.front() == '-' && !negative)
+      argument = magnitude + " - " + theta.substr(1);
     else
       argument += (negative ? " - " : " + ") + magnitude;
   }

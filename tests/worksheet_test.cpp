@@ -247,6 +247,29 @@ TEST(Worksheet, ValuesWrittenExactly) {
 }
 
 // clang-format off
+struct EquationCase { Function f; const char *a, *b, *n, *k; bool radians; const char* written; const char* why; };
+const EquationCase kEquationCases[] = {
+    {Function::Sin, "1", "1/2", "1", "0", false, "sin(θ) = 1/2", "a fraction as typed, never 0.5"},
+    {Function::Cos, "-1", "-√3/2", "2", "-30", false, "−cos(2θ − 30°) = −√3/2", "a of −1 as its sign; U+2212 throughout"},
+    {Function::Tan, "3", "-3/2", "1/2", "15", false, "3·tan(θ/2 + 15°) = −3/2", "n = 1/2 as θ/2; −3/2, not −1.5"},
+    {Function::Sec, "2", "2", "-1", "60", false, "2·sec(60° − θ) = 2", "a negative n after a positive k"},
+    {Function::Sin, "√2", "1", "-2", "105", false, "√2·sin(105° − 2θ) = 1", "so with n = −2"},
+    {Function::Cosec, "1", "2", "-1", "-45", false, "cosec(−θ − 45°) = 2", "both negative: θ first"},
+    {Function::Cotan, "1", "1", "1/3", "-5π/6", true, "cotan(θ/3 − 5π/6) = 1", "radians: k without a unit"},
+};
+// clang-format on
+
+TEST(Worksheet, EquationAsATextbookWritesIt) {
+  for (const EquationCase& c : kEquationCases) {
+    Exercise e;
+    e.function = c.f;
+    e.texts = {c.a, c.b, c.n, c.k, "0", "360"};
+    e.radians = c.radians;
+    EXPECT_EQ(ExerciseEquation(e), c.written) << c.why;
+  }
+}
+
+// clang-format off
 struct MinusCase { const char* text; const char* written; const char* why; };
 constexpr MinusCase kMinusCases[] = {
     {"4θ - 45°", "4θ − 45°", "a binary minus"},
