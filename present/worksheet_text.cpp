@@ -250,10 +250,15 @@ std::string MarksText(int marks) {
   return "(" + std::to_string(marks) + (marks == 1 ? " mark)" : " marks)");
 }
 
-std::string TotalLine(const Worksheet& w, int version) {
+int TotalMarks(const Worksheet& w, int version) {
   int total = 0;
   for (const Exercise& e : w.exercises)
     if (e.version == version) total += e.marks;  // at most 200 · 100: no overflow
+  return total;
+}
+
+std::string TotalLine(const Worksheet& w, int version) {
+  const int total = TotalMarks(w, version);
   return "Total: " + std::to_string(total) + (total == 1 ? " mark" : " marks");
 }
 
@@ -455,17 +460,11 @@ std::string WorksheetLatex(const Worksheet& w, bool memo) {
 std::string WorksheetJsonLines(const Worksheet& w, bool memo) {
   std::string out;
   for (int version : WorksheetVersions(w)) {
-    // The memo opens each version with its title and total; the sheet's
-    // lines are the batch's requests only, so that it solves again.
-    if (memo) {
-      out += "{\"title\":" + JsonString(WorksheetTitle(w, false, version));
-      if (version > 0)
-        out += ",\"version\":\"" + std::string(1, static_cast<char>('A' + version - 1)) + "\"";
-      int total = 0;
-      for (const Exercise& e : w.exercises)
-        if (e.version == version) total += e.marks;  // at most 200 · 100: no overflow
-      out += ",\"totalMarks\":" + std::to_string(total) + "}\n";
-    }
+    // One line per exercise in the memo as in the sheet, whose lines are
+    // the batch's requests only, so that it solves again: each memo line
+    // has its version's title and total.
+    const std::string title = JsonString(WorksheetTitle(w, false, version));
+    const std::string total = std::to_string(TotalMarks(w, version));
     for (std::size_t i = 0; i < w.exercises.size(); ++i) {
       const Exercise& e = w.exercises[i];
       if (e.version != version) continue;
@@ -474,7 +473,8 @@ std::string WorksheetJsonLines(const Worksheet& w, bool memo) {
         out += "{\"exercise\":" + std::to_string(e.number);
         if (version > 0)
           out += ",\"version\":\"" + std::string(1, static_cast<char>('A' + version - 1)) + "\"";
-        out += ",\"marks\":" + std::to_string(e.marks) + ",\"equation\":" + JsonString(a.equation) +
+        out += ",\"marks\":" + std::to_string(e.marks) + ",\"title\":" + title +
+               ",\"totalMarks\":" + total + ",\"equation\":" + JsonString(a.equation) +
                ",\"interval\":" + JsonString(a.interval) +
                (a.solvable ? ",\"general\":" + JsonString(a.general) +
                                  ",\"solutions\":" + JsonString(a.solutions)

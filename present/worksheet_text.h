@@ -47,7 +47,8 @@ std::string WorksheetTitle(const Worksheet& w, bool memo, int version);
 // "(1 mark)", "(3 marks)".
 std::string MarksText(int marks);
 
-// "Total: 30 marks": the marks of the version's exercises.
+// The marks of the version's exercises, and "Total: 30 marks".
+int TotalMarks(const Worksheet& w, int version);
 std::string TotalLine(const Worksheet& w, int version);
 
 // "1. Solve 2·sin(3θ + 30°) = 1 for θ in [0°; 360°]. (5 marks)"

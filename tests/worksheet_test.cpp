@@ -350,8 +350,7 @@ const FormatRow kFormatRows[] = {
     {WorksheetFormat::Latex, false, "2. Solve cosec($\\theta$) = $-\\sqrt{2}$ for $\\theta$ in [0$^\\circ$; 360$^\\circ$]. (1 mark)", "marks; maths minus"},
     {WorksheetFormat::Latex, false, "\\usepackage{lmodern}\n", "outline fonts"},
     {WorksheetFormat::Latex, true, "\\textbf{4. $\\sqrt{2}\\cdot$cotan($\\frac{\\theta}{2}$ $-$ 45$^\\circ$) = 0", "a fraction of θ"},
-    {WorksheetFormat::JsonLines, true, "{\"title\":\"Test 3 & more — Version A\",\"version\":\"A\",\"totalMarks\":8}\n", "the memo opens with title and total"},
-    {WorksheetFormat::JsonLines, true, "{\"exercise\":2,\"version\":\"B\",\"marks\":1,\"equation\":\"cosec(θ) = −2√3/3\",", "marks per exercise"},
+    {WorksheetFormat::JsonLines, true, "{\"exercise\":2,\"version\":\"B\",\"marks\":1,\"title\":\"Test 3 & more — Version B\",\"totalMarks\":8,\"equation\":\"cosec(θ) = −2√3/3\",", "marks, title and total on each exercise's line"},
     {WorksheetFormat::JsonLines, false, "{\"function\":\"cosec\",\"a\":\"1\",\"b\":\"-2√3/3\",", "the sheet is batch requests, ASCII minus"},
 };
 // clang-format on
