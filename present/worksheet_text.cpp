@@ -500,9 +500,9 @@ std::string WorksheetJsonLines(const Worksheet& w, bool memo) {
 
 namespace {
 
-// The signs a formula's spaces stand beside: the relations and the binary
-// operators.
-constexpr std::string_view kOperators[] = {"=", "+", "\u2212", "\u2264", "\u2265", "±"};
+// The signs a formula's spaces stand beside: the relations (∈ too) and the
+// binary operators.
+constexpr std::string_view kOperators[] = {"=", "+", "−", "≤", "≥", "±", "∈", "<", ">"};
 
 bool StartsWithOperator(std::string_view text) {
   for (std::string_view op : kOperators)

@@ -426,7 +426,13 @@ TEST(WorksheetText, Formats) {
             "{\"function\":\"cotan\",\"a\":\"2\",\"b\":\"2\",\"n\":\"4\",\"k\":\"-45\","
             "\"theta1\":\"0\",\"theta2\":\"360\",\"radians\":false}");
   const std::string html = WorksheetHtml(w, false);
+  // The PDF's lines never break inside a formula: no-break spaces beside
+  // its signs, before a list's ";", and a word joiner after a "/".
   EXPECT_NE(html.find("2·cotan(4θ\u00A0−\u00A045°)\u00A0=\u00A02"), std::string::npos);
+  const std::string memoHtml = WorksheetHtml(w, true);
+  EXPECT_NE(memoHtml.find("45°·m, m\u00A0∈\u00A0ℤ"), std::string::npos) << memoHtml;
+  EXPECT_NE(memoHtml.find("22.5°\u00A0; 67.5°"), std::string::npos);
+  EXPECT_NE(memoHtml.find("√3/\u20603"), std::string::npos);
 }
 
 // sheet.pdf has its memo beside it as sheet-memo.pdf.

@@ -931,7 +931,7 @@ TEST(Worksheet, PdfPagesBreakBetweenExercises) {
            line.rfind("Trigonometric equations", 0) == 0;
   };
   const auto split = [](const std::string& line) {
-    for (const std::string sign : {"=", "+", "−", "≤"})
+    for (const std::string sign : {"=", "+", "−", "≤", "∈", ">"})
       if (line.rfind(sign + " ", 0) == 0 || line.ends_with(" " + sign)) return true;
     // A list breaks after its ";", never before it.
     return line.rfind("; ", 0) == 0 || line.front() == '/' || line.back() == '/';
