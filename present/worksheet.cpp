@@ -169,9 +169,6 @@ bool Usable(const Exercise& e, const RequestRecord& r) {
   return r.interval.status == IntervalSolutions::Status::Listed && !r.interval.values.empty();
 }
 
-// In degrees, whether every exact value of the families is a decimal of at
-// most three places: the general line then says it exactly, as a key does
-// (22.5°, not 45/2°).
 // The places of a sheet of `places` exercises meant to have no solution:
 // percent of them, rounded down, chosen by a partial Fisher-Yates shuffle
 // of the places from a stream of their own, so that each place is equally
@@ -189,6 +186,9 @@ std::vector<bool> PlacesWithoutSolution(std::uint64_t seed, int places, int perc
   return none;
 }
 
+// In degrees, whether every exact value of the families is a decimal of at
+// most three places: the general line then says it exactly, as a key does
+// (22.5°, not 45/2°).
 bool DecimalDegrees(const EquationState& state, bool radians) {
   if (radians) return false;
   const GeneralSolution g = SolveGeneral(state, false);
