@@ -194,11 +194,17 @@ WorksheetDialog::WorksheetDialog(QWidget* parent, FileChooser chooseFile)
   form->addRow(QStringLiteral("&Title:"), title_);
   form->addRow(QStringLiteral("&Exercises:"), count_);
   form->addRow(QStringLiteral("&Level:"), level_);
-  form->addRow(QStringLiteral("Level mi&x:"), mixRow);
-  form->addRow(QStringLiteral("Mar&ks:"), marksRow);
+  // A row of several controls: its label's key goes to the first of them.
+  const auto labelFor = [this](const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text, this);
+    label->setBuddy(buddy);
+    return label;
+  };
+  form->addRow(labelFor(QStringLiteral("Level mi&x:"), mix_[0]), mixRow);
+  form->addRow(labelFor(QStringLiteral("Mar&ks:"), marks_[0]), marksRow);
   form->addRow(QStringLiteral("Functions:"), functionRow);
   form->addRow(QStringLiteral("Unit:"), unitRow);
-  form->addRow(QStringLiteral("&Interval:"), intervalRow);
+  form->addRow(labelFor(QStringLiteral("&Interval:"), interval_), intervalRow);
   form->addRow(QStringLiteral("&Without solution:"), without_);
   form->addRow(QStringLiteral("Work s&pace:"), workSpace_);
   form->addRow(QString(), steps_);

@@ -193,6 +193,10 @@ class WorksheetDialogTest : public QObject {
       QVERIFY(a);
       QVERIFY2(!a->text(QAccessible::Name).isEmpty(), qPrintable(w->metaObject()->className()));
     }
+    // Every label's key (Alt and its underlined letter) reaches a control.
+    for (QLabel* label : d.findChildren<QLabel*>())
+      if (label->text().contains(QLatin1Char('&')))
+        QVERIFY2(label->buddy(), qPrintable(label->text()));
     // Each new preview is announced, once; a setting that leaves it as it
     // was (the work space) announces nothing.
     const int before = d.PreviewAnnouncements();
