@@ -200,15 +200,21 @@ int RunWorksheet(const WorksheetOptions& o, Output& out) {
             });
   if (!problem.empty()) return Usage(problem);
   // Fewer exercises than asked when the settings hold no more different
-  // ones (level 1 has a few dozen): said, so the sheet is not taken as cut.
-  const int made = static_cast<int>(w.exercises.size()) / s.versions;
+  // ones (level 1 has a few dozen, fewer still for B, which repeats none of
+  // A's): said, so the sheet is not taken as cut.
+  int inA = 0, inB = 0;
+  for (const Exercise& e : w.exercises) (e.version == 2 ? inB : inA) += 1;
+  const std::string made = s.versions == 1 ? std::to_string(inA) + " exercises"
+                           : inA == inB
+                               ? std::to_string(inA) + " exercises in each of versions A and B"
+                               : std::to_string(inA) + " exercises in version A and " +
+                                     std::to_string(inB) + " in version B";
   const std::string fewer =
-      made < s.count
+      inA < s.count || (s.versions == 2 && inB < s.count)
           ? " (of " + std::to_string(s.count) + " asked: no more different ones fit these settings)"
           : "";
-  out.Write("Wrote " + o.output + " and " + MemoPathOf(o.output) + ": " + std::to_string(made) +
-            " exercises" + (s.versions == 2 ? " in each of versions A and B" : "") + fewer +
-            ", seed " + std::to_string(s.seed) + "\n");
+  out.Write("Wrote " + o.output + " and " + MemoPathOf(o.output) + ": " + made + fewer + ", seed " +
+            std::to_string(s.seed) + "\n");
   return 0;
 }
 

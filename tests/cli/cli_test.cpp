@@ -1025,6 +1025,13 @@ TEST(Worksheet, FewerThanAskedIsSaid) {
   EXPECT_EQ(r.out, "Wrote " + (f / "s.jsonl") + " and " + (f / "s-memo.jsonl") +
                        ": 48 exercises (of 200 asked: no more different ones fit these "
                        "settings), seed 1\n");
+  // Version B repeats none of A's: with sin alone at level 1, A takes the
+  // nine there are.
+  const Result b = RunSolver({"--worksheet", "20", "--seed", "1", "--level", "1", "--functions",
+                              "sin", "--versions", "2", "--output", f / "v.md"});
+  EXPECT_EQ(b.out, "Wrote " + (f / "v.md") + " and " + (f / "v-memo.md") +
+                       ": 9 exercises in version A and 0 in version B (of 20 asked: no more "
+                       "different ones fit these settings), seed 1\n");
 }
 
 // The JSON lines are requests quelmar-solve answers, each with a solution.
