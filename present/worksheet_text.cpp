@@ -424,6 +424,7 @@ std::string WorksheetLatex(const Worksheet& w, bool memo) {
                     "\\binoppenalty=10000\n"
                     "\\relpenalty=10000\n"
                     "\\makeatletter\n"
+                    "\\@beginparpenalty=10000\n"
                     "\\def\\@oddfoot{\\parbox[t]{\\dimexpr\\textwidth-4em\\relax}{\\raggedright"
                     "\\footnotesize " +
                     Latex(WorksheetFooter(w)) +

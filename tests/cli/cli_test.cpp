@@ -919,6 +919,37 @@ TEST(Worksheet, LatexBuilds) {
   }
 }
 
+// The LaTeX memo, built and read back over ten seeds: no page ends with an
+// exercise's heading (its answers follow it onto the next page).
+TEST(Worksheet, LatexMemoKeepsHeadingsWithTheirAnswers) {
+  if (!Have("pdflatex") || !Have("pdftotext"))
+    GTEST_SKIP() << "pdflatex or pdftotext is not installed: the LaTeX is not built";
+  Folder f;
+  for (int seed = 1; seed <= 10; ++seed) {
+    const std::string s = std::to_string(seed);
+    ASSERT_EQ(RunSolver({"--worksheet", "20", "--seed", s, "--steps", "--without-solution", "20",
+                         "--output", f / "m.tex"})
+                  .code,
+              0);
+    ASSERT_EQ(Shell("cd " + (f / "") +
+                    " && pdflatex -interaction=nonstopmode -halt-on-error m-memo.tex > /dev/null "
+                    "2>&1 && echo built"),
+              "built\n");
+    for (const auto& page : PdfPageLines(f / "m-memo.pdf")) {
+      // The foot's lines: the settings and the page number.
+      std::vector<std::string> body;
+      for (const std::string& line : page)
+        if (line.find("without solution") == std::string::npos &&
+            line.find_first_not_of("0123456789") != std::string::npos)
+          body.push_back(line);
+      if (body.empty()) continue;
+      EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(body.back()[0])) &&
+                   body.back().ends_with("marks)"))
+          << "seed " << s << ": " << body.back();
+    }
+  }
+}
+
 // The PDF memo with its working, read back over 200 seeds: every page opens
 // with an exercise (or the title), so no heading is left at a page's foot
 // and no line of an exercise's working stands alone on a page; no line
