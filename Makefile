@@ -28,9 +28,10 @@ build: configure
 run: build
 	$(BUILD)/bin/quelmar
 
-# The worksheet tests read the PDFs back (pdftotext) and build the LaTeX
-# (pdflatex); without the two tools they skip those parts and say so.
-TEST_TOOLS = poppler-utils texlive-latex-base
+# The worksheet tests read the PDFs back (pdftotext, pdffonts) and build the
+# LaTeX (pdflatex, in Latin Modern from lmodern); without the tools they skip
+# those parts and say so.
+TEST_TOOLS = poppler-utils texlive-latex-base lmodern
 
 test: build
 	@tools/install-deps $(TEST_TOOLS)
@@ -38,12 +39,14 @@ test: build
 
 # Pictures of the windows, offscreen, into build/screenshots/; copy
 # main-window.png, solution-graph.png and unit-circle.png to docs/ when the
-# windows change.
+# windows change, worksheet-page.png and memo-page.png when the sheets do.
 screenshots: build
 	@tools/install-deps poppler-utils
 	QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 $(BUILD)/bin/quelmar-screenshots $(BUILD)/screenshots
-	LC_ALL=C.UTF-8 $(BUILD)/bin/quelmar-solve --worksheet 10 --seed 7 --steps \
+	LC_ALL=C.UTF-8 $(BUILD)/bin/quelmar-solve --worksheet 8 --seed 7 --steps \
+		--level 1:3,3:3,4:2 --without-solution 20 --work-space lines \
 		--output $(BUILD)/screenshots/worksheet.pdf
+	pdftoppm -png -r 60 -singlefile $(BUILD)/screenshots/worksheet.pdf $(BUILD)/screenshots/worksheet-page
 	pdftoppm -png -r 60 -singlefile $(BUILD)/screenshots/worksheet-memo.pdf $(BUILD)/screenshots/memo-page
 
 # Benchmarks in a folder of their own, without the window and the tests, so
@@ -133,7 +136,7 @@ package: build
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TARGETS = fuzz_parse_parameter fuzz_equation_reader fuzz_format_result fuzz_solve_request fuzz_unit_circle \
 	fuzz_explain_graph fuzz_batch_line \
-	fuzz_answer_check fuzz_command_line fuzz_locale_name
+	fuzz_answer_check fuzz_command_line fuzz_locale_name fuzz_worksheet_text
 FUZZ_SECONDS ?= 60
 
 fuzz:

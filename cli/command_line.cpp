@@ -74,7 +74,8 @@ constexpr const char* kFooter =
     "Worksheets: --worksheet N --output FILE writes N exercises and their memo\n"
     "(FILE-memo beside it), as PDF, LaTeX, Markdown or JSON lines by FILE's\n"
     "ending; the same --seed makes the same sheet. Levels: 1 f(θ) = q,\n"
-    "2 a·f(θ) = b, 3 f(nθ) = q or f(θ + k) = q, 4 a·f(nθ + k) = b.\n"
+    "2 a·f(θ) = b, 3 f(nθ) = q or f(θ + k) = q, 4 a·f(nθ + k) = b; a mix\n"
+    "such as --level 1:4,2:4,3:2 orders them easy to hard.\n"
     "\n"
     "Exit status: 0 solved, 1 no solution, input error or fault, 2 wrong usage,\n"
     "3 reading or writing failed.\n"
@@ -113,7 +114,9 @@ void DeclareOptions(CLI::App& app, CommandLine& line, bool& help, bool& version)
       ->type_name("N")
       ->group(kWorksheetGroup);
   app.add_option("--seed", w.seed, "the same sheet again")->type_name("S")->group(kWorksheetGroup);
-  app.add_option("--level", w.level, "1 to 4 (default 4)")->type_name("L")->group(kWorksheetGroup);
+  app.add_option("--level", w.level, "1 to 4, or a mix 1:4,2:4 (default 4)")
+      ->type_name("L")
+      ->group(kWorksheetGroup);
   app.add_option("--functions", w.functions, "e.g. sin,cos (default all)")
       ->type_name("LIST")
       ->group(kWorksheetGroup);
@@ -128,6 +131,7 @@ void DeclareOptions(CLI::App& app, CommandLine& line, bool& help, bool& version)
   app.add_option("--output", w.output, ".pdf, .tex, .md or .jsonl")
       ->type_name("FILE")
       ->group(kWorksheetGroup);
+  AddWorksheetFormOptions(app, w, kWorksheetGroup);
 }
 
 // The option list of --help in the GNU layout: a section per group, the

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "input/read_parameters.h"
+#include "input/utf8.h"
 #include "present/exact_text.h"
 #include "present/messages.h"
 #include "present/text_request.h"
@@ -55,6 +56,14 @@ constexpr Surd kSecWithin[] = {{1, 1, 2}, {-1, 1, 2}, {1, 2, 2}, {-1, 3, 2}, {0,
 constexpr Surd kCoefficients[] = {{2, 1, 1}, {3, 1, 1}, {4, 1, 1}, {1, 2, 1}, {1, 3, 1},
                                   {-2, 1, 1}};
 // clang-format on
+
+// The streams of the places without solution and of version B: the seed
+// with these bits flipped (fractional digits of sqrt(2) and sqrt(3)), so
+// that neither retraces the main stream.
+constexpr std::uint64_t kPlacesStream = 0x6A09E667F3BCC908ULL;
+constexpr std::uint64_t kSecondVersionStream = 0xBB67AE8584CAA73BULL;
+constexpr std::size_t kMaxTitleBytes = 200;
+constexpr std::string_view kMinusSign = "\u2212";
 
 constexpr const char* kLevel3N[] = {"2", "3", "4", "1/2", "1/3"};
 constexpr const char* kLevel4N[] = {"1", "2", "3", "4", "1/2", "1/3", "-1", "-2"};
@@ -106,16 +115,19 @@ std::string DefaultBound(bool radians, bool upper) {
 }
 
 // One candidate exercise of the level.
-Exercise Candidate(Random& r, const WorksheetSettings& s, Function f, bool withoutSolution) {
+Exercise Candidate(Random& r, const WorksheetSettings& s, int level, Function f,
+                   bool withoutSolution) {
   Exercise e;
   e.function = f;
   e.radians = s.radians;
   e.withoutSolution = withoutSolution;
+  e.level = level;
+  e.marks = s.marks[static_cast<std::size_t>(level - 1)];
   const Kinds kinds = ValuesOf(f);
   const std::span<const Surd> values = withoutSolution ? kinds.unsolvable : kinds.solvable;
   const Surd q = r.Pick(values);
   Surd a{1, 1, 1}, b = q;
-  if (s.level == 2 || s.level == 4) {
+  if (level == 2 || level == 4) {
     for (int tries = 0; tries < 8; ++tries) {
       const Surd c = r.Pick(std::span<const Surd>(kCoefficients));
       if (const auto p = Product(c, q)) {
@@ -126,12 +138,12 @@ Exercise Candidate(Random& r, const WorksheetSettings& s, Function f, bool witho
     }
   }
   std::string n = "1", k = "0";
-  if (s.level == 3) {
+  if (level == 3) {
     if (r.Below(2) == 0)
       n = r.Pick(std::span<const char* const>(kLevel3N));
     else
       k = KText(r, s.radians);
-  } else if (s.level == 4) {
+  } else if (level == 4) {
     n = r.Pick(std::span<const char* const>(kLevel4N));
     k = r.Below(6) == 0 ? "0" : KText(r, s.radians);
   }
@@ -158,6 +170,23 @@ bool Usable(const Exercise& e, const RequestRecord& r) {
   return r.interval.status == IntervalSolutions::Status::Listed && !r.interval.values.empty();
 }
 
+// The places of a sheet of `places` exercises meant to have no solution:
+// percent of them, rounded down, chosen by a partial Fisher-Yates shuffle
+// of the places from a stream of their own, so that each place is equally
+// likely and the exercises of the main stream stay the seed's.
+std::vector<bool> PlacesWithoutSolution(std::uint64_t seed, int places, int percent) {
+  std::vector<bool> none(static_cast<std::size_t>(places), false);
+  const int count = places * percent / 100;  // at most 200·100: no overflow
+  std::vector<std::size_t> order(static_cast<std::size_t>(places));
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  Random r(seed ^ kPlacesStream);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+    std::swap(order[i], order[i + r.Below(order.size() - i)]);
+    none[order[i]] = true;
+  }
+  return none;
+}
+
 // In degrees, whether every exact value of the families is a decimal of at
 // most three places: the general line then says it exactly, as a key does
 // (22.5°, not 45/2°).
@@ -180,6 +209,26 @@ std::string WorksheetSettingsProblem(const WorksheetSettings& s) {
   if (s.count < 1 || s.count > kMaxWorksheetExercises)
     return "the number of exercises must be 1 to " + std::to_string(kMaxWorksheetExercises);
   if (s.level < 1 || s.level > 4) return "the level must be 1, 2, 3 or 4";
+  int mixed = 0;
+  for (int n : s.levelMix) {
+    if (n < 0 || n > kMaxWorksheetExercises)
+      return "the exercises of a level must be 0 to " + std::to_string(kMaxWorksheetExercises);
+    mixed += n;  // four terms of at most 200: no overflow
+  }
+  if (mixed != 0 && mixed != s.count) return "the level mix must add up to the number of exercises";
+  for (int m : s.marks)
+    if (m < 0 || m > kMaxWorksheetMarks)
+      return "the marks of an exercise must be 0 to " + std::to_string(kMaxWorksheetMarks);
+  if (s.versions != 1 && s.versions != 2) return "the versions must be 1 or 2";
+  if (s.title.size() > kMaxTitleBytes)
+    return "the title must be at most " + std::to_string(kMaxTitleBytes) + " bytes";
+  for (std::size_t i = 0; i < s.title.size();) {
+    char32_t c = 0;
+    const std::size_t n = Utf8SequenceAt(s.title, i, &c);
+    if (n == 0 || c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029)
+      return "the title must be one line of text";
+    i += n;
+  }
   if (s.functions.empty()) return "at least one function must be chosen";
   if (s.withoutSolutionPercent < 0 || s.withoutSolutionPercent > 100)
     return "the share without solution must be 0 to 100 percent";
@@ -195,49 +244,129 @@ RequestRecord SolveExercise(const Exercise& e, const NumberFormat& format) {
   }
 }
 
+std::vector<int> WorksheetLevels(const WorksheetSettings& settings) {
+  std::vector<int> levels;
+  for (int level = 1; level <= kWorksheetLevels; ++level)
+    levels.insert(levels.end(), static_cast<std::size_t>(settings.levelMix[level - 1]), level);
+  if (levels.empty()) levels.assign(static_cast<std::size_t>(settings.count), settings.level);
+  return levels;
+}
+
 std::vector<Exercise> GenerateWorksheet(const WorksheetSettings& settings) {
   std::vector<Exercise> out;
   if (!WorksheetSettingsProblem(settings).empty()) return out;
-  Random r(settings.seed);
   std::vector<Function> unsolvable;
   for (Function f : settings.functions)
     if (!ValuesOf(f).unsolvable.empty()) unsolvable.push_back(f);
+  const std::vector<int> levels = WorksheetLevels(settings);
+  const std::vector<bool> none =
+      unsolvable.empty() ? std::vector<bool>(levels.size(), false)
+                         : PlacesWithoutSolution(settings.seed, static_cast<int>(levels.size()),
+                                                 settings.withoutSolutionPercent);
   std::set<std::tuple<Function, std::array<std::string, 6>>> seen;
   const NumberFormat format;  // parameter texts are written with "."
-  for (int i = 0; i < settings.count; ++i) {
-    // The share without solution spread evenly over the sheet.
-    const bool none = !unsolvable.empty() && (i + 1) * settings.withoutSolutionPercent / 100 !=
-                                                 i * settings.withoutSolutionPercent / 100;
+  // One place filled from the stream r: the function drawn from `choices`.
+  const auto fill = [&](Random& r, int level, bool withoutSolution,
+                        std::span<const Function> choices) -> std::optional<Exercise> {
     for (int attempt = 0; attempt < 400; ++attempt) {
-      const Function f = none ? r.Pick(std::span<const Function>(unsolvable))
-                              : r.Pick(std::span<const Function>(settings.functions));
-      Exercise e = Candidate(r, settings, f, none);
+      const Function f = r.Pick(choices);
+      Exercise e = Candidate(r, settings, level, f, withoutSolution);
       if (seen.count({e.function, e.texts})) continue;
       if (!Usable(e, SolveExercise(e, format))) continue;
       seen.insert({e.function, e.texts});
-      out.push_back(std::move(e));
-      break;
+      return e;
     }
+    return std::nullopt;
+  };
+  const int version = settings.versions == 2 ? 1 : 0;
+  Random r(settings.seed);
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    auto e = fill(r, levels[i], none[i],
+                  none[i] ? std::span<const Function>(unsolvable)
+                          : std::span<const Function>(settings.functions));
+    if (!e) continue;
+    e->version = version;
+    e->number = static_cast<int>(out.size()) + 1;
+    out.push_back(std::move(*e));
+  }
+  if (settings.versions != 2) return out;
+  // Version B: A's places, each with A's function, from a stream of its own.
+  Random second(settings.seed ^ kSecondVersionStream);
+  const std::size_t placesOfA = out.size();
+  int number = 0;
+  for (std::size_t i = 0; i < placesOfA; ++i) {
+    const Exercise& a = out[i];
+    const Function f = a.function;
+    auto e = fill(second, a.level, a.withoutSolution, std::span<const Function>(&f, 1));
+    if (!e) continue;
+    e->version = 2;
+    e->number = ++number;
+    out.push_back(std::move(*e));
   }
   return out;
+}
+
+std::string WithMinusSigns(std::string_view text) {
+  const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  std::string out;
+  out.reserve(text.size() + 8);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool hyphen = i > 0 && i + 1 < text.size() && letter(text[i - 1]) && letter(text[i + 1]);
+    if (text[i] == '-' && !hyphen)
+      out += kMinusSign;
+    else
+      out += text[i];
+  }
+  return out;
+}
+
+std::string ExerciseEquation(const Exercise& e) {
+  const std::string& a = e.texts[0];
+  const std::string& b = e.texts[1];
+  const std::string& n = e.texts[2];
+  const std::string& k = e.texts[3];
+  const std::string unit = e.radians ? "" : "°";
+  // n·θ: "θ", "−θ", "3θ", "θ/2", "−2θ".
+  std::string theta;
+  if (n == "1")
+    theta = "θ";
+  else if (n == "-1")
+    theta = "-θ";
+  else if (const std::size_t slash = n.find('/'); slash != std::string::npos)
+    theta = (n.substr(0, slash) == "1" ? "" : n.substr(0, slash)) + "θ" + n.substr(slash);
+  else
+    theta = n + "θ";
+  // The argument, k after θ; with n negative and k positive, k first, as a
+  // textbook writes 60° − θ and 105° − 2θ rather than −θ + 60°.
+  std::string argument = theta;
+  if (k != "0") {
+    const bool negative = k.front() == '-';
+    const std::string magnitude = (negative ? k.substr(1) : k) + unit;
+    if (n.front() == '-' && !negative)
+      argument = magnitude + " - " + theta.substr(1);
+    else
+      argument += (negative ? " - " : " + ") + magnitude;
+  }
+  const std::string factor = a == "1" ? "" : a == "-1" ? "-" : a + "·";
+  return WithMinusSigns(factor + std::string(RowOf(e.function).name) + "(" + argument + ") = " + b);
 }
 
 ExerciseAnswer AnswerExercise(const Exercise& e, bool steps, const NumberFormat& format) {
   const RequestRecord r = SolveExercise(e, format);
   const Explanation x = Explain(r, format);
   ExerciseAnswer a;
-  a.equation = EquationText(r.state, e.radians, 3, format);
+  a.equation = ExerciseEquation(e);
   const std::string unit(UnitMark(e.radians));
   // An open end, marked in the bound's text ("360)"), is a round bracket.
   std::string lower = e.texts[4], upper = e.texts[5];
   const bool openLower = TakeEndMark(lower, Field::ThetaMin);
   const bool openUpper = TakeEndMark(upper, Field::ThetaMax);
-  a.interval =
-      (openLower ? "(" : "[") + lower + unit + "; " + upper + unit + (openUpper ? ")" : "]");
+  a.interval = WithMinusSigns((openLower ? "(" : "[") + lower + unit + "; " + upper + unit +
+                              (openUpper ? ")" : "]"));
   a.solvable = r.outcome == RequestOutcome::Solved;
   if (a.solvable) {
-    a.general =
-        x.exactLine.empty() || DecimalDegrees(r.state, e.radians) ? x.generalLine : x.exactLine;
+    a.general = WithMinusSigns(
+        x.exactLine.empty() || DecimalDegrees(r.state, e.radians) ? x.generalLine : x.exactLine);
     // Exact where the request is, as a key writes it (π/6, 100/3°).
     if (r.intervalExact && !r.exactInterval.empty()) {
       for (const Rational& v : r.exactInterval) {
@@ -247,11 +376,13 @@ ExerciseAnswer AnswerExercise(const Exercise& e, bool steps, const NumberFormat&
     } else {
       a.solutions = r.intervalText;
     }
+    a.solutions = WithMinusSigns(a.solutions);
   } else {
-    a.general = x.reason;
+    a.general = WithMinusSigns(x.reason);
     a.solutions = std::string(kEmptyListText);
   }
-  if (steps) a.steps = x.steps;
+  if (steps)
+    for (const std::string& step : x.steps) a.steps.push_back(WithMinusSigns(step));
   return a;
 }
 

@@ -14,11 +14,20 @@
 //   2  a·f(θ) = b
 //   3  f(nθ) = q or f(θ + k) = q
 //   4  a·f(nθ + k) = b, n also negative and fractional
+//
+// A sheet is first planned as places: the level of each (easy to hard) and
+// whether it is meant to have no solution, the places without solution
+// drawn at random from a stream of their own (a partial Fisher-Yates
+// shuffle), so that every place is as likely as any other. Version A fills
+// the places from the seed's main stream; version B fills the same places
+// with the same function and level from a second stream, never repeating
+// an exercise of A, so that the two are of equal difficulty.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "input/number_format.h"
@@ -29,11 +38,36 @@
 namespace quelmar {
 
 inline constexpr int kMaxWorksheetExercises = 200;
+inline constexpr int kWorksheetLevels = 4;
+inline constexpr int kMaxWorksheetMarks = 100;  // per exercise
+inline constexpr char kDefaultWorksheetTitle[] = "Trigonometric equations";
+
+// The room left below each exercise of a sheet.
+enum class WorkSpace { None, Blank, Lines, Box };
+
+struct WorkSpaceName {
+  WorkSpace space;
+  const char* name;  // as --work-space and the dialog take it
+};
+inline constexpr WorkSpaceName kWorkSpaceNames[] = {
+    {WorkSpace::None, "none"},
+    {WorkSpace::Blank, "blank"},
+    {WorkSpace::Lines, "lines"},
+    {WorkSpace::Box, "box"},
+};
 
 struct WorksheetSettings {
-  int count = 10;  // 1 to kMaxWorksheetExercises
+  int count = 10;  // 1 to kMaxWorksheetExercises; the mix's sum when there is one
   std::uint64_t seed = 1;
   int level = 4;  // 1 to 4
+  // Exercises of each level, easy to hard; all zero for count exercises of
+  // `level`.
+  std::array<int, kWorksheetLevels> levelMix{};
+  // The marks of an exercise of each level.
+  std::array<int, kWorksheetLevels> marks = {2, 3, 4, 5};
+  std::string title = kDefaultWorksheetTitle;
+  int versions = 1;  // 1, or 2 for versions A and B
+  WorkSpace workSpace = WorkSpace::Blank;
   std::vector<Function> functions = {Function::Sin,   Function::Cos, Function::Tan,
                                      Function::Cotan, Function::Sec, Function::Cosec};
   bool radians = false;
@@ -48,11 +82,16 @@ struct Exercise {
   std::array<std::string, 6> texts;  // a, b, n, k, θ₁, θ₂ as parameter texts
   bool radians = false;
   bool withoutSolution = false;
+  int level = 4;
+  int marks = 0;
+  int version = 0;  // 0 on a sheet of one version, else 1 for A and 2 for B
+  int number = 1;   // its number within its version, from 1
 };
 
 // The exercise's answer as a key writes it, from the program's own request.
+// Its texts write the minus sign as U+2212.
 struct ExerciseAnswer {
-  std::string equation;  // "2·sin(3θ + 30°) = 1"
+  std::string equation;  // "2·sin(3θ + 30°) = 1", b exact as generated ("1/2", "−√3/2")
   std::string interval;  // "[0°; 360°]"
   bool solvable = false;
   std::string general;             // the exact general solution, or the reason for none
@@ -64,9 +103,22 @@ struct ExerciseAnswer {
 // 200"), or empty when they can be used.
 std::string WorksheetSettingsProblem(const WorksheetSettings& s);
 
-// settings.count exercises, or fewer when the values run out (a single
-// function and level hold only so many different exercises).
+// The level of each place of the sheet, easy to hard: the mix, or count
+// places of the one level.
+std::vector<int> WorksheetLevels(const WorksheetSettings& settings);
+
+// settings.count exercises per version, version A's before B's, or fewer
+// when the values run out (a single function and level hold only so many
+// different exercises).
 std::vector<Exercise> GenerateWorksheet(const WorksheetSettings& settings);
+
+// The equation of an exercise from its parameter texts, as a textbook writes
+// it: "2·sin(3θ + 30°) = 1/2", "sin(60° − θ) = −√3/2".
+std::string ExerciseEquation(const Exercise& e);
+
+// A program text with each minus sign as U+2212: a "-" between two letters
+// is a hyphen and stays.
+std::string WithMinusSigns(std::string_view text);
 
 // The request an exercise makes, solved; record filled.
 RequestRecord SolveExercise(const Exercise& e, const NumberFormat& format);

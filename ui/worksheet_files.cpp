@@ -7,8 +7,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -62,6 +64,57 @@ std::vector<CarriedBlock> CarriedBlocks(const QTextDocument& doc, const QRectF& 
   return carried;
 }
 
+// Whether the block opens an exercise: it holds the anchor the HTML puts
+// there.
+bool OpensExercise(const QTextBlock& b) {
+  for (auto it = b.begin(); !it.atEnd(); ++it)
+    for (const QString& name : it.fragment().charFormat().anchorNames())
+      if (name.startsWith(QLatin1String(quelmar::kExerciseAnchor))) return true;
+  return false;
+}
+
+// The top of a block's first line in the document.
+qreal LineTop(const QTextDocument& doc, const QTextBlock& b) {
+  const QTextLayout* layout = b.layout();
+  const qreal top = doc.documentLayout()->blockBoundingRect(b).top();
+  if (!layout || layout->lineCount() == 0) return top;
+  return top + layout->lineAt(0).y();
+}
+
+// Keeps each exercise on one page: an exercise (its line and work space, or
+// its memo heading, answers and working) that would cross a page's foot
+// and fits on a page starts the next page instead. So no heading is left
+// alone at a page's foot and no line of its working stands alone on either
+// page. An exercise is its opening block and every block after it (a work
+// space's table cells too) up to the next exercise or a heading. The layout
+// moves everything after a changed block, so the exercises are taken in
+// order, each after the page breaks before it.
+void KeepExercisesTogether(QTextDocument& doc) {
+  std::vector<QTextBlock> openers;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    if (OpensExercise(b)) openers.push_back(b);
+  const qreal height = doc.pageSize().height();
+  for (std::size_t i = 0; i < openers.size(); ++i) {
+    const qreal top = LineTop(doc, openers[i]);
+    qreal bottom = top;
+    for (QTextBlock b = openers[i]; b.isValid(); b = b.next()) {
+      if (b != openers[i] && (OpensExercise(b) || b.blockFormat().headingLevel() > 0)) break;
+      bottom = std::max(bottom, doc.documentLayout()->blockBoundingRect(b).bottom());
+    }
+    const int firstPage = static_cast<int>(std::floor(top / height));
+    const int lastPage = static_cast<int>(std::floor((bottom - 1) / height));
+    if (firstPage == lastPage || bottom - top > height) continue;
+    QTextCursor cursor(openers[i]);
+    QTextBlockFormat format = openers[i].blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    cursor.setBlockFormat(format);
+    // The layout's incremental update after a format change leaves the
+    // blocks below where they were; all that follows is laid out again.
+    const int from = openers[i].position();
+    doc.markContentsDirty(from, doc.characterCount() - from);
+  }
+}
+
 // One page of the laid-out document: the blocks the clip reaches, drawn by
 // the layout, except the blocks carried over from the page before, of which
 // only the lines on this page are drawn (without a list's bullet: that stays
@@ -104,6 +157,7 @@ bool WritePdf(QIODevice* device, const QString& html, const QString& footer, boo
   // lays out drift from the pages drawn below, a fraction of a pixel a page.
   doc.setPageSize(QSizeF(page.width(), std::floor(page.height() - footerHeight)));
   doc.setDocumentMargin(0);
+  KeepExercisesTogether(doc);
 
   QPainter p;
   if (!p.begin(&pdf)) return false;
@@ -140,8 +194,9 @@ bool WritePdf(QIODevice* device, const QString& html, const QString& footer, boo
 
 QString WriteWorksheetFiles(const quelmar::Worksheet& worksheet, const QString& path) {
   const auto format = quelmar::WorksheetFormatOf(path.toStdString());
-  if (!format)
-    return QStringLiteral("%1: the name must end in .pdf, .tex, .md or .jsonl").arg(path);
+  if (const std::string problem = quelmar::WorksheetPathProblem(path.toStdString());
+      !problem.empty())
+    return path + QStringLiteral(": ") + QString::fromStdString(problem);
   const std::string problem = quelmar::SaveWorksheetPair(
       path.toStdString(), [&](bool memo, std::string& bytes) -> std::string {
         if (*format != quelmar::WorksheetFormat::Pdf) {

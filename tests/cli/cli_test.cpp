@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstdlib>
 
@@ -913,11 +914,13 @@ TEST(Worksheet, PdfSheetAndMemo) {
   if (!Have("pdftotext")) GTEST_SKIP() << "pdftotext is not installed: the PDFs are not read back";
   const std::string sheet = Shell("pdftotext " + (f / "s.pdf") + " -");
   const std::string memo = Shell("pdftotext " + (f / "s-memo.pdf") + " -");
-  EXPECT_NE(sheet.find("1. Solve 2·cotan(4θ - 45°) = 2 for θ in [0°; 360°]."), std::string::npos)
+  EXPECT_NE(sheet.find("1. Solve 2·cotan(4θ − 45°) = 2 for θ in [0°; 360°]. (5 marks)"),
+            std::string::npos)
       << sheet;
   EXPECT_NE(sheet.find("seed 7"), std::string::npos);
   EXPECT_EQ(sheet.find("General solution"), std::string::npos);
-  EXPECT_NE(memo.find("1. 2·cotan(4θ - 45°) = 2, θ in [0°; 360°]"), std::string::npos) << memo;
+  EXPECT_NE(memo.find("1. 2·cotan(4θ − 45°) = 2, θ in [0°; 360°] (5 marks)"), std::string::npos)
+      << memo;
   EXPECT_NE(memo.find("General solution: θ = "), std::string::npos);
   EXPECT_NE(memo.find("Solutions in [0°; 360°]: "), std::string::npos);
 }
@@ -1007,11 +1010,13 @@ TEST(Worksheet, PdfMemoWritesWrappedLinesOnTheirOwnPage) {
   }
 }
 
-// The LaTeX pair builds with pdflatex.
+// The LaTeX pair builds with pdflatex, in outline fonts only (no Type 3
+// bitmaps), with both versions, a box to work in and the working.
 TEST(Worksheet, LatexBuilds) {
   Folder f;
-  const Result r = RunSolver(
-      {"--worksheet", "6", "--seed", "3", "--steps", "--radians", "--output", f / "s.tex"});
+  const Result r =
+      RunSolver({"--worksheet", "6", "--seed", "3", "--steps", "--radians", "--versions", "2",
+                 "--work-space", "box", "--without-solution", "30", "--output", f / "s.tex"});
   ASSERT_EQ(r.code, 0) << r.err;
   if (!Have("pdflatex")) GTEST_SKIP() << "pdflatex is not installed (Debian: texlive-latex-base)";
   for (const char* name : {"s", "s-memo"}) {
@@ -1020,7 +1025,138 @@ TEST(Worksheet, LatexBuilds) {
                                     "-halt-on-error " +
                                     name + ".tex > /dev/null 2>&1 && echo built");
     EXPECT_EQ(built, "built\n") << name;
+    if (!Have("pdffonts")) continue;
+    const std::string fonts = Shell("pdffonts " + (f / name) + ".pdf");
+    EXPECT_NE(fonts.find("Type 1"), std::string::npos) << fonts;
+    EXPECT_EQ(fonts.find("Type 3"), std::string::npos) << name << ":\n" << fonts;
   }
+}
+
+// The LaTeX memo, built and read back over ten seeds: no page ends with an
+// exercise's heading (its answers follow it onto the next page).
+TEST(Worksheet, LatexMemoKeepsHeadingsWithTheirAnswers) {
+  if (!Have("pdflatex") || !Have("pdftotext"))
+    GTEST_SKIP() << "pdflatex or pdftotext is not installed: the LaTeX is not built";
+  Folder f;
+  for (int seed = 1; seed <= 10; ++seed) {
+    const std::string s = std::to_string(seed);
+    ASSERT_EQ(RunSolver({"--worksheet", "20", "--seed", s, "--steps", "--without-solution", "20",
+                         "--output", f / "m.tex"})
+                  .code,
+              0);
+    ASSERT_EQ(Shell("cd " + (f / "") +
+                    " && pdflatex -interaction=nonstopmode -halt-on-error m-memo.tex > /dev/null "
+                    "2>&1 && echo built"),
+              "built\n");
+    for (const auto& page : PdfPageLines(f / "m-memo.pdf")) {
+      // The foot's lines: the settings and the page number.
+      std::vector<std::string> body;
+      for (const std::string& line : page)
+        if (line.find("without solution") == std::string::npos &&
+            line.find_first_not_of("0123456789") != std::string::npos)
+          body.push_back(line);
+      if (body.empty()) continue;
+      EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(body.back()[0])) &&
+                   body.back().ends_with("marks)"))
+          << "seed " << s << ": " << body.back();
+    }
+  }
+}
+
+// The PDF memo with its working, read back over 200 seeds: every page opens
+// with an exercise (or the title), so no heading is left at a page's foot
+// and no line of an exercise's working stands alone on a page; no line
+// starts or ends inside a formula (at an operator, a relation, a list's ";"
+// or a fraction's "/"). The sheet's pages open with an exercise too.
+TEST(Worksheet, PdfPagesBreakBetweenExercises) {
+  if (!Have("pdftotext")) GTEST_SKIP() << "pdftotext is not installed: the PDFs are not read back";
+  const auto opens = [](const std::string& line) {
+    return std::isdigit(static_cast<unsigned char>(line[0])) || line.rfind("Memo: ", 0) == 0 ||
+           line.rfind("Trigonometric equations", 0) == 0;
+  };
+  const auto split = [](const std::string& line) {
+    for (const std::string sign : {"=", "+", "−", "≤", "∈", ">"})
+      if (line.rfind(sign + " ", 0) == 0 || line.ends_with(" " + sign)) return true;
+    // A list breaks after its ";", never before it.
+    return line.rfind("; ", 0) == 0 || line.front() == '/' || line.back() == '/';
+  };
+  Folder f;
+  int broken = 0;
+  for (int seed = 1; seed <= 200; ++seed) {
+    const std::string s = std::to_string(seed);
+    std::vector<std::string> args = {"--worksheet",        "12", "--seed",   s,          "--steps",
+                                     "--without-solution", "20", "--output", f / "s.pdf"};
+    if (seed % 2) args.push_back("--radians");
+    ASSERT_EQ(RunSolver(args).code, 0) << "seed " << s;
+    for (const char* name : {"s.pdf", "s-memo.pdf"}) {
+      const auto pages = PdfPageLines(f / name);
+      for (std::size_t p = 0; p < pages.size(); ++p) {
+        if (pages[p].empty()) continue;
+        EXPECT_TRUE(opens(pages[p].front()))
+            << "seed " << s << " " << name << " page " << p + 1 << ": " << pages[p].front();
+        broken += !opens(pages[p].front());
+        for (const std::string& line : pages[p]) {
+          EXPECT_FALSE(split(line)) << "seed " << s << " " << name << ": " << line;
+          broken += split(line);
+        }
+      }
+    }
+    ASSERT_LT(broken, 10) << "stopped after ten faults";
+  }
+}
+
+// The foot of each PDF page numbers it n/N.
+TEST(Worksheet, PdfPageNumbers) {
+  if (!Have("pdftotext")) GTEST_SKIP() << "pdftotext is not installed: the PDFs are not read back";
+  Folder f;
+  ASSERT_EQ(RunSolver({"--worksheet", "10", "--seed", "7", "--output", f / "s.pdf"}).code, 0);
+  std::vector<std::string> numbers;
+  std::istringstream text(Shell("pdftotext -layout " + (f / "s.pdf") + " -"));
+  for (std::string line; std::getline(text, line);) {
+    if (line.find("Quelmar worksheet") == std::string::npos) continue;
+    // The number stands apart at the right, after a gap of spaces.
+    std::string number = line.substr(line.rfind("  ") + 2);
+    std::erase(number, ' ');
+    numbers.push_back(number);
+  }
+  EXPECT_EQ(numbers, (std::vector<std::string>{"1/2", "2/2"}));
+}
+
+// Two versions in one PDF: B opens a page of its own, and the last exercise
+// of A is kept with the one before it, not pushed onto a page of its own
+// by B's page break (seed 2 in boxes: A on pages 1 and 2, B on 3 and 4).
+TEST(Worksheet, PdfVersionsOnPagesOfTheirOwn) {
+  if (!Have("pdftotext")) GTEST_SKIP() << "pdftotext is not installed: the PDFs are not read back";
+  Folder f;
+  ASSERT_EQ(RunSolver({"--worksheet", "8", "--seed", "2", "--versions", "2", "--work-space", "box",
+                       "--output", f / "s.pdf"})
+                .code,
+            0);
+  const auto pages = PdfPageLines(f / "s.pdf");
+  ASSERT_EQ(pages.size(), 4u);
+  EXPECT_EQ(pages[0].front(), "Trigonometric equations — Version A");
+  EXPECT_EQ(pages[1].front().substr(0, 9), "7. Solve ");
+  EXPECT_EQ(pages[1].back().substr(0, 9), "8. Solve ");
+  EXPECT_EQ(pages[2].front(), "Trigonometric equations — Version B");
+}
+
+// A sheet of several settings at once: the equation line's spellings of
+// the functions, a level mix, marks, a title and two versions, as the
+// line that reports the files says.
+TEST(Worksheet, FormOptions) {
+  Folder f;
+  const Result r =
+      RunSolver({"--worksheet", "4", "--seed", "5", "--functions", "cot,csc,TG", "--level",
+                 "1:2,2:1,4:1", "--marks", "1,2,3,4", "--versions", "2", "--title", "Test 3",
+                 "--work-space", "lines", "--output", f / "s.md"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "Wrote " + (f / "s.md") + " and " + (f / "s-memo.md") +
+                       ": 4 exercises in each of versions A and B, seed 5\n");
+  const std::string sheet = Slurp(f / "s.md");
+  EXPECT_EQ(sheet.rfind("# Test 3 — Version A\n\nTotal: 8 marks\n", 0), 0u) << sheet;
+  EXPECT_NE(sheet.find("# Test 3 — Version B\n"), std::string::npos);
+  EXPECT_EQ(sheet.find("sin("), std::string::npos);
+  EXPECT_NE(sheet.find("\\_\\_"), std::string::npos);
 }
 
 // A sheet with fewer exercises than asked says so: level 1 holds only a few
@@ -1033,6 +1169,13 @@ TEST(Worksheet, FewerThanAskedIsSaid) {
   EXPECT_EQ(r.out, "Wrote " + (f / "s.jsonl") + " and " + (f / "s-memo.jsonl") +
                        ": 48 exercises (of 200 asked: no more different ones fit these "
                        "settings), seed 1\n");
+  // Version B repeats none of A's: with sin alone at level 1, A takes the
+  // nine there are.
+  const Result b = RunSolver({"--worksheet", "20", "--seed", "1", "--level", "1", "--functions",
+                              "sin", "--versions", "2", "--output", f / "v.md"});
+  EXPECT_EQ(b.out, "Wrote " + (f / "v.md") + " and " + (f / "v-memo.md") +
+                       ": 9 exercises in version A and 0 in version B (of 20 asked: no more "
+                       "different ones fit these settings), seed 1\n");
 }
 
 // The JSON lines are requests quelmar-solve answers, each with a solution.
@@ -1206,6 +1349,13 @@ INSTANTIATE_TEST_SUITE_P(Table, WorksheetUsage, ::testing::Values(
     SheetUsage{"NoOutput", {"--worksheet", "5"}, "--worksheet needs --output FILE"},
     SheetUsage{"UnknownEnding", {"--worksheet", "5", "--output", "DIR/s.txt"}, "--output must end in .pdf, .tex, .md or .jsonl"},
     SheetUsage{"UnwritableFolder", {"--worksheet", "5", "--output", "DIR/no/such/folder/s.md"}, "cannot write"},
+    SheetUsage{"OnlyAnEnding", {"--worksheet", "3", "--output", "DIR/.md"}, "--output needs a file name before its ending, such as sheet.md"},
+    SheetUsage{"MixNotTheCount", {"--worksheet", "10", "--level", "1:4,2:4", "--output", "DIR/s.md"}, "--level: the mix adds up to 8, not to the 10 exercises of --worksheet"},
+    SheetUsage{"MixLevelTwice", {"--worksheet", "8", "--level", "1:4,1:4", "--output", "DIR/s.md"}, "--level must be 1, 2, 3 or 4, or a mix such as 1:4,2:4,3:2"},
+    SheetUsage{"MarksOfTwo", {"--worksheet", "5", "--marks", "1,2", "--output", "DIR/s.md"}, "--marks must be one whole number from 0 to 100, or four separated by commas"},
+    SheetUsage{"ThreeVersions", {"--worksheet", "5", "--versions", "3", "--output", "DIR/s.md"}, "--versions must be 1 or 2"},
+    SheetUsage{"UnknownWorkSpace", {"--worksheet", "5", "--work-space", "grid", "--output", "DIR/s.md"}, "--work-space must be none, blank, lines or box"},
+    SheetUsage{"TitleOfTwoLines", {"--worksheet", "5", "--title", "a\nb", "--output", "DIR/s.md"}, "the title must be one line of text"},
     SheetUsage{"WithAnEquation", {"--worksheet", "5", "--output", "DIR/s.md", "sin", "1", "1", "1", "0", "0", "360"}, "--worksheet takes no equation"}
 ));
 // clang-format on
