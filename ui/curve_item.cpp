@@ -21,6 +21,7 @@ CurveItem::CurveItem(QChart* chart, QAbstractSeries* mapping)
 void CurveItem::SetColors(const QColor& curve, const QColor& line, const QColor& poles,
                           const QColor& notes) {
   curveColor_ = curve;
+  spanRatio_ = 0;  // the spans' picture is drawn in the curve's colour
   lineColor_ = line;
   poleColor_ = poles;
   noteColor_ = notes;
@@ -47,6 +48,7 @@ void CurveItem::Rebuild() {
   prepareGeometryChange();
   curve_.clear();
   poles_.clear();
+  spanRatio_ = 0;
   area_ = chart_->plotArea();
   if (!frame_) return;
   std::size_t points = 0;
@@ -119,22 +121,108 @@ void CurveItem::Rebuild() {
   update();
 }
 
+// Method: the polyline is walked segment by segment. A point widens the span
+// of its own column; a segment that crosses into the next column is cut at
+// the column's edge, where its height closes one span and opens the next.
+// The column's span is then widened by half the pen (half a logical pixel)
+// at both ends, as the stroked line is, and written into the picture in
+// device pixels: the whole rows solid, the part rows at its two ends with
+// the colour's alpha times the share of the row the span covers. One picture
+// drawn once costs the painter far less than a rectangle a column, each of
+// which it fills as a job of its own.
+void CurveItem::BuildSpans(double ratio) {
+  spanRatio_ = ratio;
+  constexpr double kHalfPen = 0.5;  // the dense pen is one logical pixel wide
+  const double x0 = std::floor(area_.left() * ratio), y0 = std::floor(area_.top() * ratio);
+  const int width = int(std::ceil(area_.right() * ratio) - x0);
+  const int height = int(std::ceil(area_.bottom() * ratio) - y0);
+  spansAt_ = QPointF(x0 / ratio, y0 / ratio);
+  if (width <= 0 || height <= 0) {
+    spans_ = QImage();
+    return;
+  }
+  spans_ = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+  spans_.setDevicePixelRatio(ratio);
+  spans_.fill(Qt::transparent);
+  const QRgb colour = curveColor_.rgba();
+  auto shade = [colour](double coverage) {
+    return qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour),
+                              int(std::lround(qAlpha(colour) * coverage))));
+  };
+  const QRgb solid = shade(1);
+  // A logical column c covers the device columns from c·ratio to
+  // (c+1)·ratio, rounded, and the span's rows are cut to the picture's.
+  auto addSpan = [&](double column, double lo, double hi) {
+    const int left = int(std::max(std::lround(column * ratio - x0), 0L));
+    const int right = int(std::min(std::lround((column + 1) * ratio - x0), long(width)));
+    if (left >= right) return;
+    const double t = std::max((lo - kHalfPen) * ratio - y0, 0.0);
+    const double b = std::min((hi + kHalfPen) * ratio - y0, double(height));
+    if (!(b > t)) return;
+    const int first = int(t), last = int(std::ceil(b)) - 1;  // the rows it touches
+    for (int row = first; row <= last; ++row) {
+      const double cover = std::min(b, row + 1.0) - std::max(t, double(row));
+      const QRgb pixel = cover >= 1 ? solid : shade(cover);
+      auto* line = reinterpret_cast<QRgb*>(spans_.scanLine(row));
+      for (int x = left; x < right; ++x) line[x] = pixel;
+    }
+  };
+  // Columns beyond the plot are not drawn: the walk skips those far off it.
+  const double leftmost = std::floor(area_.left()) - 1, rightmost = std::ceil(area_.right()) + 1;
+  for (const QPolygonF& line : curve_) {
+    if (line.isEmpty()) continue;
+    double column = std::floor(line[0].x());
+    double lo = line[0].y(), hi = lo;
+    for (qsizetype i = 1; i < line.size(); ++i) {
+      const QPointF a = line[i - 1], b = line[i];
+      const double to = std::floor(b.x());
+      if (to > column) {
+        // b.x() > a.x() here, so the division is by a positive width.
+        for (double edge = std::max(column + 1, leftmost); edge <= std::min(to, rightmost);
+             ++edge) {
+          const double y = a.y() + (b.y() - a.y()) * ((edge - a.x()) / (b.x() - a.x()));
+          addSpan(column, std::min(lo, y), std::max(hi, y));
+          column = edge;
+          lo = hi = y;
+        }
+        if (column != to) {  // past the plot's right edge
+          column = to;
+          lo = hi = b.y();
+        }
+      } else if (to < column) {  // x never falls along a branch; a new span if it did
+        addSpan(column, lo, hi);
+        column = to;
+        lo = hi = b.y();
+      }
+      lo = std::min(lo, b.y());
+      hi = std::max(hi, b.y());
+    }
+    addSpan(column, lo, hi);
+  }
+}
+
 void CurveItem::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   p->save();
   p->setClipRect(area_);
   p->setRenderHint(QPainter::Antialiasing);
   p->setPen(QPen(poleColor_, 1, Qt::DashLine));
   p->drawLines(poles_.data(), int(poles_.size()));
-  // A wide antialiased polyline that crosses itself at every pixel is
-  // stroked very slowly; a dense curve is drawn one pixel wide instead,
-  // which the painter draws directly.
-  // A cosmetic pen's width is in device pixels: times the device pixel
-  // ratio, the curve keeps its width beside the other lines at any scale.
   const double ratio = p->device() ? p->device()->devicePixelRatioF() : 1.0;
-  QPen pen(curveColor_, (dense_ ? 1 : 2) * ratio);
-  pen.setCosmetic(true);
-  p->setPen(pen);
-  for (const QPolygonF& line : curve_) p->drawPolyline(line);
+  if (dense_) {
+    // A wide antialiased polyline that crosses itself at every pixel is
+    // stroked very slowly, and even one a pixel wide costs more than all
+    // the rest of the chart: a dense curve is drawn as its column spans,
+    // which look the same as that one-pixel line.
+    if (spanRatio_ != ratio) BuildSpans(ratio);
+    p->drawImage(spansAt_, spans_);
+  } else {
+    // A cosmetic pen's width is in device pixels: times the device pixel
+    // ratio, the curve keeps its width beside the other lines at any scale.
+    QPen pen(curveColor_, 2 * ratio);
+    pen.setCosmetic(true);
+    p->setPen(pen);
+    for (const QPolygonF& line : curve_) p->drawPolyline(line);
+  }
   p->setFont(Font());
   if (!label_.isEmpty()) {
     p->setPen(lineColor_);

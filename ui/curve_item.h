@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QGraphicsItem>
+#include <QImage>
 #include <QLineF>
 #include <QPointF>
 #include <QPolygonF>
@@ -52,8 +53,17 @@ class CurveItem : public QGraphicsItem {
   QAbstractSeries* mapping_;
   const quelmar::GraphFrame* frame_ = nullptr;
   std::vector<QPolygonF> curve_;
+  // A dense curve as one span a pixel column, from the column's lowest to
+  // its highest point widened by half the pen, in a picture of the plot at
+  // the device's pixel ratio: the whole pixels inside a span solid (no
+  // antialiasing), the part pixels at its two ends by their coverage.
+  QImage spans_;
+  QPointF spansAt_;  // where the picture's top left corner goes
   std::vector<QLineF> poles_;
   QFont Font() const;  // the scene's, which the chart's labels use
+  // The spans' picture at the device's pixel ratio, made again when it changes.
+  void BuildSpans(double ratio);
+  double spanRatio_ = 0;
 
   QRectF area_;
   bool dense_ = false;  // more points than pixel columns
