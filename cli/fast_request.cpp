@@ -2,7 +2,6 @@
 #include "fast_request.h"
 
 #include "input/utf8.h"
-#include "present/json_escape.h"
 #include "solver/function_table.h"
 
 namespace quelmar::cli {
@@ -77,19 +76,21 @@ class Scanner {
   bool String(std::string_view& out) {
     if (!Take('"')) return false;
     const std::size_t start = i_;
-    // ASCII runs are skipped a word at a time; each stop is the closing
-    // quote, a byte that refuses the string, or a UTF-8 sequence to check.
-    while ((i_ = SkipPlainJson(s_, i_)) < s_.size()) {
+    while (i_ < s_.size()) {
       const auto c = static_cast<unsigned char>(s_[i_]);
       if (c == '"') {
         out = s_.substr(start, i_ - start);
         ++i_;
         return true;
       }
-      if (c < 0x80) return false;  // a backslash or a control character
-      const std::size_t len = Utf8SequenceAt(s_, i_);
-      if (len == 0) return false;
-      i_ += len;
+      if (c == '\\' || c < 0x20) return false;
+      if (c < 0x80) {
+        ++i_;
+      } else {
+        const std::size_t len = Utf8SequenceAt(s_, i_);
+        if (len == 0) return false;
+        i_ += len;
+      }
     }
     return false;
   }

@@ -29,9 +29,8 @@ std::uint64_t Special(std::uint64_t w) {
 
 bool Plain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
 
-}  // namespace
-
-std::size_t SkipPlainJson(std::string_view text, std::size_t i) {
+// The index of the first byte from i on that is not plain, or text.size().
+std::size_t SkipPlain(std::string_view text, std::size_t i) {
   static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "lanes are counted from the low byte");
   while (i + 8 <= text.size()) {
     std::uint64_t w;
@@ -44,13 +43,15 @@ std::size_t SkipPlainJson(std::string_view text, std::size_t i) {
   return i;
 }
 
+}  // namespace
+
 void AppendJsonString(std::string& out, std::string_view text) {
   static const char kHex[] = "0123456789abcdef";
   out.push_back('"');
   // Plain bytes and valid UTF-8 sequences stay in the run that is copied in
   // one piece when a byte to escape or replace ends it.
   std::size_t run = 0;
-  for (std::size_t i = SkipPlainJson(text, 0); i < text.size(); i = SkipPlainJson(text, i)) {
+  for (std::size_t i = SkipPlain(text, 0); i < text.size(); i = SkipPlain(text, i)) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
       const auto next = [&](std::size_t k) {

@@ -12,9 +12,4 @@ namespace quelmar {
 // escaped, invalid UTF-8 replaced by U+FFFD.
 void AppendJsonString(std::string& out, std::string_view text);
 
-// The index of the first byte from `from` on that a JSON string cannot hold
-// as it is (a quote, a backslash, a control character) or that is not
-// ASCII, or text.size(); eight bytes at a time.
-std::size_t SkipPlainJson(std::string_view text, std::size_t from);
-
 }  // namespace quelmar
