@@ -8,6 +8,7 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPen>
+#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
@@ -52,6 +53,30 @@ void CurveItem::Rebuild() {
   area_ = chart_->plotArea();
   if (!frame_) return;
   std::size_t points = 0;
+  // The two axes are linear: a point's position is worked out as the chart
+  // works it out, from the axes' ranges and the plot area, without the
+  // chart's lookup of the series' domain for each of thousands of points.
+  const auto* axisX = qobject_cast<QValueAxis*>(mapping_->attachedAxes().value(0));
+  const auto* axisY = qobject_cast<QValueAxis*>(mapping_->attachedAxes().value(1));
+  bool linear = axisX && axisY && axisX->orientation() == Qt::Horizontal &&
+                axisY->orientation() == Qt::Vertical && axisX->max() > axisX->min() &&
+                axisY->max() > axisY->min();
+  const double minX = linear ? axisX->min() : 0, minY = linear ? axisY->min() : 0;
+  // Display values: the plot's size over the axes' ranges, no fault.
+  const double deltaX = linear ? area_.width() / (axisX->max() - minX) : 0;
+  const double deltaY = linear ? area_.height() / (axisY->max() - minY) : 0;
+  auto direct = [&](double x, double y) {
+    return QPointF((x - minX) * deltaX + area_.left(),
+                   (y - minY) * -deltaY + area_.height() + area_.top());
+  };
+  // While the chart has not yet taken a new range of the axes, its mapping
+  // (which the markers use) differs: the chart's own is used then.
+  for (const QPointF probe : {QPointF(minX, minY), QPointF(axisX ? axisX->max() : 0, 0.5)})
+    if (linear && direct(probe.x(), probe.y()) != chart_->mapToPosition(probe, mapping_))
+      linear = false;
+  auto map = [&](const quelmar::GraphPoint& g) {
+    return linear ? direct(g.theta, g.y) : chart_->mapToPosition(QPointF(g.theta, g.y), mapping_);
+  };
   for (const auto& branch : frame_->branches) {
     QPolygonF line;
     line.reserve(
@@ -77,7 +102,7 @@ void CurveItem::Rebuild() {
       if (last != first) line << last;
     };
     for (std::size_t i = 0; i < branch.size(); ++i) {
-      const QPointF q = chart_->mapToPosition(QPointF(branch[i].theta, branch[i].y), mapping_);
+      const QPointF q = map(branch[i]);
       const int c = int(std::floor(q.x()));
       if (!open || c != column) {
         close();
@@ -141,11 +166,18 @@ void CurveItem::BuildSpans(double ratio) {
     spans_ = QImage();
     return;
   }
-  spans_ = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+  // The picture of the last build is drawn over again when its size is the
+  // same (a zoom or a pan keeps it), sparing a large allocation each time.
+  if (spans_.width() != width || spans_.height() != height)
+    spans_ = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
   spans_.setDevicePixelRatio(ratio);
   spans_.fill(Qt::transparent);
+  // The rows by hand: scanLine() asks whether to detach on every call.
+  QRgb* const pixels = reinterpret_cast<QRgb*>(spans_.bits());
+  const qsizetype stride = spans_.bytesPerLine() / qsizetype(sizeof(QRgb));
   const QRgb colour = curveColor_.rgba();
   auto shade = [colour](double coverage) {
+    if (coverage >= 1) coverage = 1;
     return qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour),
                               int(std::lround(qAlpha(colour) * coverage))));
   };
@@ -159,13 +191,19 @@ void CurveItem::BuildSpans(double ratio) {
     const double t = std::max((lo - kHalfPen) * ratio - y0, 0.0);
     const double b = std::min((hi + kHalfPen) * ratio - y0, double(height));
     if (!(b > t)) return;
-    const int first = int(t), last = int(std::ceil(b)) - 1;  // the rows it touches
-    for (int row = first; row <= last; ++row) {
-      const double cover = std::min(b, row + 1.0) - std::max(t, double(row));
-      const QRgb pixel = cover >= 1 ? solid : shade(cover);
-      auto* line = reinterpret_cast<QRgb*>(spans_.scanLine(row));
+    // The rows it touches: the part rows at its ends, the whole ones between.
+    const int first = int(t), last = int(std::ceil(b)) - 1;
+    auto fill = [&](int row, QRgb pixel) {
+      QRgb* line = pixels + row * stride;
       for (int x = left; x < right; ++x) line[x] = pixel;
+    };
+    if (first == last) {
+      fill(first, shade(b - t));
+      return;
     }
+    fill(first, shade(first + 1 - t));
+    for (int row = first + 1; row < last; ++row) fill(row, solid);
+    fill(last, shade(b - last));
   };
   // Columns beyond the plot are not drawn: the walk skips those far off it.
   const double leftmost = std::floor(area_.left()) - 1, rightmost = std::ceil(area_.right()) + 1;
