@@ -52,7 +52,7 @@ void CurveItem::Rebuild() {
   spanRatio_ = 0;
   area_ = chart_->plotArea();
   if (!frame_) return;
-  std::size_t points = 0;
+  std::size_t points = 0, samples = 0;
   // The two axes are linear: a point's position is worked out as the chart
   // works it out, from the axes' ranges and the plot area, without the
   // chart's lookup of the series' domain for each of thousands of points.
@@ -124,9 +124,16 @@ void CurveItem::Rebuild() {
     }
     close();
     points += std::size_t(line.size());
+    samples += branch.size();
     curve_.push_back(std::move(line));
   }
   dense_ = double(points) > area_.width();
+  // The frame samples a period kMinSamplesPerPeriod times at least, and a
+  // pixel column fewer times than that unless more than a period falls in
+  // it: from there on, the one-pixel line crosses each column up and down
+  // and its spans look as it does; below, they would show steps where the
+  // line is smooth.
+  spanned_ = double(samples) >= double(quelmar::kMinSamplesPerPeriod) * area_.width();
   if (frame_->drawPoles)
     for (double pole : frame_->poles) {
       const double x = chart_->mapToPosition(QPointF(pole, 0), mapping_).x();
@@ -246,17 +253,20 @@ void CurveItem::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   p->setPen(QPen(poleColor_, 1, Qt::DashLine));
   p->drawLines(poles_.data(), int(poles_.size()));
   const double ratio = p->device() ? p->device()->devicePixelRatioF() : 1.0;
-  if (dense_) {
-    // A wide antialiased polyline that crosses itself at every pixel is
-    // stroked very slowly, and even one a pixel wide costs more than all
-    // the rest of the chart: a dense curve is drawn as its column spans,
-    // which look the same as that one-pixel line.
+  if (spanned_) {
+    // An antialiased polyline that crosses itself in every pixel column
+    // costs more than all the rest of the chart: a curve of more than a
+    // period a column is drawn as its column spans, which look the same as
+    // that one-pixel line.
     if (spanRatio_ != ratio) BuildSpans(ratio);
     p->drawImage(spansAt_, spans_);
   } else {
+    // A wide antialiased polyline that crosses itself at every pixel is
+    // stroked very slowly; a dense curve is drawn one pixel wide instead,
+    // which the painter draws directly.
     // A cosmetic pen's width is in device pixels: times the device pixel
     // ratio, the curve keeps its width beside the other lines at any scale.
-    QPen pen(curveColor_, 2 * ratio);
+    QPen pen(curveColor_, (dense_ ? 1 : 2) * ratio);
     pen.setCosmetic(true);
     p->setPen(pen);
     for (const QPolygonF& line : curve_) p->drawPolyline(line);

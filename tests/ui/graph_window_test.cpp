@@ -543,11 +543,12 @@ class GraphWindowTest : public QObject {
     QVERIFY2(lineShows >= 18, qPrintable(QString::number(lineShows)));
   }
 
-  // A dense curve (100 periods across the plot) is drawn as one span a pixel
-  // column: every column between its ends shows it, and the band reaches the
-  // peaks y = 1 and y = -1 to within a pixel and goes no further.
+  // A curve of more than a period a pixel column (2,000 periods across the
+  // plot) is drawn as one span a column: every column between its ends shows
+  // it, and the band reaches the peaks y = 1 and y = -1 to within a pixel and
+  // goes no further.
   void denseCurveSpansItsColumns() {
-    SolveWith({"1", "0.5", "1", "0", "0", "36000"});
+    SolveWith({"1", "0.5", "1", "0", "0", "720000"});
     GraphWindow* g = OpenGraph();
     const QImage image = g->ChartView()->viewport()->grab().toImage();
     auto at = [g](double theta, double y) {
@@ -564,7 +565,7 @@ class GraphWindowTest : public QObject {
     const QRect plot =
         g->ChartView()->mapFromScene(g->Chart()->mapToScene(g->Chart()->plotArea())).boundingRect();
     int highest = image.height(), lowest = -1, emptyColumns = 0;
-    for (int x = at(0, 0).x() + 2; x <= at(36000, 0).x() - 2; ++x) {
+    for (int x = at(0, 0).x() + 2; x <= at(720000, 0).x() - 2; ++x) {
       bool shown = false;
       for (int y = plot.top(); y <= plot.bottom(); ++y)  // not the legend's sample
         if (curve(x, y)) {
