@@ -69,8 +69,11 @@ bench: bench-build
 # run, the ceilings: the same requests solved alone, their texts read
 # beforehand (batch_solve_only), by the numeric walk alone and with the exact
 # answers a request gives. Equations a second by the elapsed time, and each
-# pipe figure as a share of both ceilings.
+# pipe figure as a share of both ceilings. Then each against its floor: cat
+# of the same output bytes through the same pipe, in rounds that alternate
+# the two, the median round's ratio (the whole pipeline timed either way).
 CLI_SOLVE = $(BENCH_BUILD)/bin/quelmar-solve --decimal-separator . --thousands-separator ,
+CLI_ROUNDS ?= 5
 bench-cli: bench-build
 	$(BENCH_BUILD)/bin/gen_batch 1000000 > $(BENCH_BUILD)/batch.jsonl
 	@/usr/bin/env time -o $(BENCH_BUILD)/batch.time -f "%e %U %S %M" $(CLI_SOLVE) \
@@ -88,6 +91,21 @@ bench-cli: bench-build
 			$(BENCH_BUILD)/$$f.time; \
 	done
 	@echo "the solve alone, texts read beforehand:"; cat $(BENCH_BUILD)/batch-solve-only.txt
+	@echo "against cat of the same output bytes through the same pipe ($(CLI_ROUNDS) rounds in turn, median):"
+	@for f in plain explain; do \
+		flag=; [ $$f = explain ] && flag=--explain; \
+		$(CLI_SOLVE) $$flag < $(BENCH_BUILD)/batch.jsonl > $(BENCH_BUILD)/batch-$$f.out; \
+		for i in $$(seq $(CLI_ROUNDS)); do \
+			t0=$$(date +%s%N); $(CLI_SOLVE) $$flag < $(BENCH_BUILD)/batch.jsonl | cat > /dev/null; \
+			t1=$$(date +%s%N); cat $(BENCH_BUILD)/batch-$$f.out | cat > /dev/null; \
+			t2=$$(date +%s%N); echo $$((t1 - t0)) $$((t2 - t1)); \
+		done | sort -n | awk -v name=$$f -v bytes=$$(stat -c %s $(BENCH_BUILD)/batch-$$f.out) \
+			'{ s[NR] = $$1; c[NR] = $$2; r[NR] = $$1 / $$2 } \
+			END { m = int((NR + 1) / 2); for (i = 1; i <= NR; i++) for (j = i + 1; j <= NR; j++) \
+				if (r[j] < r[i]) { t = r[i]; r[i] = r[j]; r[j] = t } \
+				printf "%-8s %.3f s, cat of its %d bytes %.3f s: %.1fx its bytes\n", \
+					name, s[m] / 1e9, bytes, c[m] / 1e9, r[m] }'; \
+	done
 
 # Start-up of quelmar-solve to its exit, peak memory too: one equation, the
 # same explained, a worksheet in Markdown and one in PDF (the only one that

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fast_request.h"
 
+#include <array>
+
 #include "input/utf8.h"
 #include "solver/function_table.h"
 
@@ -41,6 +43,14 @@ Key KeyOf(std::string_view k) {
   return kNone;
 }
 
+// The bytes a string takes as they are, in ASCII: all but the quote, the
+// backslash and the control characters.
+constexpr auto kPlain = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+  return plain;
+}();
+
 class Scanner {
  public:
   explicit Scanner(std::string_view s) : s_(s) {}
@@ -77,20 +87,20 @@ class Scanner {
     if (!Take('"')) return false;
     const std::size_t start = i_;
     while (i_ < s_.size()) {
+      // The batch's texts are a few bytes each: a table lookup a byte ends
+      // the run of plain bytes sooner than a scan by words would start.
+      while (i_ < s_.size() && kPlain[static_cast<unsigned char>(s_[i_])]) ++i_;
+      if (i_ == s_.size()) return false;
       const auto c = static_cast<unsigned char>(s_[i_]);
       if (c == '"') {
         out = s_.substr(start, i_ - start);
         ++i_;
         return true;
       }
-      if (c == '\\' || c < 0x20) return false;
-      if (c < 0x80) {
-        ++i_;
-      } else {
-        const std::size_t len = Utf8SequenceAt(s_, i_);
-        if (len == 0) return false;
-        i_ += len;
-      }
+      if (c < 0x80) return false;  // a backslash or a control character
+      const std::size_t len = Utf8SequenceAt(s_, i_);
+      if (len == 0) return false;
+      i_ += len;
     }
     return false;
   }
@@ -119,6 +129,7 @@ bool ReadCommonRequest(std::string_view line, const Request& defaults, Request& 
   out.precision = defaults.precision;
   out.explain = defaults.explain;
   out.answer = defaults.answer;
+  out.function.clear();
   for (std::string& t : out.texts) t.clear();
   out.equation.reset();
   out.interval.reset();
@@ -145,10 +156,11 @@ bool ReadCommonRequest(std::string_view line, const Request& defaults, Request& 
     } else {
       std::string_view value;
       if (!in.String(value)) return false;
+      // Both are empty here (each key is read once): appending is assigning.
       if (key == kFunction)
-        out.function.assign(value);
+        out.function.append(value);
       else
-        out.texts[key].assign(value);
+        out.texts[key].append(value);
     }
   }
   if (!in.AtEnd() || !(seen & (1u << kFunction))) return false;

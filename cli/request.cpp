@@ -7,7 +7,6 @@
 #include "input/text_fields.h"
 #include "present/exact_text.h"
 #include "present/fault_report.h"
-#include "present/recording_view.h"
 #include "present/solve_request.h"
 #include "solver/equation_state.h"
 #include "solver/function_table.h"
@@ -77,7 +76,7 @@ const Outcome& RequestRunner::Run(const Request& given, const NumberFormat& form
   out.exactPrincipal.clear();
   out.exactInterval.clear();
   out.plainTexts = false;
-  view_.boxes.clear();
+  view_.message.clear();
   out.intervalRefused = false;
   const bool taken = given.equation || given.interval;
   if (taken) {
@@ -101,7 +100,7 @@ const Outcome& RequestRunner::Run(const Request& given, const NumberFormat& form
         break;
       case RequestOutcome::InputError:
         out.kind = Outcome::Kind::InputError;
-        out.message = view_.boxes.back().text;
+        out.message = view_.message;
         out.field = fields.focus.value_or(Field::A);
         break;
       case RequestOutcome::NoSolution:
@@ -128,9 +127,12 @@ const Outcome& RequestRunner::Run(const Request& given, const NumberFormat& form
   const auto sep = static_cast<unsigned char>(format.decimalSeparator);
   out.plainTexts =
       out.kind == Outcome::Kind::Solved && sep >= 0x20 && sep < 0x80 && sep != '"' && sep != '\\';
-  // Copied into the outcome's own buffers, which keep their capacity.
-  out.principal = view_.principal;
-  out.interval = view_.interval;
+  // The record's texts are what the view was shown, at every exit of the
+  // request, a fault's too: they are swapped into the outcome, and the
+  // buffers go back and forth between the two, keeping their capacity (the
+  // next request clears the record).
+  out.principal.swap(record_.principalText);
+  out.interval.swap(record_.intervalText);
   return out;
 }
 

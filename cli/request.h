@@ -13,7 +13,6 @@
 #include "input/read_parameters.h"
 #include "present/answer_check.h"
 #include "present/explain.h"
-#include "present/recording_view.h"
 #include "present/solve_request.h"
 
 namespace quelmar::cli {
@@ -63,8 +62,20 @@ class RequestRunner {
   const Outcome& Run(const Request& request, const NumberFormat& format);
 
  private:
+  // The view of a request whose record keeps its two result texts: only the
+  // input error's message is kept here, the texts are taken from the record
+  // at the end rather than copied on their way.
+  class MessageView : public ResultView {
+   public:
+    void SetPrincipal(const std::string&) override {}
+    void SetInterval(const std::string&) override {}
+    void ShowInputError(const std::string& text) override { message = text; }
+    void ShowNoSolution() override {}
+    std::string message;
+  };
+
   RequestRecord record_;
-  RecordingView view_;
+  MessageView view_;
   Outcome outcome_;
   Request fromLine_;  // the request an equation line stands for
 };

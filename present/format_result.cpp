@@ -96,25 +96,49 @@ namespace {
 void AppendGeneralFormOfScaled(std::string& out, std::int64_t q, int d, char sep) {
   // Written from the right: the d fraction digits without their trailing
   // zeros, the separator when a digit is left, then the whole part, at least
-  // "0". |q| < 10^15 and d <= 3: at most 15 digits, a sign and a separator.
+  // "0", two digits at a time. |q| < 10^15 and d <= 3: at most 15 digits, a
+  // sign and a separator.
   char text[24];
   char* const end = text + sizeof text;
   char* p = end;
-  std::uint64_t m =
+  const std::uint64_t m =
       q < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(q) : static_cast<std::uint64_t>(q);
-  bool fraction = false;
-  for (int i = 0; i < d; ++i, m /= 10) {
-    const char digit = static_cast<char>('0' + m % 10);
-    if (digit != '0' || fraction) {
-      *--p = digit;
-      fraction = true;
-    }
+  // The split by a constant divisor for each d, which the compiler turns
+  // into a multiplication.
+  std::uint64_t whole = m, fraction = 0;
+  switch (d) {
+    case 1:
+      whole = m / 10, fraction = m % 10;
+      break;
+    case 2:
+      whole = m / 100, fraction = m % 100;
+      break;
+    case 3:
+      whole = m / 1000, fraction = m % 1000;
+      break;
   }
-  if (fraction) *--p = sep;
-  do {
-    *--p = static_cast<char>('0' + m % 10);
-    m /= 10;
-  } while (m != 0);
+  int places = d;
+  while (places > 0 && fraction % 10 == 0) fraction /= 10, --places;
+  if (places > 0) {
+    for (int i = 0; i < places; ++i, fraction /= 10) *--p = static_cast<char>('0' + fraction % 10);
+    *--p = sep;
+  }
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  while (whole >= 100) {
+    const std::size_t pair = std::size_t(whole % 100) * 2;
+    whole /= 100;
+    *--p = kPairs[pair + 1];
+    *--p = kPairs[pair];
+  }
+  if (whole >= 10) {
+    *--p = kPairs[whole * 2 + 1];
+    *--p = kPairs[whole * 2];
+  } else {
+    *--p = static_cast<char>('0' + whole);
+  }
   if (q < 0) *--p = '-';
   out.append(p, static_cast<std::size_t>(end - p));
 }

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QGraphicsItem>
+#include <QImage>
 #include <QLineF>
 #include <QPointF>
 #include <QPolygonF>
@@ -52,13 +53,23 @@ class CurveItem : public QGraphicsItem {
   QAbstractSeries* mapping_;
   const quelmar::GraphFrame* frame_ = nullptr;
   std::vector<QPolygonF> curve_;
+  // A curve of more than a period a pixel column as one span a column, from
+  // the column's lowest to its highest point widened by half the pen, in a
+  // picture of the plot at the device's pixel ratio: the whole pixels inside
+  // a span solid (no antialiasing), the part pixels at its ends by coverage.
+  QImage spans_;
+  QPointF spansAt_;  // where the picture's top left corner goes
   std::vector<QLineF> poles_;
   QFont Font() const;  // the scene's, which the chart's labels use
+  // The spans' picture at the device's pixel ratio, made again when it changes.
+  void BuildSpans(double ratio);
+  double spanRatio_ = 0;
 
   QRectF area_;
-  bool dense_ = false;  // more points than pixel columns
-  QString label_;       // "y = 1"
-  QPointF labelAt_;     // the label's baseline, left end
+  bool dense_ = false;    // more points than pixel columns: a one-pixel line
+  bool spanned_ = false;  // more than a period a pixel column: the spans
+  QString label_;         // "y = 1"
+  QPointF labelAt_;       // the label's baseline, left end
   QString leftNote_, rightNote_;
   QColor noteColor_{0x40, 0x40, 0x40};
   QColor curveColor_{0x20, 0x4a, 0x87};

@@ -543,6 +543,43 @@ class GraphWindowTest : public QObject {
     QVERIFY2(lineShows >= 18, qPrintable(QString::number(lineShows)));
   }
 
+  // A curve of more than a period a pixel column (2,000 periods across the
+  // plot) is drawn as one span a column: every column between its ends shows
+  // it, and the band reaches the peaks y = 1 and y = -1 to within a pixel and
+  // goes no further.
+  void denseCurveSpansItsColumns() {
+    SolveWith({"1", "0.5", "1", "0", "0", "720000"});
+    GraphWindow* g = OpenGraph();
+    const QImage image = g->ChartView()->viewport()->grab().toImage();
+    auto at = [g](double theta, double y) {
+      return g->ChartView()->mapFromScene(
+          g->Chart()->mapToPosition(QPointF(theta, y), g->SolutionSeries()));
+    };
+    // The curve is blue; the markers (green), the line (red), the grid and
+    // the text (grey) are not.
+    auto curve = [&image](int x, int y) {
+      const QColor c = image.pixelColor(x, y);
+      return c.blue() > c.red() + 60 && c.blue() > c.green() + 40;
+    };
+    const int top = at(0, 1).y(), bottom = at(0, -1).y();
+    const QRect plot =
+        g->ChartView()->mapFromScene(g->Chart()->mapToScene(g->Chart()->plotArea())).boundingRect();
+    int highest = image.height(), lowest = -1, emptyColumns = 0;
+    for (int x = at(0, 0).x() + 2; x <= at(720000, 0).x() - 2; ++x) {
+      bool shown = false;
+      for (int y = plot.top(); y <= plot.bottom(); ++y)  // not the legend's sample
+        if (curve(x, y)) {
+          shown = true;
+          highest = std::min(highest, y);
+          lowest = std::max(lowest, y);
+        }
+      if (!shown) ++emptyColumns;
+    }
+    QCOMPARE(emptyColumns, 0);
+    QVERIFY2(std::abs(highest - top) <= 1, qPrintable(QString("%1 %2").arg(highest).arg(top)));
+    QVERIFY2(std::abs(lowest - bottom) <= 1, qPrintable(QString("%1 %2").arg(lowest).arg(bottom)));
+  }
+
   // Labels are never cut short: a narrow window gets fewer ticks, a wide one
   // gets them back.
   void thetaLabelsAreWhole_data() {
