@@ -25,8 +25,11 @@ std::streamsize EscapingBuffer::xsputn(const char* text, std::streamsize n) {
 }
 
 void EscapeControlCharacters(std::ostream& stream) {
-  static EscapingBuffer buffer(stream.rdbuf());
-  stream.rdbuf(&buffer);
+  // Never destroyed: the standard streams are flushed at exit after every
+  // static object made here is gone, and they would write through a buffer
+  // no longer there (AddressSanitizer saw the flush at exit fault).
+  static EscapingBuffer* const buffer = new EscapingBuffer(stream.rdbuf());
+  stream.rdbuf(buffer);
 }
 
 }  // namespace quelmar::cli
