@@ -2,6 +2,7 @@
 #include "present/answer_check.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -11,7 +12,6 @@
 #include "input/answer_reader.h"
 #include "present/exact_text.h"
 #include "present/explain.h"
-#include "present/format_result.h"
 #include "present/messages.h"
 #include "present/results_text.h"
 #include "solver/arith.h"
@@ -141,11 +141,32 @@ std::optional<Rational> PeriodRatio(const AnswerValue& p, const AnswerValue& tru
   return std::nullopt;
 }
 
-// The exact or decimal text of an angle in the display unit.
+// The equation, its argument and the working are quoted in the notes at
+// the fields' finest precision, whatever the fields show: a note is never
+// rounded into a false sentence.
+constexpr std::int32_t kNotePrecision = 3;
+
+// The most digits after a point that the answer writes in one number.
+int WrittenDecimals(std::string_view answer) {
+  int most = 0;
+  for (std::size_t i = 0; i < answer.size(); ++i) {
+    if (answer[i] != '.') continue;
+    int n = 0;
+    while (i + 1 < answer.size() && answer[i + 1] >= '0' && answer[i + 1] <= '9') ++n, ++i;
+    most = std::max(most, n);
+  }
+  return most;
+}
+
+// The exact or decimal text of an angle in the display unit. Decimals are
+// written in fixed notation with `decimals` places (at least 3, and as many
+// as the student wrote), without trailing zeros, and with more where a value
+// other than 0 would read as 0: never in the exponent form, which a student
+// does not write.
 class AngleWriter {
  public:
-  AngleWriter(bool radians, std::int32_t precision, const NumberFormat& format)
-      : radians_(radians), precision_(precision), format_(format) {}
+  AngleWriter(bool radians, int decimals, const NumberFormat& format)
+      : radians_(radians), decimals_(decimals), format_(format) {}
 
   std::string operator()(const AnswerValue& v) const {
     // Exact values as a key writes them: π/6, 22.5°, 100/3°.
@@ -154,13 +175,29 @@ class AngleWriter {
   }
   std::string Number(double v) const {
     if (!std::isfinite(v) || std::fabs(v) >= 1e15) return v != v ? "undefined" : "±∞";
-    return FormatResult(v, precision_, format_);
+    int places = decimals_;
+    // 0 < |v| < 10^-places: the places to its third significant digit.
+    // |v| < 1e15 and finite: log10 and the fixed text cannot fault.
+    if (v != 0 && std::fabs(v) < std::pow(10.0, -places))
+      places = std::min(340, 2 - static_cast<int>(std::floor(std::log10(std::fabs(v)))));
+    char buf[400];
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, std::min(places, 340));
+    std::string out(buf, res.ptr);
+    if (out.find('.') != std::string::npos) {
+      while (out.back() == '0') out.pop_back();
+      if (out.back() == '.') out.pop_back();
+    }
+    if (out == "-0") out = "0";
+    const std::size_t point = out.find('.');
+    if (point != std::string::npos) out[point] = format_.decimalSeparator;
+    return out;
   }
   std::string Unit() const { return std::string(UnitMark(radians_)); }
 
  private:
   bool radians_;
-  std::int32_t precision_;
+  int decimals_;
   const NumberFormat& format_;
 };
 
@@ -168,10 +205,9 @@ class AngleWriter {
 // "2·sin(3·50° + 30°) = 0".
 class LeftSide {
  public:
-  LeftSide(const RequestRecord& record, const AngleWriter& angle, std::int32_t precision,
-           const NumberFormat& format)
+  LeftSide(const RequestRecord& record, const AngleWriter& angle, const NumberFormat& format)
       : r_(record), angle_(angle) {
-    const std::string equation = EquationText(record.state, record.radians, precision, format);
+    const std::string equation = EquationText(record.state, record.radians, kNotePrecision, format);
     const std::size_t eq = equation.rfind(" = ");
     left_ = equation.substr(0, eq);
     right_ = eq == std::string::npos ? "" : equation.substr(eq + 3);
@@ -257,11 +293,10 @@ AnswerCheck Verdicted(Verdict v, std::string headline) {
 
 // The direct function's words for why a missing family belongs: "sin is
 // also 1/2 at 180° − 30° = 150°".
-std::string WhyItBelongs(const Truth& t, int family, const RequestRecord& r, std::int32_t precision,
-                         const NumberFormat& format) {
+std::string WhyItBelongs(const Truth& t, int family, const RequestRecord& r,
+                         const AngleWriter& angle, const NumberFormat& format) {
   const GeneralSolution& g = t.general;
   const FunctionRow& row = RowOf(g.function);
-  const AngleWriter angle(r.radians, precision, format);
   const bool positive = g.q > 0;
   const AnswerValue c = g.standardQ ? Exact(g.exactC) : Approximate(g.c);
   const std::string cText = angle(c);
@@ -283,7 +318,7 @@ std::string WhyItBelongs(const Truth& t, int family, const RequestRecord& r, std
       std::string(RowOf(row.direct).name) + " is " + (family > 0 ? "also " : "") + q + " at ";
   out += form.empty() ? angle(x) : form + " = " + angle(x);
   // The argument's family that gives it: "3θ + 30° = 30° + 360°·m".
-  const std::string argument = ArgumentText(r.state, r.radians, precision, format);
+  const std::string argument = ArgumentText(r.state, r.radians, kNotePrecision, format);
   if (argument != "θ") {
     const AnswerValue period =
         g.exact ? Exact(g.exactX[family].period) : Approximate(g.x[family].period);
@@ -293,10 +328,8 @@ std::string WhyItBelongs(const Truth& t, int family, const RequestRecord& r, std
 }
 
 AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& r,
-                          std::int32_t precision, const NumberFormat& format) {
-  const AngleWriter angle(r.radians, precision, format);
-  const LeftSide left(r, angle, precision, format);
-
+                          const AngleWriter& angle, const LeftSide& left,
+                          const NumberFormat& format) {
   std::vector<std::string> wrong, periods;
   std::vector<double> wrongValues;
   std::int64_t turns = 1;       // lcm of the u of every u/v
@@ -376,7 +409,7 @@ AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& 
     if (missed.empty()) continue;
     if (static_cast<std::int64_t>(missed.size()) == turns) {
       missing.push_back("Missing " + FamilyText(angle, t.bases[i], t.period) + ": " +
-                        WhyItBelongs(t, static_cast<int>(i), r, precision, format) + ".");
+                        WhyItBelongs(t, static_cast<int>(i), r, angle, format) + ".");
     } else {
       missedByPeriod.insert(missedByPeriod.end(), missed.begin(), missed.end());
     }
@@ -411,7 +444,7 @@ AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& 
   } else if (sameForm) {
     c = Verdicted(Verdict::Correct, "Correct.");
   } else {
-    const Explanation e = Explain(r.state, r.radians, precision, format);
+    const Explanation e = Explain(r.state, r.radians, kNotePrecision, format);
     const std::string& trueLine = e.exactLine.empty() ? e.generalLine : e.exactLine;
     c = Verdicted(Verdict::Equivalent,
                   "Correct, written differently: the same solutions as " + trueLine + ".");
@@ -420,10 +453,128 @@ AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& 
   return c;
 }
 
+// A solution given exactly that is whole in the unit u (radians in one unit:
+// 1° or 1): 30°, or 0 in radians. A whole number stands only for itself there.
+bool WholeIn(const AnswerValue& l, double unit) {
+  if (!l.piUnits || l.tolerance != 0) return false;
+  if (unit == 1.0) return l.piUnits->num == 0;  // constants compared: no fault
+  const auto degrees = Times(*l.piUnits, Rational{180, 1});
+  return degrees && degrees->den == 1;
+}
+
+// Half a unit of the last digit of one number as written, in radians: how
+// far the solution it rounds may lie; 0 for any other text.
+double HalfUnit(const AnswerValue& v) {
+  if (v.decimals < 0) return 0;
+  return v.decimals == 0 ? 0.5 * v.unit : v.tolerance;  // constants and a tolerance: finite
+}
+
+// Whether the written value v stands for the solution l: the same value
+// (exactly, or within the tolerance of a decimal), or, for a whole number,
+// l rounded to the nearest unit when l is not whole itself (79° for 78.69°,
+// 113° for 112.5°; never 31° for 30°). A tie is taken either way: half up
+// as schools round, or to even as the fields write it.
+bool StandsFor(const AnswerValue& v, const AnswerValue& l) {
+  if (Same(v, l)) return true;
+  if (v.decimals != 0 || WholeIn(l, v.unit)) return false;
+  return std::fabs(v.radians - l.radians) <= HalfUnit(v) + Slack(v, l);
+}
+
+// Radians either side of v within which every solution it may stand for lies.
+double Reach(const AnswerValue& v) {
+  const double half = HalfUnit(v) + v.tolerance;
+  // Slack(v, l) for every l within half of v, with room to spare.
+  return half + 2 * kRelativeSlack * (1 + 2 * std::fabs(v.radians) + half);
+}
+
+// Which listed solution each written value stands for, one solution for
+// one value. Method: each value's reach is an interval around it, the
+// listed values are ascending; taking the values in the order of their
+// intervals' right ends, each gets the first free solution its interval
+// holds that it stands for, which makes the largest matching there is;
+// the next free solution after an index is found by path halving, so that
+// the whole is O((N + M) log N). Then a value whose nearest solution in its
+// reach is still free moves to it, so that notes name what a student meant.
+std::vector<std::size_t> MatchValues(const std::vector<AnswerValue>& values,
+                                     const std::vector<AnswerValue>& listed) {
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> match(values.size(), kNone);
+  std::vector<std::size_t> next(listed.size() + 1);  // the next free index at or after i
+  std::iota(next.begin(), next.end(), std::size_t{0});
+  const auto freeFrom = [&](std::size_t i) {
+    while (next[i] != i) {
+      next[i] = next[next[i]];
+      i = next[i];
+    }
+    return i;
+  };
+  const auto firstAtOrAbove = [&](double x) {
+    return static_cast<std::size_t>(
+        std::lower_bound(listed.begin(), listed.end(), x,
+                         [](const AnswerValue& l, double y) { return l.radians < y; }) -
+        listed.begin());
+  };
+  std::vector<std::size_t> order(values.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::vector<double> right(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i)
+    right[i] = values[i].radians + Reach(values[i]);  // finite values and reaches
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return right[a] < right[b]; });
+  std::vector<bool> taken(listed.size(), false);
+  for (std::size_t i : order) {
+    const AnswerValue& v = values[i];
+    for (std::size_t j = freeFrom(firstAtOrAbove(v.radians - Reach(v)));
+         j < listed.size() && listed[j].radians <= right[i]; j = freeFrom(j + 1)) {
+      if (!StandsFor(v, listed[j])) continue;
+      match[i] = j;
+      taken[j] = true;
+      next[j] = j + 1;
+      break;
+    }
+  }
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (match[i] == kNone) continue;
+    const AnswerValue& v = values[i];
+    const double here = std::fabs(v.radians - listed[match[i]].radians);
+    for (std::size_t j : {match[i] - 1, match[i] + 1}) {
+      if (j >= listed.size() || taken[j] || !StandsFor(v, listed[j])) continue;
+      if (std::fabs(v.radians - listed[j].radians) >= here) continue;
+      taken[match[i]] = false;
+      taken[j] = true;
+      match[i] = j;
+      break;
+    }
+  }
+  return match;
+}
+
+// The listed solution nearest v within radians `reach`, a free one before
+// one that another value stands for; listed.size() when none lies there.
+std::size_t Nearest(const AnswerValue& v, double reach, const std::vector<AnswerValue>& listed,
+                    const std::vector<bool>& found, bool wholeMayRound) {
+  const auto from = std::lower_bound(listed.begin(), listed.end(), v.radians - reach,
+                                     [](const AnswerValue& l, double y) { return l.radians < y; });
+  std::size_t best = listed.size();
+  double bestDistance = 0;
+  bool bestFree = false;
+  for (auto it = from; it != listed.end() && it->radians <= v.radians + reach; ++it) {
+    const std::size_t j = static_cast<std::size_t>(it - listed.begin());
+    if (!wholeMayRound && WholeIn(*it, v.unit)) continue;
+    const double d = std::fabs(it->radians - v.radians);
+    const bool isFree = !found[j];
+    if (best == listed.size() || (isFree && !bestFree) ||
+        (isFree == bestFree && d < bestDistance)) {
+      best = j;
+      bestDistance = d;
+      bestFree = isFree;
+    }
+  }
+  return best;
+}
+
 AnswerCheck CheckValues(const Answer& a, const Truth& t, const RequestRecord& r,
-                        std::int32_t precision, const NumberFormat& format) {
-  const AngleWriter angle(r.radians, precision, format);
-  const LeftSide left(r, angle, precision, format);
+                        const AngleWriter& angle, const LeftSide& left) {
   if (r.interval.status != IntervalSolutions::Status::Listed) {
     AnswerCheck c = Verdicted(Verdict::Unreadable, "Nothing to check against.");
     c.notes.push_back("The interval's solutions are not listed: " + r.intervalText + ".");
@@ -432,6 +583,7 @@ AnswerCheck CheckValues(const Answer& a, const Truth& t, const RequestRecord& r,
   const double factor = AngleFactor(r.radians);
   // The listed solutions, exact where a family gives them exactly.
   std::vector<AnswerValue> listed;
+  listed.reserve(r.interval.values.size());
   for (double v : r.interval.values) {
     AnswerValue l = Approximate(Mul(v, factor));
     for (const AnswerValue& b : t.bases) {
@@ -442,73 +594,84 @@ AnswerCheck CheckValues(const Answer& a, const Truth& t, const RequestRecord& r,
     }
     listed.push_back(l);
   }
+  // Ascending as listed; exact values keep the order of their doubles.
+  std::stable_sort(listed.begin(), listed.end(), [](const AnswerValue& x, const AnswerValue& y) {
+    return x.radians < y.radians;
+  });
+  const std::vector<std::size_t> match = MatchValues(a.values, listed);
   std::vector<bool> found(listed.size(), false);
-  std::vector<std::string> wrong, outside, rounding;
-  AnswerCheck c;
-  for (const AnswerValue& v : a.values) {
-    bool matched = false;
-    for (std::size_t i = 0; i < listed.size(); ++i) {
-      if (Same(v, listed[i])) {
-        found[i] = true;
-        matched = true;
-      }
+  std::vector<std::size_t> standsFor(listed.size(), a.values.size());  // the value of each
+  for (std::size_t i = 0; i < a.values.size(); ++i)
+    if (match[i] < listed.size()) {
+      found[match[i]] = true;
+      standsFor[match[i]] = i;
     }
-    if (matched) continue;
-    const double shown = v.radians / factor;
+  std::vector<std::string> wrong, outside, rounding, repeated;
+  std::vector<double> wrongValues;
+  bool rounded = false;  // a whole number stands for a solution that is not whole
+  bool allWhole = true;
+  for (std::size_t i = 0; i < a.values.size(); ++i) {
+    const AnswerValue& v = a.values[i];
+    allWhole = allWhole && v.decimals == 0;
+    if (match[i] < listed.size()) {
+      rounded = rounded || !Same(v, listed[match[i]]);
+      continue;
+    }
+    // Written again: a solution another value already stands for.
+    const std::size_t again = Nearest(v, Reach(v), listed, found, true);
+    if (again < listed.size() && found[again] && StandsFor(v, listed[again])) {
+      const std::string& other = a.values[standsFor[again]].text;
+      repeated.push_back(other == v.text ? v.text + " is written twice."
+                                         : v.text + " and " + other + " stand for one solution, " +
+                                               angle(listed[again]) + ".");
+      continue;
+    }
     if (IsSolution(t, v)) {
       outside.push_back(v.text + " solves the equation but lies outside " + BoundsText(r) + ".");
       continue;
     }
-    c.wrongValues.push_back(shown);
-    bool near = false;
-    if (v.tolerance > 0) {
-      for (const AnswerValue& l : listed) {
-        if (std::fabs(v.radians - l.radians) <= 4 * v.tolerance + Slack(v, l)) {
-          rounding.push_back(v.text + " is not " + angle(l) + " rounded to the digits written.");
-          near = true;
-          break;
-        }
-      }
+    wrongValues.push_back(v.radians / factor);
+    // One number near a solution, or a decimal, is that solution rounded
+    // wrongly: the nearest one it may stand for is named.
+    const double half = HalfUnit(v) > 0 ? HalfUnit(v) : v.tolerance;
+    const std::size_t near =
+        half > 0 ? Nearest(v, 4 * half + Slack(v, v), listed, found, v.decimals != 0)
+                 : listed.size();
+    if (near < listed.size()) {
+      rounding.push_back(v.text + " is not " + angle(listed[near]) +
+                         " rounded to the digits written.");
+      continue;
     }
-    // A whole number is read as exact; one within half a unit of a
-    // solution is that solution rounded without its decimals.
-    if (!near && v.tolerance == 0) {
-      const double half = 0.5 * factor;
-      for (const AnswerValue& l : listed) {
-        if (std::fabs(v.radians - l.radians) < half) {
-          rounding.push_back(v.text + " is not a solution: " + angle(l) +
-                             " is; write the decimals it rounds to.");
-          near = true;
-          break;
-        }
-      }
-    }
-    if (!near) wrong.push_back(v.text + " does not solve it: " + left.At(v) + ".");
+    wrong.push_back(v.text + " does not solve it: " + left.At(v) + ".");
   }
-  std::vector<AnswerValue> missed;
-  for (std::size_t i = 0; i < listed.size(); ++i)
-    if (!found[i]) missed.push_back(listed[i]);
   std::string missingNote;
-  if (!missed.empty()) {
-    missingNote = "Missing in " + BoundsText(r) + ": ";
-    for (std::size_t i = 0; i < missed.size(); ++i)
-      missingNote += (i ? ", " : "") + angle(missed[i]);
-    missingNote += ".";
+  bool anyMissed = false;
+  for (std::size_t j = 0; j < listed.size(); ++j) {
+    if (found[j]) continue;
+    missingNote += (anyMissed ? ", " : "Missing in " + BoundsText(r) + ": ") + angle(listed[j]);
+    anyMissed = true;
   }
+  if (anyMissed) missingNote += ".";
   if (!wrong.empty() || !outside.empty() || !rounding.empty()) {
     AnswerCheck w = Verdicted(Verdict::Wrong, "Not all of these are solutions in the interval.");
-    for (auto* group : {&wrong, &outside, &rounding})
+    for (auto* group : {&wrong, &outside, &rounding, &repeated})
       w.notes.insert(w.notes.end(), group->begin(), group->end());
-    if (!missingNote.empty()) w.notes.push_back(missingNote);
-    w.wrongValues = c.wrongValues;
+    if (anyMissed) w.notes.push_back(missingNote);
+    w.wrongValues = std::move(wrongValues);
     return w;
   }
-  if (!missed.empty()) {
+  if (anyMissed) {
     AnswerCheck w = Verdicted(Verdict::Incomplete, "Incomplete.");
     w.notes.push_back(missingNote);
+    w.notes.insert(w.notes.end(), repeated.begin(), repeated.end());
     return w;
   }
-  return Verdicted(Verdict::Correct, "Correct.");
+  AnswerCheck c = Verdicted(
+      Verdict::Correct, rounded && allWhole ? (r.radians ? "Correct to the nearest whole number."
+                                                         : "Correct to the nearest degree.")
+                                            : "Correct.");
+  c.notes = std::move(repeated);
+  return c;
 }
 
 }  // namespace
@@ -547,9 +710,10 @@ AnswerCheck Judge(const RequestRecord& record, std::string_view answer, std::int
                                               " was expected.");
   }
   const Truth t = TruthOf(record);
-  const AngleWriter angle(record.radians, precision, format);
+  const AngleWriter angle(record.radians, std::max({3, precision, WrittenDecimals(answer)}),
+                          format);
   if (!t.solvable) {
-    const Explanation e = Explain(record.state, record.radians, precision, format);
+    const Explanation e = Explain(record.state, record.radians, kNotePrecision, format);
     if (a.kind == Answer::Kind::NoSolution) {
       AnswerCheck c = Verdicted(Verdict::Correct, "Correct.");
       if (!e.reason.empty()) c.notes.push_back(e.reason);
@@ -570,15 +734,16 @@ AnswerCheck Judge(const RequestRecord& record, std::string_view answer, std::int
       return c;
     }
     AnswerCheck c = Verdicted(Verdict::Wrong, "There are solutions.");
-    const Explanation e = Explain(record.state, record.radians, precision, format);
+    const Explanation e = Explain(record.state, record.radians, kNotePrecision, format);
     c.notes.push_back("The solutions are " + (e.exactLine.empty() ? e.generalLine : e.exactLine) +
                       ".");
     if (!record.interval.values.empty())
       c.notes.push_back("In " + BoundsText(record) + ": " + record.intervalText + ".");
     return c;
   }
-  if (a.kind == Answer::Kind::Families) return CheckFamilies(a, t, record, precision, format);
-  return CheckValues(a, t, record, precision, format);
+  const LeftSide left(record, angle, format);
+  if (a.kind == Answer::Kind::Families) return CheckFamilies(a, t, record, angle, left, format);
+  return CheckValues(a, t, record, angle, left);
 }
 
 }  // namespace
