@@ -635,7 +635,8 @@ AnswerCheck CheckValues(const Answer& a, const Truth& t, const RequestRecord& r,
     // wrongly: the nearest one it may stand for is named.
     const double half = HalfUnit(v) > 0 ? HalfUnit(v) : v.tolerance;
     const std::size_t near =
-        half > 0 ? Nearest(v, 4 * half + Slack(v, v), listed, found, v.decimals != 0)
+        half > 0 ? Nearest(v, 4 * half + kRelativeSlack * (1 + 2 * std::fabs(v.radians)), listed,
+                           found, v.decimals != 0)
                  : listed.size();
     if (near < listed.size()) {
       rounding.push_back(v.text + " is not " + angle(listed[near]) +

@@ -177,7 +177,9 @@ INSTANTIATE_TEST_SUITE_P(Table, Verdicts, ::testing::Values(
     // The fields' own list at 3 decimals writes 275π/144 as 6: that is it rounded.
     CheckCase{"FieldsWholeNumber", kTanTwelve, "5.738 ; 6", Verdict::Correct, ""},
     // A note names the solution nearest the wrong value, not the first in reach (the first-found loop named 263π/144).
-    CheckCase{"NearestSolutionNamed", kTanTwelve, "5.738 ; 7", Verdict::Wrong, "7 is not 275π/144 rounded to the digits written."},
+    CheckCase{"NearestSolutionNamed", kTanTwelve, "7", Verdict::Wrong, "7 is not 275π/144 rounded to the digits written."},
+    // ... and one that no other value stands for before a nearer one that another does.
+    CheckCase{"FreeSolutionNamed", kTanTwelve, "5.738 ; 5", Verdict::Wrong, "5 is not 275π/144 rounded to the digits written."},
     // Rounded to the nearest degree, said in the verdict (HalfUnit 0.5 → 0 made it wrong).
     CheckCase{"NearestDegree", kTanFive, "79°, 259°", Verdict::Correct, "Correct to the nearest degree."},
     CheckCase{"NearestDegreeAtPrecisionZero", kTanFive, "79°, 259°", Verdict::Correct, "Correct to the nearest degree.", 0},
@@ -190,6 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Verdicts, ::testing::Values(
     CheckCase{"HalfUpEveryValue", kSinTwoTheta, "113°, 158°, 293°, 338°", Verdict::Correct, "Correct to the nearest degree."},
     // The notes at every precision are true: 3 decimals at least, never E-notation (precision 0: "3·sin(42°) = 2, not 2").
     CheckCase{"NotesAtPrecisionZero", kThreeSinTwo, "42° + 360°k or 138° + 360°k", Verdict::Wrong, "3·sin(42°) = 2.007, not 2.", 0},
+    CheckCase{"WorkingAtPrecisionZero", kCosInexact, "none", Verdict::Wrong, "The solutions are θ = 72.542° + 360°·m or θ = 287.458°", 0},
     CheckCase{"NotesAtPrecisionOne", kThreeSinTwo, "41.8°, 138.3°", Verdict::Wrong, "138.3° is not 138.19° rounded to the digits written.", 1},
     CheckCase{"NotesAtPrecisionTwo", kThreeSinTwo, "41.81° + 360°k", Verdict::Incomplete, "sin is also 0.667 at 180° − 41.81° = 138.19°", 2},
     CheckCase{"NotesAtPrecisionThree", kThreeSinTwo, "0.73, 2.41", Verdict::Wrong, "3·sin(0.73) = 0.038, not 2."},
@@ -230,7 +233,9 @@ INSTANTIATE_TEST_SUITE_P(Table, Verdicts, ::testing::Values(
     CheckCase{"KeyNoRealSolutions", kSinTwo, "There are no real solutions.", Verdict::Correct, ""},
     CheckCase{"KeyClosingFullStop", kTwoSinOne, "30°, 150°.", Verdict::Correct, "Correct."},
     // Reading stops where it stops, not at a full stop further on (the lexer's "." error came first).
-    CheckCase{"StopsWhereItStops", kTwoSinOne, "30°, @ 150°.", Verdict::Unreadable, "character 6"}
+    CheckCase{"StopsWhereItStops", kTwoSinOne, "30° + , @", Verdict::Unreadable, "character 7, where a number, π or an integer letter was expected"},
+    // Where the lexer stops, its own reason (the reader's "a number, π or an integer letter" lost it).
+    CheckCase{"LexerReason", kTwoSinOne, "30°, @ 150°.", Verdict::Unreadable, "character 6, where a number, π, °, a letter, a sign or a separator was expected"}
 ));
 // clang-format on
 
