@@ -3,6 +3,9 @@
 // comparing it with the true families or the interval's list.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <string>
+
 #include "present/answer_check.h"
 #include "present/text_request.h"
 
@@ -49,6 +52,29 @@ void BM_CheckRadiansPlusMinus(benchmark::State& st) {
   Run(st, r, "±2π/3 + 2kπ");
 }
 BENCHMARK(BM_CheckRadiansPlusMinus);
+
+// The interval's list of N solutions written back as the answer:
+// sin(N/2·θ) = 1/2 on [0°; 360°] has N. Each value is found among the
+// ascending listed ones, so the cost a value stays flat from 10 to 10,000
+// (items_per_second: values a second).
+void BM_CheckListScaling(benchmark::State& st) {
+  const std::int64_t count = st.range(0);
+  const RequestRecord r =
+      SolveTexts("sin", {"1", "0.5", std::to_string(count / 2), "0", "0", "360"}, false);
+  const std::string answer = r.intervalText;
+  for (auto _ : st) {
+    AnswerCheck c = CheckAnswer(r, answer, 3, NumberFormat{});
+    benchmark::DoNotOptimize(c);
+  }
+  st.SetItemsProcessed(st.iterations() * count);
+  st.counters["listed"] = static_cast<double>(r.interval.values.size());
+}
+BENCHMARK(BM_CheckListScaling)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

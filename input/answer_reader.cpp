@@ -57,7 +57,7 @@ struct Token {
   Rational number;                 // Number
   int decimals = -1;               // Number: digits after the point, -1 for an integer
   char32_t letter = 0;             // Letter, lower case for ASCII
-  std::string word;                // ClauseWord, lower case
+  std::string_view word;           // ClauseWord, lower case (a literal of kClauseWords)
 };
 
 // The tokens up to the first character the lexer cannot take, which ends
@@ -109,9 +109,14 @@ Decoded Decode(std::string_view text) {
 
 // The words of a closing "where k is an integer", "for any integer k", and
 // of "there is no solution".
-bool IsClauseWord(const std::string& w) {
-  return w == "where" || w == "for" || w == "any" || w == "all" || w == "every" || w == "each" ||
-         w == "is" || w == "are" || w == "an" || w == "there";
+constexpr std::string_view kClauseWords[] = {"where", "for", "any", "all", "every",
+                                             "each",  "is",  "are", "an",  "there"};
+
+// The word as one of kClauseWords, or empty.
+std::string_view ClauseWord(const std::string& w) {
+  for (std::string_view c : kClauseWords)
+    if (w == c) return c;
+  return {};
 }
 
 std::string LowerWord(const std::u32string& cps, std::size_t from, std::size_t to) {
@@ -199,8 +204,8 @@ LexResult Lex(const Decoded& d) {
         push(Tok::IntegerWord, from, i);
       } else if (w == "none") {
         push(Tok::NoSolution, from, i);
-      } else if (IsClauseWord(w)) {
-        push(Tok::ClauseWord, from, i)->word = w;
+      } else if (const std::string_view clause = ClauseWord(w); !clause.empty()) {
+        push(Tok::ClauseWord, from, i)->word = clause;
       } else if (w == "no") {
         // "no solution", "no solutions", "no real solution(s)"
         std::size_t j = i;

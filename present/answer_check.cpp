@@ -508,24 +508,40 @@ std::vector<std::size_t> MatchValues(const std::vector<AnswerValue>& values,
     }
     return i;
   };
+  // The listed values' radians side by side, searched from where the last
+  // search ended: an ascending answer walks the list once.
+  std::vector<double> at(listed.size());
+  for (std::size_t j = 0; j < listed.size(); ++j) at[j] = listed[j].radians;
+  std::size_t last = 0;
   const auto firstAtOrAbove = [&](double x) {
-    return static_cast<std::size_t>(
-        std::lower_bound(listed.begin(), listed.end(), x,
-                         [](const AnswerValue& l, double y) { return l.radians < y; }) -
-        listed.begin());
+    std::size_t lo = 0, hi = at.size();
+    if (last < at.size() && at[last] < x) {
+      // Galloping from the last position: steps 1, 2, 4, ... then bisection.
+      lo = last + 1;
+      std::size_t step = 1;
+      while (lo + step < at.size() && at[lo + step] < x) {
+        lo += step + 1;
+        step *= 2;
+      }
+      hi = std::min(at.size(), lo + step + 1);
+    }
+    last = static_cast<std::size_t>(std::lower_bound(at.begin() + lo, at.begin() + hi, x) -
+                                    at.begin());
+    return last;
   };
   std::vector<std::size_t> order(values.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::vector<double> right(values.size());
   for (std::size_t i = 0; i < values.size(); ++i)
     right[i] = values[i].radians + Reach(values[i]);  // finite values and reaches
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return right[a] < right[b]; });
+  if (!std::is_sorted(right.begin(), right.end()))
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return right[a] < right[b]; });
   std::vector<bool> taken(listed.size(), false);
   for (std::size_t i : order) {
     const AnswerValue& v = values[i];
     for (std::size_t j = freeFrom(firstAtOrAbove(v.radians - Reach(v)));
-         j < listed.size() && listed[j].radians <= right[i]; j = freeFrom(j + 1)) {
+         j < listed.size() && at[j] <= right[i]; j = freeFrom(j + 1)) {
       if (!StandsFor(v, listed[j])) continue;
       match[i] = j;
       taken[j] = true;
@@ -589,6 +605,11 @@ AnswerCheck CheckValues(const Answer& a, const Truth& t, const RequestRecord& r,
     for (const AnswerValue& b : t.bases) {
       if (!b.piUnits || !t.period.piUnits) continue;
       const double m = std::round((l.radians - b.radians) / t.period.radians);
+      // Only the family the value lies on is worth its exact sum; solutions
+      // come from the families' doubles, which lie far closer than a tenth
+      // of a period. (Listed values and the true families: finite.)
+      if (std::fabs(b.radians + m * t.period.radians - l.radians) > 0.1 * t.period.radians)
+        continue;
       const AnswerValue exact = PlusTimes(b, static_cast<std::int64_t>(m), t.period);
       if (exact.piUnits && Same(exact, l)) l = exact;
     }
