@@ -29,9 +29,11 @@ using namespace quelmar;
 
 namespace {
 
-constexpr std::array<const char*, 10> kQuotients = {"0.5", "-0.5", "√2/2", "-√3/2", "1",
-                                                    "-1",  "0",    "√3",   "2",     "0.3"};
-constexpr std::array<const char*, 6> kNs = {"1", "2", "3", "-1", "0.5", "-2"};
+// -0.999 with n = 4 puts solutions in close pairs, which one value must
+// not both stand for.
+constexpr std::array<const char*, 11> kQuotients = {"0.5", "-0.5", "√2/2", "-√3/2", "1",     "-1",
+                                                    "0",   "√3",   "2",    "0.3",   "-0.999"};
+constexpr std::array<const char*, 7> kNs = {"1", "2", "3", "-1", "0.5", "-2", "4"};
 constexpr std::array<const char*, 5> kKs = {"0", "30", "-45", "90", "π/6"};
 
 std::string PiUnitsText(Rational v, bool radians) {
