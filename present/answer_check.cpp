@@ -327,6 +327,34 @@ std::string WhyItBelongs(const Truth& t, int family, const RequestRecord& r,
   return out;
 }
 
+// The interval's listed solutions in radians, ascending, exact where a
+// family gives them exactly.
+std::vector<AnswerValue> ListedSolutions(const RequestRecord& r, const Truth& t) {
+  const double factor = AngleFactor(r.radians);
+  std::vector<AnswerValue> listed;
+  listed.reserve(r.interval.values.size());
+  for (double v : r.interval.values) {
+    AnswerValue l = Approximate(Mul(v, factor));
+    for (const AnswerValue& b : t.bases) {
+      if (!b.piUnits || !t.period.piUnits) continue;
+      const double m = std::round((l.radians - b.radians) / t.period.radians);
+      // Only the family the value lies on is worth its exact sum; solutions
+      // come from the families' doubles, which lie far closer than a tenth
+      // of a period. (Listed values and the true families: finite.)
+      if (std::fabs(b.radians + m * t.period.radians - l.radians) > 0.1 * t.period.radians)
+        continue;
+      const AnswerValue exact = PlusTimes(b, static_cast<std::int64_t>(m), t.period);
+      if (exact.piUnits && Same(exact, l)) l = exact;
+    }
+    listed.push_back(l);
+  }
+  // Ascending as listed; exact values keep the order of their doubles.
+  std::stable_sort(listed.begin(), listed.end(), [](const AnswerValue& x, const AnswerValue& y) {
+    return x.radians < y.radians;
+  });
+  return listed;
+}
+
 AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& r,
                           const AngleWriter& angle, const LeftSide& left,
                           const NumberFormat& format) {
@@ -397,6 +425,7 @@ AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& 
   // The true members that the answer leaves out.
   std::vector<std::string> missing;
   std::vector<AnswerValue> missedByPeriod;
+  std::vector<AnswerValue> missedFamilies;  // the bases of true families the answer has none of
   for (std::size_t i = 0; i < t.bases.size(); ++i) {
     std::vector<AnswerValue> missed;
     for (std::int64_t j = 0; j < turns; ++j) {
@@ -408,6 +437,7 @@ AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& 
     }
     if (missed.empty()) continue;
     if (static_cast<std::int64_t>(missed.size()) == turns) {
+      missedFamilies.push_back(t.bases[i]);
       missing.push_back("Missing " + FamilyText(angle, t.bases[i], t.period) + ": " +
                         WhyItBelongs(t, static_cast<int>(i), r, angle, format) + ".");
     } else {
@@ -423,10 +453,28 @@ AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& 
   }
   if (!missedByPeriod.empty() && !periods.empty()) {
     // What the answer as a whole misses, in order: a value one family
-    // misses another may not.
-    std::sort(missedByPeriod.begin(), missedByPeriod.end(),
-              [](const AnswerValue& x, const AnswerValue& y) { return x.radians < y.radians; });
-    periods.push_back("So it misses " + JoinValues(angle, missedByPeriod) + ".");
+    // misses another may not. In the interval every such value is named;
+    // without one listed there, the members of one turn of the periods.
+    std::vector<AnswerValue> inInterval;
+    if (r.interval.status == IntervalSolutions::Status::Listed) {
+      for (const AnswerValue& l : ListedSolutions(r, t)) {
+        bool covered = false;
+        for (const AnswerFamily& f : a.families)
+          covered = covered || SameModulo(l, f.base, f.period);
+        for (const AnswerValue& b : missedFamilies) covered = covered || SameModulo(l, b, t.period);
+        if (!covered) inInterval.push_back(l);
+      }
+    }
+    if (!inInterval.empty()) {
+      std::string list;
+      for (std::size_t i = 0; i < inInterval.size(); ++i)
+        list += (i > 0 ? ", " : "") + angle(inInterval[i]);
+      periods.push_back("So in " + BoundsText(r) + " it misses " + list + ".");
+    } else {
+      std::sort(missedByPeriod.begin(), missedByPeriod.end(),
+                [](const AnswerValue& x, const AnswerValue& y) { return x.radians < y.radians; });
+      periods.push_back("So it misses " + JoinValues(angle, missedByPeriod) + ".");
+    }
   }
 
   AnswerCheck c;
@@ -597,28 +645,7 @@ AnswerCheck CheckValues(const Answer& a, const Truth& t, const RequestRecord& r,
     return c;
   }
   const double factor = AngleFactor(r.radians);
-  // The listed solutions, exact where a family gives them exactly.
-  std::vector<AnswerValue> listed;
-  listed.reserve(r.interval.values.size());
-  for (double v : r.interval.values) {
-    AnswerValue l = Approximate(Mul(v, factor));
-    for (const AnswerValue& b : t.bases) {
-      if (!b.piUnits || !t.period.piUnits) continue;
-      const double m = std::round((l.radians - b.radians) / t.period.radians);
-      // Only the family the value lies on is worth its exact sum; solutions
-      // come from the families' doubles, which lie far closer than a tenth
-      // of a period. (Listed values and the true families: finite.)
-      if (std::fabs(b.radians + m * t.period.radians - l.radians) > 0.1 * t.period.radians)
-        continue;
-      const AnswerValue exact = PlusTimes(b, static_cast<std::int64_t>(m), t.period);
-      if (exact.piUnits && Same(exact, l)) l = exact;
-    }
-    listed.push_back(l);
-  }
-  // Ascending as listed; exact values keep the order of their doubles.
-  std::stable_sort(listed.begin(), listed.end(), [](const AnswerValue& x, const AnswerValue& y) {
-    return x.radians < y.radians;
-  });
+  const std::vector<AnswerValue> listed = ListedSolutions(r, t);
   const std::vector<std::size_t> match = MatchValues(a.values, listed);
   std::vector<bool> found(listed.size(), false);
   std::vector<std::size_t> standsFor(listed.size(), a.values.size());  // the value of each
@@ -764,8 +791,23 @@ AnswerCheck Judge(const RequestRecord& record, std::string_view answer, std::int
     return c;
   }
   const LeftSide left(record, angle, format);
-  if (a.kind == Answer::Kind::Families) return CheckFamilies(a, t, record, angle, left, format);
-  return CheckValues(a, t, record, angle, left);
+  AnswerCheck c = a.kind == Answer::Kind::Families
+                      ? CheckFamilies(a, t, record, angle, left, format)
+                      : CheckValues(a, t, record, angle, left);
+  const bool right = c.verdict == Verdict::Correct || c.verdict == Verdict::Equivalent;
+  if (right && record.radians &&
+      (answer.find("°") != std::string_view::npos || answer.find("º") != std::string_view::npos)) {
+    // Judged in the unit written, and told which unit the exercise wants.
+    c.notes.push_back("Correct, but the exercise asks for radians.");
+  } else if (!right && a.kind == Answer::Kind::Values) {
+    // Plain numbers that are the solutions in the other unit.
+    const Answer other = ReadAnswer(answer, !record.radians);
+    if (other.kind == Answer::Kind::Values &&
+        CheckValues(other, t, record, angle, left).verdict == Verdict::Correct)
+      c.notes.push_back(record.radians ? "These look like degrees: the exercise asks for radians."
+                                       : "These look like radians: the exercise asks for degrees.");
+  }
+  return c;
 }
 
 }  // namespace

@@ -141,7 +141,11 @@ INSTANTIATE_TEST_SUITE_P(Table, Verdicts, ::testing::Values(
     CheckCase{"SinZeroOneFamily", kSinZero, "180°k", Verdict::Correct, ""},
     CheckCase{"SinZeroDoublePeriod", kSinZero, "360°k", Verdict::WrongPeriod, "180°"},
     CheckCase{"SinHalfAlternating", kSinHalfRad, "(-1)^k·π/6 + kπ", Verdict::Correct, ""},
-    CheckCase{"SinHalfDegreesInRadians", kSinHalfRad, "30° + 360°k or 150° + 360°k", Verdict::Correct, ""},
+    CheckCase{"SinHalfDegreesInRadians", kSinHalfRad, "30° + 360°k or 150° + 360°k", Verdict::Correct, "Correct, but the exercise asks for radians."},
+    // An answer in the other unit is judged as written and noted; plain numbers in the other unit get the hint.
+    CheckCase{"DegreeValuesInRadians", kTwoSinOneRad, "30°, 150°", Verdict::Correct, "Correct, but the exercise asks for radians."},
+    CheckCase{"LooksLikeRadians", kThreeSinTwo, "0.73, 2.41", Verdict::Wrong, "These look like radians: the exercise asks for degrees."},
+    CheckCase{"LooksLikeDegrees", kTwoSinOneRad, "30, 150", Verdict::Wrong, "These look like degrees: the exercise asks for radians."},
     CheckCase{"SinHalfMissingSecond", kSinHalfRad, "π/6 + 2kπ", Verdict::Incomplete, "sin is also 1/2 at π − π/6 = 5π/6"},
     // Below the axis the forms are those of a negative sine: 180° + c and 360° − c.
     CheckCase{"SinMinusHalfMissingFirst", kSinMinusHalf, "330° + 360°k", Verdict::Incomplete, "sin is -1/2 at 180° + 30° = 210°"},
@@ -156,7 +160,11 @@ INSTANTIATE_TEST_SUITE_P(Table, Verdicts, ::testing::Values(
     // tan(90°) is 1.6E16 in doubles: times 1E300 it overflows, and is written as the pole it is.
     CheckCase{"WrongValueOverflows", kTanHuge, "90°", Verdict::Wrong, "1E300·tan(90°) = ±∞, not 1E300"},
     // The period notes name each family once, and what the whole answer misses in order.
-    CheckCase{"WrongPeriodMissesInOrder", kWorked, "0° + 360°k or 40° + 360°k", Verdict::WrongPeriod, "So it misses 120°, 160°, 240°, 280°."},
+    CheckCase{"WrongPeriodMissesInOrder", kWorked, "0° + 360°k or 40° + 360°k", Verdict::WrongPeriod, "So in [0°; 360°] it misses 120°, 160°, 240°, 280°."},
+    // Every value it misses in the interval, not those of one turn of the period ("So it misses 7π/12.").
+    // A family missing altogether has its own note; the period's names only what the period misses.
+    CheckCase{"WrongPeriodAndMissingFamily", kWorked, "0° + 360°k", Verdict::WrongPeriod, "So in [0°; 360°] it misses 120°, 240°."},
+    CheckCase{"WrongPeriodMissesInTheInterval", kRootThreeTan, "π/12 + kπ", Verdict::WrongPeriod, "So in [0; 2π] it misses 7π/12, 19π/12."},
     // Both families of "±" under one note, with what each adds: -2π/3 + π adds π/3.
     // The argument is the function's own, not cut from the equation at its first bracket.
     CheckCase{"ArgumentAfterABracketedFactor", kBracketedA, "20° + 120°k", Verdict::Incomplete, "at 180° − 60° = 120°, so 3θ = 120° + 360°·m."},
