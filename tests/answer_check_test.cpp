@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include <random>
 
 #include "input/answer_reader.h"
 #include "present/answer_check.h"
 #include "present/text_request.h"
+#include "solver/function_table.h"
 #include "solver/general_solution.h"
 
 namespace quelmar {
@@ -381,6 +383,128 @@ TEST(Verdicts, EditsOfTheTrueFamilies) {
     ++judged;
   }
   EXPECT_GT(judged, 100);
+}
+
+// The notes' values, read back, and the fields' own list as an answer, over
+// random requests at each precision of the fields.
+class NoteTruth {
+ public:
+  explicit NoteTruth(const RequestRecord& r) : r_(r) {
+    const double factor = r.radians ? 1.0 : kPi / 180;
+    for (double v : r.interval.values) listed_.push_back(v * factor);
+  }
+
+  // A text a note gives as a solution: within its digits of a listed one.
+  bool IsListed(const std::string& text) const {
+    const Answer a = ReadAnswer(text, r_.radians);
+    if (a.kind != Answer::Kind::Values || a.values.size() != 1) return false;
+    const AnswerValue& v = a.values[0];
+    for (double l : listed_)
+      if (std::fabs(v.radians - l) <= v.tolerance + 1e-9 * (1 + std::fabs(l))) return true;
+    return false;
+  }
+
+  // "X does not solve it: a·f(...) = W, not B": W is the left side at X to its digits.
+  bool LeftSideTrue(const std::string& x, const std::string& w) const {
+    if (w == "±∞" || w == "undefined") return true;
+    const Answer at = ReadAnswer(x, r_.radians);
+    const double theta = at.values.at(0).radians;  // the state's n and k act on radians
+    double f = 0;
+    if (!RowOf(r_.function).value(r_.state.rN * theta + r_.state.rK, f)) return true;
+    const double left = r_.state.rA * f;
+    const std::size_t point = w.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(w.size() - point - 1);
+    return std::fabs(std::stod(w) - left) <=
+           0.5 * std::pow(10.0, -decimals) + 1e-9 * (1 + std::fabs(left));
+  }
+
+ private:
+  const RequestRecord& r_;
+  std::vector<double> listed_;
+};
+
+// The values after "prefix" up to the closing full stop, split at ", ".
+std::vector<std::string> ListAfter(const std::string& note, const std::string& prefix) {
+  std::vector<std::string> out;
+  const std::size_t from = note.find(prefix);
+  if (from == std::string::npos) return out;
+  std::string rest = note.substr(from + prefix.size());
+  if (!rest.empty() && rest.back() == '.') rest.pop_back();
+  for (std::size_t i = 0; i <= rest.size();) {
+    const std::size_t comma = std::min(rest.find(", ", i), rest.size());
+    out.push_back(rest.substr(i, comma - i));
+    i = comma + 2;
+  }
+  return out;
+}
+
+TEST(Verdicts, FieldsTextIsRightAndNotesAreTrueAtEveryPrecision) {
+  std::mt19937 rng(20270104);
+  const char* functions[] = {"sin", "cos", "tan", "cotan", "sec", "cosec"};
+  const char* as[] = {"1", "2", "3", "-2", "0.5"};
+  const char* bs[] = {"0.3", "0.5", "-0.7", "2", "1", "√3", "-1.25", "0.999"};
+  const char* ns[] = {"1", "2", "3", "0.5", "-1", "4"};
+  const char* ks[] = {"0", "30", "-45", "17.5"};
+  int judged = 0, notesRead = 0;
+  for (int i = 0; i < 600; ++i) {
+    const bool radians = rng() % 2;
+    const int precision = static_cast<int>(rng() % 4);
+    const std::string k = radians ? std::string(ks[rng() % 4]) + "/60" : ks[rng() % 4];
+    const RequestRecord r =
+        SolveTexts(functions[rng() % 6],
+                   {as[rng() % 5], bs[rng() % 8], ns[rng() % 6], k, "0", radians ? "2π" : "360"},
+                   radians, NumberFormat{}, precision);
+    if (r.outcome != RequestOutcome::Solved ||
+        r.interval.status != IntervalSolutions::Status::Listed || r.interval.values.empty())
+      continue;
+    const std::string what =
+        std::string(RowOf(r.function).name) + " a=" + std::to_string(r.state.rA) +
+        " b=" + std::to_string(r.state.rB) + " n=" + std::to_string(r.state.rN) +
+        " k=" + std::to_string(r.state.rK) + " at precision " + std::to_string(precision);
+    // The fields' own list is right.
+    const AnswerCheck own = CheckAnswer(r, r.intervalText, precision, NumberFormat{});
+    EXPECT_EQ(own.verdict, Verdict::Correct) << what << ": " << r.intervalText;
+    // The list with its first value moved and its last dropped: every value
+    // in every note is true of the request.
+    std::string list = r.intervalText;
+    std::vector<std::string> parts;
+    for (std::size_t at = 0; at <= list.size();) {
+      const std::size_t semi = std::min(list.find(" ; ", at), list.size());
+      parts.push_back(list.substr(at, semi - at));
+      at = semi + 3;
+    }
+    const double shift = radians ? 0.37 : 21.0;
+    const double first = r.interval.values.front() + shift;
+    char moved[64];
+    std::snprintf(moved, sizeof moved, "%.*f%s", precision, first, radians ? "" : "°");
+    std::string changed = moved;
+    for (std::size_t j = 1; j + 1 < parts.size(); ++j) changed += ", " + parts[j];
+    const AnswerCheck check = CheckAnswer(r, changed, precision, NumberFormat{});
+    const NoteTruth truth(r);
+    for (const std::string& note : check.notes) {
+      EXPECT_EQ(note.find("E-"), std::string::npos) << what << ": " << note;
+      for (const std::string& v : ListAfter(note, "]: ")) {
+        EXPECT_TRUE(truth.IsListed(v)) << what << ": " << note;
+        ++notesRead;
+      }
+      if (const std::size_t is = note.find(" is not "); is != std::string::npos) {
+        const std::size_t end = note.find(" rounded to the digits written.");
+        ASSERT_NE(end, std::string::npos) << note;
+        EXPECT_TRUE(truth.IsListed(note.substr(is + 8, end - is - 8))) << what << ": " << note;
+        ++notesRead;
+      }
+      if (const std::size_t does = note.find(" does not solve it: "); does != std::string::npos) {
+        const std::size_t eq = note.rfind(" = "), comma = note.rfind(", not ");
+        ASSERT_TRUE(eq != std::string::npos && comma != std::string::npos && eq < comma) << note;
+        EXPECT_TRUE(truth.LeftSideTrue(note.substr(0, does), note.substr(eq + 3, comma - eq - 3)))
+            << what << ": " << note;
+        ++notesRead;
+      }
+    }
+    ++judged;
+  }
+  EXPECT_GT(judged, 200);
+  EXPECT_GT(notesRead, 200);
 }
 
 }  // namespace
