@@ -76,6 +76,29 @@ BENCHMARK(BM_CheckListScaling)
     ->Arg(10000)
     ->Unit(benchmark::kMicrosecond);
 
+// N families of sin θ = 1/2, each a base shifted by whole turns, with half
+// the period: every one gets its period note (what it adds), and what the
+// answer covers is found once for all of them (items_per_second: families
+// a second).
+void BM_CheckFamiliesScaling(benchmark::State& st) {
+  static const RequestRecord r = SolveTexts("sin", {"1", "0.5", "1", "0", "0", "360"}, false);
+  const std::int64_t count = st.range(0);
+  std::string answer;
+  for (std::int64_t j = 0; j < count; ++j)
+    answer += (j ? " or " : "") + std::to_string((j % 2 ? 150 : 30) + 360 * (j / 2)) + "° + 180°k";
+  for (auto _ : st) {
+    AnswerCheck c = CheckAnswer(r, answer, 3, NumberFormat{});
+    benchmark::DoNotOptimize(c);
+  }
+  st.SetItemsProcessed(st.iterations() * count);
+}
+BENCHMARK(BM_CheckFamiliesScaling)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

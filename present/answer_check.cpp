@@ -5,9 +5,10 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numeric>
 #include <optional>
-#include <set>
+#include <utility>
 
 #include "input/answer_reader.h"
 #include "present/exact_text.h"
@@ -355,13 +356,79 @@ std::vector<AnswerValue> ListedSolutions(const RequestRecord& r, const Truth& t)
   return listed;
 }
 
+// Which members base_i + j·P of the true families the answer's families
+// hold, in time linear in the families. A family whose period is u/v of
+// the true period P (lowest terms) has its members u·P/v apart; two of them
+// are a whole number of periods apart only when their steps differ by a
+// multiple of v, that is by u·P. So of its v members in u periods each that
+// is a true member base_i + j0·P gives the class j ≡ j0 (mod u), and the
+// family holds exactly the members of its classes. Families whose period is
+// no such ratio are compared member by member.
+class Coverage {
+ public:
+  Coverage(const Answer& a, const Truth& t) : t_(t), classes_(t.bases.size()) {
+    for (const AnswerFamily& f : a.families) {
+      const auto ratio = PeriodRatio(f.period, t.period);
+      if (!ratio) {
+        others_.push_back(&f);
+        continue;
+      }
+      for (std::int64_t s = 0; s < ratio->den; ++s) {
+        const AnswerValue m = PlusTimes(f.base, s, f.period);
+        for (std::size_t i = 0; i < t.bases.size(); ++i) {
+          if (!SameModulo(m, t.bases[i], t.period)) continue;
+          std::vector<bool>& in = classes_[i][ratio->num];
+          in.resize(static_cast<std::size_t>(ratio->num));
+          in[Residue(Turns(m, i), ratio->num)] = true;
+        }
+      }
+    }
+  }
+
+  // Whether the member m = base_i + j·P is held.
+  bool Holds(std::size_t i, std::int64_t j, const AnswerValue& m) const {
+    for (const auto& [u, in] : classes_[i])
+      if (in[Residue(j, u)]) return true;
+    for (const AnswerFamily* f : others_)
+      if (SameModulo(m, f->base, f->period)) return true;
+    return false;
+  }
+
+  // The true family i and the j with m = base_i + j·P, for a solution m.
+  std::optional<std::pair<std::size_t, std::int64_t>> Member(const AnswerValue& m) const {
+    for (std::size_t i = 0; i < t_.bases.size(); ++i)
+      if (SameModulo(m, t_.bases[i], t_.period)) return std::pair{i, Turns(m, i)};
+    return std::nullopt;
+  }
+
+ private:
+  // j with m = base_i + j·P, for m on family i: exactly where both are
+  // exact. (Solutions and periods are finite; j is below 2^53.)
+  std::int64_t Turns(const AnswerValue& m, std::size_t i) const {
+    const AnswerValue& b = t_.bases[i];
+    if (m.piUnits && b.piUnits && t_.period.piUnits && m.tolerance == 0) {
+      const auto d = Minus(*m.piUnits, *b.piUnits);
+      const auto q = d ? Over(*d, *t_.period.piUnits) : std::nullopt;
+      if (q && q->den == 1) return q->num;
+    }
+    return static_cast<std::int64_t>(std::round((m.radians - b.radians) / t_.period.radians));
+  }
+  static std::size_t Residue(std::int64_t j, std::int64_t u) {
+    return static_cast<std::size_t>(((j % u) + u) % u);
+  }
+
+  const Truth& t_;
+  std::vector<std::map<std::int64_t, std::vector<bool>>> classes_;  // per true family, by u
+  std::vector<const AnswerFamily*> others_;
+};
+
 AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& r,
                           const AngleWriter& angle, const LeftSide& left,
                           const NumberFormat& format) {
   std::vector<std::string> wrong, periods;
   std::vector<double> wrongValues;
-  std::int64_t turns = 1;       // lcm of the u of every u/v
-  std::set<std::string> noted;  // families whose period has a note: "±c" is one
+  std::int64_t turns = 1;                    // lcm of the u of every u/v
+  std::map<std::string, std::size_t> noted;  // families whose period has a note: "±c" is one
   struct PeriodNote {
     std::string text;
     AnswerValue period;
@@ -402,14 +469,14 @@ AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& 
     if (!ratio || !added.empty()) {
       anyAdds = anyAdds || !added.empty();
       // The two families of "±c + P·k" share one note and what both add.
-      if (noted.insert(f.text).second) periodNotes.push_back({f.text, f.period, {}});
-      for (PeriodNote& n : periodNotes)
-        if (n.text == f.text)
-          for (const AnswerValue& v : added) {
-            bool known = false;
-            for (const AnswerValue& w : n.added) known = known || SameModulo(v, w, t.period);
-            if (!known) n.added.push_back(v);
-          }
+      const auto [at, isNew] = noted.emplace(f.text, periodNotes.size());
+      if (isNew) periodNotes.push_back({f.text, f.period, {}});
+      PeriodNote& n = periodNotes[at->second];
+      for (const AnswerValue& v : added) {
+        bool known = false;
+        for (const AnswerValue& w : n.added) known = known || SameModulo(v, w, t.period);
+        if (!known) n.added.push_back(v);
+      }
     }
   }
   for (PeriodNote& n : periodNotes) {
@@ -423,6 +490,7 @@ AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& 
     periods.push_back(note);
   }
   // The true members that the answer leaves out.
+  const Coverage coverage(a, t);
   std::vector<std::string> missing;
   std::vector<AnswerValue> missedByPeriod;
   std::vector<AnswerValue> missedFamilies;  // the bases of true families the answer has none of
@@ -430,10 +498,7 @@ AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& 
     std::vector<AnswerValue> missed;
     for (std::int64_t j = 0; j < turns; ++j) {
       const AnswerValue m = PlusTimes(t.bases[i], j, t.period);
-      bool covered = false;
-      for (const AnswerFamily& f : a.families)
-        if (SameModulo(m, f.base, f.period)) covered = true;
-      if (!covered) missed.push_back(m);
+      if (!coverage.Holds(i, j, m)) missed.push_back(m);
     }
     if (missed.empty()) continue;
     if (static_cast<std::int64_t>(missed.size()) == turns) {
@@ -447,7 +512,7 @@ AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& 
   if (!missedByPeriod.empty() && periods.empty()) {
     for (const AnswerFamily& f : a.families)
       if (const auto ratio = PeriodRatio(f.period, t.period);
-          ratio && *ratio != Rational{1, 1} && noted.insert(f.text).second)
+          ratio && *ratio != Rational{1, 1} && noted.emplace(f.text, 0).second)
         periods.push_back("The period of " + f.text + " is " + angle(f.period) +
                           "; the right one is " + angle(t.period) + ".");
   }
@@ -458,9 +523,8 @@ AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& 
     std::vector<AnswerValue> inInterval;
     if (r.interval.status == IntervalSolutions::Status::Listed) {
       for (const AnswerValue& l : ListedSolutions(r, t)) {
-        bool covered = false;
-        for (const AnswerFamily& f : a.families)
-          covered = covered || SameModulo(l, f.base, f.period);
+        const auto member = coverage.Member(l);
+        bool covered = !member || coverage.Holds(member->first, member->second, l);
         for (const AnswerValue& b : missedFamilies) covered = covered || SameModulo(l, b, t.period);
         if (!covered) inInterval.push_back(l);
       }
