@@ -210,32 +210,45 @@ class LeftSide {
       : r_(record), angle_(angle) {
     const std::string equation = EquationText(record.state, record.radians, kNotePrecision, format);
     const std::size_t eq = equation.rfind(" = ");
-    left_ = equation.substr(0, eq);
+    const std::string left = equation.substr(0, eq);
     right_ = eq == std::string::npos ? "" : equation.substr(eq + 3);
+    // The left side cut at each θ once, so that a long list of wrong values
+    // costs one text each.
+    std::size_t from = 0;
+    for (std::size_t i = left.find("θ"); i != std::string::npos; i = left.find("θ", i + 2)) {
+      const auto endsWith = [&](std::string_view mark) {
+        return i >= mark.size() && left.compare(i - mark.size(), mark.size(), mark) == 0;
+      };
+      Slot slot;
+      slot.before = left.substr(from, i - from);
+      slot.factor = i > 0 && (std::isdigit(static_cast<unsigned char>(left[i - 1])) ||
+                              endsWith(")") || endsWith("π") || endsWith("√"));
+      // "sin(θ)" holds its own brackets: sin(-30°), not sin((-30°)).
+      slot.enclosed = endsWith("(") && i + 2 < left.size() && left[i + 2] == ')';
+      slots_.push_back(std::move(slot));
+      from = i + 2;
+    }
+    tail_ = left.substr(from);
   }
 
   std::string At(const AnswerValue& theta) const {
     double value = Value(theta.radians);
     // sin(180°) is 1.2E-16 in doubles: what rounding leaves of a zero is 0.
     if (std::fabs(value) < kRelativeSlack * (1 + std::fabs(r_.state.rA))) value = 0;
-    std::string written = theta.text.empty() ? angle_(theta) : theta.text;
+    const std::string written = theta.text.empty() ? angle_(theta) : theta.text;
+    const std::string bracketed = Bracketed(written);
     std::string text;
-    for (std::size_t i = 0; i < left_.size();) {
-      if (left_.compare(i, 2, "θ") == 0) {
-        const bool factor = i > 0 && (std::isdigit(static_cast<unsigned char>(left_[i - 1])) ||
-                                      left_[i - 1] == ')' || left_.compare(i - 2, 2, "π") == 0 ||
-                                      left_.compare(i - 3, 3, "√") == 0);
-        // "sin(θ)" holds its own brackets: sin(-30°), not sin((-30°)).
-        const bool enclosed =
-            i > 0 && left_[i - 1] == '(' && i + 2 < left_.size() && left_[i + 2] == ')';
-        const std::string value = enclosed ? written : Bracketed(written);
-        text += factor ? "·" + value : value;
-        i += 2;
-      } else {
-        text += left_[i++];
-      }
+    for (const Slot& slot : slots_) {
+      text += slot.before;
+      if (slot.factor) text += "·";
+      text += slot.enclosed ? written : bracketed;
     }
-    return text + " = " + angle_.Number(value) + ", not " + right_;
+    text += tail_;
+    text += " = ";
+    text += angle_.Number(value);
+    text += ", not ";
+    text += right_;
+    return text;
   }
 
  private:
@@ -262,9 +275,17 @@ class LeftSide {
   static std::string Bracketed(const std::string& t) {
     return t.find_first_of("+- ") != std::string::npos && t.front() != '(' ? "(" + t + ")" : t;
   }
+  // The text before one θ of the left side, and how the value stands there.
+  struct Slot {
+    std::string before;
+    bool factor = false;    // after a number, π, √ or ")": "3·50°"
+    bool enclosed = false;  // alone in the function's brackets
+  };
+
   const RequestRecord& r_;
   const AngleWriter& angle_;
-  std::string left_, right_;
+  std::vector<Slot> slots_;
+  std::string tail_, right_;
 };
 
 // "30° + 360°·m" for a family.
@@ -701,6 +722,23 @@ std::size_t Nearest(const AnswerValue& v, double reach, const std::vector<Answer
   return best;
 }
 
+// Whether the values are the listed solutions, each standing for one and
+// every solution with a value (a value written twice allowed): the verdict
+// "Correct." of CheckValues, without the notes' texts.
+bool ListsTheSolutions(const Answer& a, const std::vector<AnswerValue>& listed) {
+  const std::vector<std::size_t> match = MatchValues(a.values, listed);
+  std::vector<bool> found(listed.size(), false);
+  for (std::size_t j : match)
+    if (j < listed.size()) found[j] = true;
+  if (std::find(found.begin(), found.end(), false) != found.end()) return false;
+  for (std::size_t i = 0; i < a.values.size(); ++i) {
+    if (match[i] < listed.size()) continue;
+    const std::size_t again = Nearest(a.values[i], Reach(a.values[i]), listed, found, true);
+    if (again >= listed.size() || !StandsFor(a.values[i], listed[again])) return false;
+  }
+  return true;
+}
+
 AnswerCheck CheckValues(const Answer& a, const Truth& t, const RequestRecord& r,
                         const AngleWriter& angle, const LeftSide& left) {
   if (r.interval.status != IntervalSolutions::Status::Listed) {
@@ -867,7 +905,8 @@ AnswerCheck Judge(const RequestRecord& record, std::string_view answer, std::int
     // Plain numbers that are the solutions in the other unit.
     const Answer other = ReadAnswer(answer, !record.radians);
     if (other.kind == Answer::Kind::Values &&
-        CheckValues(other, t, record, angle, left).verdict == Verdict::Correct)
+        record.interval.status == IntervalSolutions::Status::Listed &&
+        ListsTheSolutions(other, ListedSolutions(record, t)))
       c.notes.push_back(record.radians ? "These look like degrees: the exercise asks for radians."
                                        : "These look like radians: the exercise asks for degrees.");
   }
