@@ -765,7 +765,7 @@ Answer Reader::Read() {
     break;
   }
   if (!anyFamily && !anyValue) {
-    Fail(Peek(), "an answer before the clause on its letter");
+    Fail(t_[braces ? 1 : 0], "an answer before the clause on its letter");
     return unreadable();
   }
   if (braces) {

@@ -312,7 +312,9 @@ INSTANTIATE_TEST_SUITE_P(Table, Reading, ::testing::Values(
     ReadCase{"ZeroPeriod", "30° + 0k", false, Answer::Kind::Unreadable, 0, 0, 0},
     ReadCase{"TwoPis", "ππ", true, Answer::Kind::Unreadable, 0, 0, 0},
     ReadCase{"DanglingPlus", "30° +", false, Answer::Kind::Unreadable, 0, 0, 0},
-    ReadCase{"LongNumber", "123456789012345678", false, Answer::Kind::Unreadable, 0, 0, 0}
+    ReadCase{"LongNumber", "123456789012345678", false, Answer::Kind::Unreadable, 0, 0, 0},
+    // A clause on the letter with nothing before it is no answer (it read as an empty list).
+    ReadCase{"ClauseAlone", "k ∈ ℤ", false, Answer::Kind::Unreadable, 0, 0, 0}
 ));
 // clang-format on
 
