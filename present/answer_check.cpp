@@ -897,11 +897,14 @@ AnswerCheck Judge(const RequestRecord& record, std::string_view answer, std::int
                       ? CheckFamilies(a, t, record, angle, left, format)
                       : CheckValues(a, t, record, angle, left);
   const bool right = c.verdict == Verdict::Correct || c.verdict == Verdict::Equivalent;
-  if (right && record.radians &&
-      (answer.find("°") != std::string_view::npos || answer.find("º") != std::string_view::npos)) {
+  const bool degreeMark =
+      answer.find("°") != std::string_view::npos || answer.find("º") != std::string_view::npos;
+  const bool plainNumbers = std::all_of(a.values.begin(), a.values.end(),
+                                        [](const AnswerValue& v) { return v.decimals >= 0; });
+  if (right && record.radians && degreeMark) {
     // Judged in the unit written, and told which unit the exercise wants.
     c.notes.push_back("Correct, but the exercise asks for radians.");
-  } else if (!right && a.kind == Answer::Kind::Values) {
+  } else if (!right && a.kind == Answer::Kind::Values && plainNumbers && !degreeMark) {
     // Plain numbers that are the solutions in the other unit.
     const Answer other = ReadAnswer(answer, !record.radians);
     if (other.kind == Answer::Kind::Values &&
