@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 #include "input/utf8.h"
@@ -20,7 +21,7 @@ constexpr int kMaxDigits = 17;
 // of the reader, and no answer a student writes comes near it.
 constexpr int kMaxDepth = 100;
 
-enum class Tok {
+enum class Tok : std::uint8_t {
   Number,
   Pi,
   Degree,
@@ -50,14 +51,15 @@ enum class Tok {
   End,
 };
 
+// Small, since a long answer has one for nearly every character: where it
+// starts in code points is found from its bytes when reading stops there.
 struct Token {
-  Tok kind = Tok::End;
-  std::size_t pos = 0;             // code point index
-  std::size_t begin = 0, end = 0;  // bytes
   Rational number;                 // Number
+  std::size_t begin = 0, end = 0;  // bytes
   int decimals = -1;               // Number: digits after the point, -1 for an integer
   char32_t letter = 0;             // Letter, lower case for ASCII
-  std::string_view word;           // ClauseWord, lower case (a literal of kClauseWords)
+  Tok kind = Tok::End;
+  std::uint8_t word = 0;  // ClauseWord: 1 + its index in kClauseWords
 };
 
 // The tokens up to the first character the lexer cannot take, which ends
@@ -112,12 +114,14 @@ Decoded Decode(std::string_view text) {
 constexpr std::string_view kClauseWords[] = {"where", "for", "any", "all", "every",
                                              "each",  "is",  "are", "an",  "there"};
 
-// The word as one of kClauseWords, or empty.
-std::string_view ClauseWord(const std::string& w) {
-  for (std::string_view c : kClauseWords)
-    if (w == c) return c;
-  return {};
+// 1 + the word's index in kClauseWords, or 0.
+std::uint8_t ClauseWord(const std::string& w) {
+  for (std::size_t i = 0; i < std::size(kClauseWords); ++i)
+    if (w == kClauseWords[i]) return static_cast<std::uint8_t>(i + 1);
+  return 0;
 }
+
+std::string_view WordOf(const Token& t) { return t.word ? kClauseWords[t.word - 1] : ""; }
 
 std::string LowerWord(const std::u32string& cps, std::size_t from, std::size_t to) {
   std::string w;
@@ -131,7 +135,6 @@ LexResult Lex(const Decoded& d) {
   auto push = [&](Tok kind, std::size_t from, std::size_t to) {
     Token t;
     t.kind = kind;
-    t.pos = from;
     t.begin = d.offsets[from];
     t.end = d.offsets[to];
     r.tokens.push_back(t);
@@ -204,7 +207,7 @@ LexResult Lex(const Decoded& d) {
         push(Tok::IntegerWord, from, i);
       } else if (w == "none") {
         push(Tok::NoSolution, from, i);
-      } else if (const std::string_view clause = ClauseWord(w); !clause.empty()) {
+      } else if (const std::uint8_t clause = ClauseWord(w); clause != 0) {
         push(Tok::ClauseWord, from, i)->word = clause;
       } else if (w == "no") {
         // "no solution", "no solutions", "no real solution(s)"
@@ -329,13 +332,11 @@ LexResult Lex(const Decoded& d) {
   if (!r.ok) {
     Token bad;
     bad.kind = Tok::Bad;
-    bad.pos = r.badPos;
     bad.begin = bad.end = d.offsets[r.badPos];
     r.tokens.push_back(bad);
   }
   Token end;
   end.kind = Tok::End;
-  end.pos = r.ok ? s.size() : r.badPos;
   end.begin = end.end = r.ok ? d.offsets.back() : d.offsets[r.badPos];
   r.tokens.push_back(end);
   return r;
@@ -370,9 +371,10 @@ struct Sum {
 
 class Reader {
  public:
-  Reader(std::string_view text, LexResult lexed, bool radians)
+  Reader(std::string_view text, LexResult lexed, std::vector<std::size_t> offsets, bool radians)
       : text_(text),
         t_(std::move(lexed.tokens)),
+        offsets_(std::move(offsets)),
         lexProblem_(std::move(lexed.problem)),
         radians_(radians) {}
 
@@ -388,7 +390,8 @@ class Reader {
   void Fail(const Token& at, std::string problem) {
     if (failed_) return;
     failed_ = true;
-    failPos_ = at.pos;
+    failPos_ = static_cast<std::size_t>(
+        std::lower_bound(offsets_.begin(), offsets_.end(), at.begin) - offsets_.begin());
     problem_ = at.kind == Tok::Bad ? lexProblem_ : std::move(problem);
   }
 
@@ -402,6 +405,7 @@ class Reader {
 
   std::string_view text_;
   std::vector<Token> t_;
+  std::vector<std::size_t> offsets_;  // of each code point, and the end
   std::string lexProblem_;
   bool radians_;
   std::size_t p_ = 0;
@@ -637,7 +641,7 @@ std::size_t Reader::DomainClauseLength() const {
   std::size_t i = Is(Tok::LParen) ? 1 : 0;
   const bool bracket = i == 1;
   const auto word = [&](std::size_t at, const char* w) {
-    return Is(Tok::ClauseWord, at) && Peek(at).word == w;
+    return Is(Tok::ClauseWord, at) && WordOf(Peek(at)) == w;
   };
   const auto letter = [&](std::size_t at) {
     return Is(Tok::Letter, at) && IsIntegerLetter(Peek(at).letter);
@@ -684,8 +688,8 @@ Answer Reader::Read() {
     return a;
   };
   // "there is no solution", "there are no real solutions"
-  if (Is(Tok::ClauseWord) && Peek().word == "there" && Is(Tok::ClauseWord, 1) &&
-      (Peek(1).word == "is" || Peek(1).word == "are") && Is(Tok::NoSolution, 2))
+  if (Is(Tok::ClauseWord) && WordOf(Peek()) == "there" && Is(Tok::ClauseWord, 1) &&
+      (WordOf(Peek(1)) == "is" || WordOf(Peek(1)) == "are") && Is(Tok::NoSolution, 2))
     p_ += 2;
   if (Is(Tok::NoSolution) && (Is(Tok::End, 1) || (Is(Tok::FullStop, 1) && Is(Tok::End, 2)))) {
     a.kind = Answer::Kind::NoSolution;
@@ -788,7 +792,9 @@ Answer Reader::Read() {
 }  // namespace
 
 Answer ReadAnswer(std::string_view text, bool radians) {
-  return Reader(text, Lex(Decode(text)), radians).Read();
+  Decoded decoded = Decode(text);
+  LexResult lexed = Lex(decoded);
+  return Reader(text, std::move(lexed), std::move(decoded.offsets), radians).Read();
 }
 
 }  // namespace quelmar

@@ -349,31 +349,40 @@ std::string WhyItBelongs(const Truth& t, int family, const RequestRecord& r,
   return out;
 }
 
-// The interval's listed solutions in radians, ascending, exact where a
-// family gives them exactly.
-std::vector<AnswerValue> ListedSolutions(const RequestRecord& r, const Truth& t) {
+// A listed solution made exact where a family gives it exactly.
+AnswerValue ExactListed(AnswerValue l, const Truth& t) {
+  for (const AnswerValue& b : t.bases) {
+    if (!b.piUnits || !t.period.piUnits) continue;
+    const double m = std::round((l.radians - b.radians) / t.period.radians);
+    // Only the family the value lies on is worth its exact sum; solutions
+    // come from the families' doubles, which lie far closer than a tenth
+    // of a period. (Listed values and the true families: finite.)
+    if (std::fabs(b.radians + m * t.period.radians - l.radians) > 0.1 * t.period.radians) continue;
+    const AnswerValue exact = PlusTimes(b, static_cast<std::int64_t>(m), t.period);
+    if (exact.piUnits && Same(exact, l)) return exact;
+  }
+  return l;
+}
+
+// The interval's listed solutions in radians, ascending; exact where a
+// family gives them exactly when `exact`, which only an answer with an
+// exact value needs to be compared with (the notes make the few they name
+// exact themselves).
+std::vector<AnswerValue> ListedSolutions(const RequestRecord& r, const Truth& t,
+                                         bool exact = true) {
   const double factor = AngleFactor(r.radians);
   std::vector<AnswerValue> listed;
   listed.reserve(r.interval.values.size());
   for (double v : r.interval.values) {
-    AnswerValue l = Approximate(Mul(v, factor));
-    for (const AnswerValue& b : t.bases) {
-      if (!b.piUnits || !t.period.piUnits) continue;
-      const double m = std::round((l.radians - b.radians) / t.period.radians);
-      // Only the family the value lies on is worth its exact sum; solutions
-      // come from the families' doubles, which lie far closer than a tenth
-      // of a period. (Listed values and the true families: finite.)
-      if (std::fabs(b.radians + m * t.period.radians - l.radians) > 0.1 * t.period.radians)
-        continue;
-      const AnswerValue exact = PlusTimes(b, static_cast<std::int64_t>(m), t.period);
-      if (exact.piUnits && Same(exact, l)) l = exact;
-    }
-    listed.push_back(l);
+    const AnswerValue l = Approximate(Mul(v, factor));
+    listed.push_back(exact ? ExactListed(l, t) : l);
   }
   // Ascending as listed; exact values keep the order of their doubles.
-  std::stable_sort(listed.begin(), listed.end(), [](const AnswerValue& x, const AnswerValue& y) {
+  const auto below = [](const AnswerValue& x, const AnswerValue& y) {
     return x.radians < y.radians;
-  });
+  };
+  if (!std::is_sorted(listed.begin(), listed.end(), below))
+    std::stable_sort(listed.begin(), listed.end(), below);
   return listed;
 }
 
@@ -747,7 +756,12 @@ AnswerCheck CheckValues(const Answer& a, const Truth& t, const RequestRecord& r,
     return c;
   }
   const double factor = AngleFactor(r.radians);
-  const std::vector<AnswerValue> listed = ListedSolutions(r, t);
+  const bool exact = std::any_of(a.values.begin(), a.values.end(),
+                                 [](const AnswerValue& v) { return v.tolerance == 0; });
+  const std::vector<AnswerValue> listed = ListedSolutions(r, t, exact);
+  const auto shown = [&](std::size_t j) {
+    return angle(exact ? listed[j] : ExactListed(listed[j], t));
+  };
   const std::vector<std::size_t> match = MatchValues(a.values, listed);
   std::vector<bool> found(listed.size(), false);
   std::vector<std::size_t> standsFor(listed.size(), a.values.size());  // the value of each
@@ -773,7 +787,7 @@ AnswerCheck CheckValues(const Answer& a, const Truth& t, const RequestRecord& r,
       const std::string& other = a.values[standsFor[again]].text;
       repeated.push_back(other == v.text ? v.text + " is written twice."
                                          : v.text + " and " + other + " stand for one solution, " +
-                                               angle(listed[again]) + ".");
+                                               shown(again) + ".");
       continue;
     }
     if (IsSolution(t, v)) {
@@ -789,8 +803,7 @@ AnswerCheck CheckValues(const Answer& a, const Truth& t, const RequestRecord& r,
                            found, v.decimals != 0)
                  : listed.size();
     if (near < listed.size()) {
-      rounding.push_back(v.text + " is not " + angle(listed[near]) +
-                         " rounded to the digits written.");
+      rounding.push_back(v.text + " is not " + shown(near) + " rounded to the digits written.");
       continue;
     }
     wrong.push_back(v.text + " does not solve it: " + left.At(v) + ".");
@@ -799,7 +812,7 @@ AnswerCheck CheckValues(const Answer& a, const Truth& t, const RequestRecord& r,
   bool anyMissed = false;
   for (std::size_t j = 0; j < listed.size(); ++j) {
     if (found[j]) continue;
-    missingNote += (anyMissed ? ", " : "Missing in " + BoundsText(r) + ": ") + angle(listed[j]);
+    missingNote += (anyMissed ? ", " : "Missing in " + BoundsText(r) + ": ") + shown(j);
     anyMissed = true;
   }
   if (anyMissed) missingNote += ".";
