@@ -193,32 +193,34 @@ INSTANTIATE_TEST_SUITE_P(Table, Verdicts, ::testing::Values(
     // Rounded to the nearest degree, said in the verdict (HalfUnit 0.5 → 0 made it wrong).
     CheckCase{"NearestDegree", kTanFive, "79°, 259°", Verdict::Correct, "Correct to the nearest degree."},
     CheckCase{"NearestDegreeAtPrecisionZero", kTanFive, "79°, 259°", Verdict::Correct, "Correct to the nearest degree.", 0},
-    // Whole numbers rounded the wrong way (4·half → 2·half still passed; the note names the solution at 3 decimals).
+    // Whole numbers rounded the wrong way, the solution named at 3 decimals (HalfUnit's 0.5 → 0 made them "does not solve it").
     CheckCase{"WholeRoundedWrongly", kTanFive, "78°, 259°", Verdict::Wrong, "78° is not 78.69° rounded to the digits written."},
     CheckCase{"WholeRoundedWronglyBelow", kThreeSinTwo, "41°, 138°", Verdict::Wrong, "41° is not 41.81° rounded to the digits written."},
     // A whole number never stands for a whole solution it differs from (WholeIn always false made 31° stand for 30°).
     CheckCase{"WholeSolutionIsExact", kTwoSinOne, "31°, 150°", Verdict::Wrong, "31° does not solve it: 2·sin(31°) = 1.03, not 1."},
     // One rule for every value: each of 112.5° ... 337.5° to the nearest degree, half up (338° was "does not solve it").
     CheckCase{"HalfUpEveryValue", kSinTwoTheta, "113°, 158°, 293°, 338°", Verdict::Correct, "Correct to the nearest degree."},
-    // The notes at every precision are true: 3 decimals at least, never E-notation (precision 0: "3·sin(42°) = 2, not 2").
+    // The notes at every precision are true: 3 decimals at least, never E-notation (precision 0 gave "3·sin(42°) = 2, not 2";
+    // places 2 for decimals_ failed these, kNotePrecision 0 the working's row).
     CheckCase{"NotesAtPrecisionZero", kThreeSinTwo, "42° + 360°k or 138° + 360°k", Verdict::Wrong, "3·sin(42°) = 2.007, not 2.", 0},
     CheckCase{"WorkingAtPrecisionZero", kCosInexact, "none", Verdict::Wrong, "The solutions are θ = 72.542° + 360°·m or θ = 287.458°", 0},
     CheckCase{"NotesAtPrecisionOne", kThreeSinTwo, "41.8°, 138.3°", Verdict::Wrong, "138.3° is not 138.19° rounded to the digits written.", 1},
     CheckCase{"NotesAtPrecisionTwo", kThreeSinTwo, "41.81° + 360°k", Verdict::Incomplete, "sin is also 0.667 at 180° − 41.81° = 138.19°", 2},
     CheckCase{"NotesAtPrecisionThree", kThreeSinTwo, "0.73, 2.41", Verdict::Wrong, "3·sin(0.73) = 0.038, not 2."},
-    // As many decimals as the student wrote: 287.4576° is not shortened to 287.458° in a note.
+    // As many decimals as the student wrote: 287.4576° is not shortened to 287.458° (max(3, precision) alone did).
     CheckCase{"NotesKeepTheStudentsDigits", kCosInexact, "72.5424°, 287.4577°", Verdict::Wrong, "287.4577° is not 287.4576° rounded to the digits written."},
     // 17 digits read (kMaxDigits 17 → 16 made it unreadable).
     CheckCase{"SeventeenDigits", kTwoSinOne, "30.000000000000000, 150", Verdict::Correct, ""},
     // U+2212 before an exponent's digits (dropping U'−' there made it unreadable).
     CheckCase{"MinusSignInExponent", kTwoSinOneRad, "5.236E−1, 2.618", Verdict::Correct, ""},
-    // An exponent moves the last digit: 5.25E-1 is good to 0.0005 (decimals + exponent gave 0.5 and "Correct").
+    // An exponent moves the last digit: 5.25E-1 is good to 0.0005 (decimals + exponent read it to 0.05 and said "Correct").
     CheckCase{"ExponentDigits", kTwoSinOneRad, "5.25E-1, 2.618", Verdict::Wrong, "5.25E-1 is not π/6 rounded to the digits written."},
     // π without ° is radians in a degree exercise too (dropping !term.pi read π/6 as 0.52°).
     CheckCase{"PiInDegrees", kTwoSinOne, "π/6, 5π/6", Verdict::Correct, "Correct."},
     // A period written with a minus is the same period (not negating its π units gave "written differently").
     CheckCase{"NegativePeriod", kTwoSinOne, "30° − 360°k or 150° − 360°k", Verdict::Correct, "Correct."},
-    // A closing clause on the letter, bare and in brackets (the bracket read as a factor refused it at "∈").
+    // A closing clause on the letter, bare (dropping the letter z as ℤ refused it) and in brackets (the bracket read as a
+    // factor refused it at "∈").
     CheckCase{"DomainClause", kTwoSinOne, "30° + 360°k or 150° + 360°k k ∈ Z", Verdict::Correct, "Correct."},
     CheckCase{"DomainClauseInBrackets", kTwoSinOne, "30° + 360°k or 150° + 360°k (k ∈ ℤ)", Verdict::Correct, "Correct."},
     // The largest period denominator, 24 (kMaxPeriodDenominator 24 → 23 lost the note's list).
@@ -227,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Verdicts, ::testing::Values(
     CheckCase{"ListedValuesLimit", kTwoSinOne, "30° + 30°k", Verdict::WrongPeriod, "It adds 60°, 90°, 120°, 180°, …, which"},
     // A family written twice is the same set written differently (dropping the count from sameForm said "Correct").
     CheckCase{"FamilyWrittenTwice", kTwoSinOne, "30° + 360°k or 150° + 360°k or 30° + 360°k", Verdict::Equivalent, "Correct, written differently"},
-    // Rounded wrongly, named as such (4·tolerance → 3 made it "does not solve it").
+    // Rounded wrongly, named as such (4·half → 3·half made it "does not solve it").
     CheckCase{"RoundedWrongly", kTwoSinOneRad, "0.54, 2.618", Verdict::Wrong, "0.54 is not π/6 rounded to the digits written."},
     // The key's own words: each read to the values or families it means.
     CheckCase{"KeyAnd", kThreeSinTwo, "41.8° and 138.2°", Verdict::Correct, "Correct."},
