@@ -72,6 +72,8 @@ constexpr Equation kTanTwelve{"tan", "1/2", "1/2", "12", "π/3", "5.5", "6.1", t
 constexpr Equation kTanFive{"tan", "1", "5", "1", "0", "0", "360", false};
 // 3·sin θ = 2: 41.81° and 138.19°.
 constexpr Equation kThreeSinTwo{"sin", "3", "2", "1", "0", "0", "360", false};
+// 3·sin θ = 2 in radians: 0.73 and 2.412.
+constexpr Equation kThreeSinTwoRad{"sin", "3", "2", "1", "0", "0", "2π", true};
 // sin 2θ = -√2/2: 112.5°, 157.5°, 292.5°, 337.5°, exact and half way between degrees.
 constexpr Equation kSinTwoTheta{"sin", "1", "-√2/2", "2", "0", "0", "360", false};
 // √3·tan 2θ = 1 on [0; 2π]: π/12 + kπ/2.
@@ -203,6 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Verdicts, ::testing::Values(
     // The notes at every precision are true: 3 decimals at least, never E-notation (precision 0 gave "3·sin(42°) = 2, not 2";
     // places 2 for decimals_ failed these, kNotePrecision 0 the working's row).
     CheckCase{"NotesAtPrecisionZero", kThreeSinTwo, "42° + 360°k or 138° + 360°k", Verdict::Wrong, "3·sin(42°) = 2.007, not 2.", 0},
+    CheckCase{"FamilyAtPrecisionZero", kThreeSinTwoRad, "0.73 + 2kπ", Verdict::Incomplete, "Missing θ = 2.412 + 6.283·m: sin is also 0.667 at π − 0.73 = 2.412.", 0},
     CheckCase{"WorkingAtPrecisionZero", kCosInexact, "none", Verdict::Wrong, "The solutions are θ = 72.542° + 360°·m or θ = 287.458°", 0},
     CheckCase{"NotesAtPrecisionOne", kThreeSinTwo, "41.8°, 138.3°", Verdict::Wrong, "138.3° is not 138.19° rounded to the digits written.", 1},
     CheckCase{"NotesAtPrecisionTwo", kThreeSinTwo, "41.81° + 360°k", Verdict::Incomplete, "sin is also 0.667 at 180° − 41.81° = 138.19°", 2},
