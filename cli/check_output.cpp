@@ -17,11 +17,13 @@ void AppendCheckJson(std::string& object, const AnswerCheck& c) {
   object += ",\"check\":{\"verdict\":";
   AppendJsonString(object, VerdictKey(c.verdict));
   object += ",\"notes\":[";
-  // An unreadable or a differently written answer has its reason in the
-  // verdict's sentence (where reading stopped, what the answer equals), not
-  // in a note; the verdict's key alone would lose it, so it leads the notes.
-  const bool reasonInHeadline =
-      c.verdict == Verdict::Unreadable || c.verdict == Verdict::Equivalent;
+  // An unreadable, a differently written or a rounded answer has its reason
+  // in the verdict's sentence (where reading stopped, what the answer
+  // equals, "to the nearest degree"), not in a note; the verdict's key alone
+  // would lose it, so it leads the notes.
+  const bool reasonInHeadline = c.verdict == Verdict::Unreadable ||
+                                c.verdict == Verdict::Equivalent ||
+                                (c.verdict == Verdict::Correct && c.headline != "Correct.");
   if (reasonInHeadline) AppendJsonString(object, c.headline);
   for (std::size_t i = 0; i < c.notes.size(); ++i) {
     if (i > 0 || reasonInHeadline) object.push_back(',');

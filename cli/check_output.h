@@ -13,8 +13,8 @@ namespace quelmar::cli {
 std::string CheckText(const AnswerCheck& c);
 
 // Appends "check": {"verdict": "...", "notes": [...]} to a one-line JSON
-// object; for an unreadable or a differently written answer the verdict's
-// sentence is the first note.
+// object; for an unreadable, a differently written or a rounded answer
+// ("Correct to the nearest degree.") the verdict's sentence is the first note.
 void AppendCheckJson(std::string& object, const AnswerCheck& c);
 
 }  // namespace quelmar::cli

@@ -3,13 +3,19 @@
 // Input: function byte, quotient byte, n byte, k byte, mode byte, then the
 // answer's text.
 // Properties: reading and judging never raise and stop inside the text; an
-// answer the reader cannot read is unreadable and nothing else; the true
-// families written out as a student would are always judged right, and so
-// are the solutions listed in the interval.
+// answer the reader cannot read is unreadable and nothing else; one written
+// value never stands for two solutions, so a list judged right has a value
+// for each listed solution; the true families written out as a student
+// would are always judged right, and so are the solutions listed in the
+// interval. Inputs run up to the batch's longest line (1 MiB) after the five
+// bytes that choose the request, so that deep brackets and long lists come
+// as large as a student can send them.
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "fuzzed_request.h"
 #include "input/answer_reader.h"
@@ -23,9 +29,11 @@ using namespace quelmar;
 
 namespace {
 
-constexpr std::array<const char*, 10> kQuotients = {"0.5", "-0.5", "√2/2", "-√3/2", "1",
-                                                    "-1",  "0",    "√3",   "2",     "0.3"};
-constexpr std::array<const char*, 6> kNs = {"1", "2", "3", "-1", "0.5", "-2"};
+// -0.999 with n = 4 puts solutions in close pairs, which one value must
+// not both stand for.
+constexpr std::array<const char*, 11> kQuotients = {"0.5", "-0.5", "√2/2", "-√3/2", "1",     "-1",
+                                                    "0",   "√3",   "2",    "0.3",   "-0.999"};
+constexpr std::array<const char*, 7> kNs = {"1", "2", "3", "-1", "0.5", "-2", "4"};
 constexpr std::array<const char*, 5> kKs = {"0", "30", "-45", "90", "π/6"};
 
 std::string PiUnitsText(Rational v, bool radians) {
@@ -36,10 +44,29 @@ std::string PiUnitsText(Rational v, bool radians) {
 
 bool Right(Verdict v) { return v == Verdict::Correct || v == Verdict::Equivalent; }
 
+// The five request bytes and the batch's longest line.
+constexpr std::size_t kMaxInput = 5 + 1048576;
+
 }  // namespace
 
+// libFuzzer reads its flags after this: without a -max_len of its own the
+// target runs with inputs as long as an answer can be.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  static std::vector<char*> args;
+  static std::string maxLen = "-max_len=" + std::to_string(kMaxInput);
+  for (int i = 0; i < *argc; ++i) {
+    if (std::strncmp((*argv)[i], "-max_len=", 9) == 0) return 0;
+    args.push_back((*argv)[i]);
+  }
+  args.push_back(maxLen.data());
+  args.push_back(nullptr);
+  *argc = static_cast<int>(args.size()) - 1;
+  *argv = args.data();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 5) return 0;
+  if (size < 5 || size > kMaxInput) return 0;
   const std::string function = fuzzing::FuzzedFunction(data[0]);
   const bool radians = data[4] & 1;
   const int precision = (data[4] >> 1) % 4;
@@ -57,6 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       check.headline.rfind("Unreadable", 0) == 0)
     std::abort();
   if (read.kind == Answer::Kind::Unreadable && check.verdict != Verdict::Unreadable) std::abort();
+  // One value, one solution: a list judged right has at least as many values.
+  if (read.kind == Answer::Kind::Values && check.verdict == Verdict::Correct &&
+      record.interval.status == IntervalSolutions::Status::Listed &&
+      read.values.size() < record.interval.values.size())
+    std::abort();
 
   if (record.outcome != RequestOutcome::Solved) return 0;
   const GeneralSolution g = SolveGeneral(record.state, radians);

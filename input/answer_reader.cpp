@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "input/answer_reader.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 #include "input/utf8.h"
@@ -15,7 +17,11 @@ namespace {
 // answer needs them.
 constexpr int kMaxDigits = 17;
 
-enum class Tok {
+// Brackets inside brackets read at most this deep: each level is one call
+// of the reader, and no answer a student writes comes near it.
+constexpr int kMaxDepth = 100;
+
+enum class Tok : std::uint8_t {
   Number,
   Pi,
   Degree,
@@ -37,19 +43,28 @@ enum class Tok {
   In,
   Integers,  // ℤ
   IntegerWord,
+  ClauseWord,  // "where", "for", "any", "is", ... of "where k is an integer"
+  Approx,      // ≈
+  FullStop,
   NoSolution,
+  Bad,  // what the text cannot hold from here on; the reader stops at it
   End,
 };
 
+// Small, since a long answer has one for nearly every character: where it
+// starts in code points is found from its bytes when reading stops there.
 struct Token {
-  Tok kind = Tok::End;
-  std::size_t pos = 0;             // code point index
-  std::size_t begin = 0, end = 0;  // bytes
   Rational number;                 // Number
+  std::size_t begin = 0, end = 0;  // bytes
   int decimals = -1;               // Number: digits after the point, -1 for an integer
   char32_t letter = 0;             // Letter, lower case for ASCII
+  Tok kind = Tok::End;
+  std::uint8_t word = 0;  // ClauseWord: 1 + its index in kClauseWords
 };
 
+// The tokens up to the first character the lexer cannot take, which ends
+// them as a Bad token with what was expected there: the reader names it only
+// if it gets that far, so the place it names is where reading stopped.
 struct LexResult {
   std::vector<Token> tokens;
   bool ok = true;
@@ -69,26 +84,44 @@ bool IsBlank(char32_t c) {
 }
 
 // The code points of the text with the byte offset of each, so that tokens
-// can quote the text they came from.
+// can quote the text they came from; up to the first byte that is not UTF-8.
 struct Decoded {
   std::u32string cps;
   std::vector<std::size_t> offsets;  // one more than cps: the end
+  bool valid = true;                 // false: the text goes on past cps with a bad byte
 };
 
-std::optional<Decoded> Decode(std::string_view text) {
+Decoded Decode(std::string_view text) {
   Decoded d;
   std::size_t i = 0;
   while (i < text.size()) {
     char32_t c = 0;
     const std::size_t n = Utf8SequenceAt(text, i, &c);
-    if (n == 0) return std::nullopt;
+    if (n == 0) {
+      d.valid = false;
+      break;
+    }
     d.cps.push_back(c);
     d.offsets.push_back(i);
     i += n;
   }
-  d.offsets.push_back(text.size());
+  d.offsets.push_back(i);
   return d;
 }
+
+// The words of a closing "where k is an integer", "for any integer k", and
+// of "there is no solution".
+constexpr std::string_view kClauseWords[] = {"where", "for", "any", "all", "every",
+                                             "each",  "is",  "are", "an",  "there"};
+
+// 1 + the word's index in kClauseWords, or 0.
+std::uint8_t ClauseWord(const std::string& w) {
+  for (std::size_t i = 0; i < std::size(kClauseWords); ++i)
+    if (w == kClauseWords[i]) return static_cast<std::uint8_t>(i + 1);
+  return 0;
+}
+
+std::string_view WordOf(const Token& t) { return t.word ? kClauseWords[t.word - 1] : ""; }
 
 std::string LowerWord(const std::u32string& cps, std::size_t from, std::size_t to) {
   std::string w;
@@ -102,7 +135,6 @@ LexResult Lex(const Decoded& d) {
   auto push = [&](Tok kind, std::size_t from, std::size_t to) {
     Token t;
     t.kind = kind;
-    t.pos = from;
     t.begin = d.offsets[from];
     t.end = d.offsets[to];
     r.tokens.push_back(t);
@@ -167,7 +199,7 @@ LexResult Lex(const Decoded& d) {
       const std::size_t from = i;
       while (i < s.size() && IsAsciiLetter(s[i])) ++i;
       const std::string w = LowerWord(s, from, i);
-      if (w == "or") {
+      if (w == "or" || w == "and") {
         push(Tok::Or, from, i);
       } else if (w == "in") {
         push(Tok::In, from, i);
@@ -175,6 +207,8 @@ LexResult Lex(const Decoded& d) {
         push(Tok::IntegerWord, from, i);
       } else if (w == "none") {
         push(Tok::NoSolution, from, i);
+      } else if (const std::uint8_t clause = ClauseWord(w); clause != 0) {
+        push(Tok::ClauseWord, from, i)->word = clause;
       } else if (w == "no") {
         // "no solution", "no solutions", "no real solution(s)"
         std::size_t j = i;
@@ -257,6 +291,12 @@ LexResult Lex(const Decoded& d) {
         case '=':
           push(Tok::Equals, from, i);
           break;
+        case U'≈':
+          push(Tok::Approx, from, i);
+          break;
+        case '.':
+          push(Tok::FullStop, from, i);  // a point that starts no number
+          break;
         case ',':
           push(Tok::Comma, from, i);
           break;
@@ -288,10 +328,16 @@ LexResult Lex(const Decoded& d) {
       }
     }
   }
+  if (r.ok && !d.valid) fail(s.size(), "text in UTF-8");
+  if (!r.ok) {
+    Token bad;
+    bad.kind = Tok::Bad;
+    bad.begin = bad.end = d.offsets[r.badPos];
+    r.tokens.push_back(bad);
+  }
   Token end;
   end.kind = Tok::End;
-  end.pos = s.size();
-  end.begin = end.end = d.offsets.back();
+  end.begin = end.end = r.ok ? d.offsets.back() : d.offsets[r.badPos];
   r.tokens.push_back(end);
   return r;
 }
@@ -325,8 +371,12 @@ struct Sum {
 
 class Reader {
  public:
-  Reader(std::string_view text, std::vector<Token> tokens, bool radians)
-      : text_(text), t_(std::move(tokens)), radians_(radians) {}
+  Reader(std::string_view text, LexResult lexed, std::vector<std::size_t> offsets, bool radians)
+      : text_(text),
+        t_(std::move(lexed.tokens)),
+        offsets_(std::move(offsets)),
+        lexProblem_(std::move(lexed.problem)),
+        radians_(radians) {}
 
   Answer Read();
 
@@ -336,25 +386,30 @@ class Reader {
     return i < t_.size() ? t_[i] : t_.back();
   }
   bool Is(Tok k, std::size_t ahead = 0) const { return Peek(ahead).kind == k; }
+  // At the lexer's Bad token, what the lexer expected there is the reason.
   void Fail(const Token& at, std::string problem) {
     if (failed_) return;
     failed_ = true;
-    failPos_ = at.pos;
-    problem_ = std::move(problem);
+    failPos_ = static_cast<std::size_t>(
+        std::lower_bound(offsets_.begin(), offsets_.end(), at.begin) - offsets_.begin());
+    problem_ = at.kind == Tok::Bad ? lexProblem_ : std::move(problem);
   }
 
   bool ReadTerm(Term& term);
   bool ReadFactor(Term& term);
   bool ReadSum(Sum& sum);
-  bool AtDomainClause() const;
-  bool ReadDomainClause();
+  std::size_t DomainClauseLength() const;
+  bool AtDomainClause() const { return DomainClauseLength() > 0; }
   AnswerValue ValueOf(const Term& term) const;
   std::string Quote(std::size_t fromToken, std::size_t toToken) const;
 
   std::string_view text_;
   std::vector<Token> t_;
+  std::vector<std::size_t> offsets_;  // of each code point, and the end
+  std::string lexProblem_;
   bool radians_;
   std::size_t p_ = 0;
+  int depth_ = 0;  // brackets open around the factor being read
   bool failed_ = false;
   std::size_t failPos_ = 0;
   std::string problem_;
@@ -402,16 +457,36 @@ bool Reader::ReadFactor(Term& term) {
       ++p_;
       return true;
     case Tok::LParen: {
-      // (-1)^k
-      if (Is(Tok::Minus, 1) && Is(Tok::Number, 2) && Peek(2).number == Rational{1, 1} &&
-          Peek(2).decimals < 0 && Is(Tok::RParen, 3) && Is(Tok::Caret, 4) && Is(Tok::Letter, 5) &&
-          IsIntegerLetter(Peek(5).letter)) {
-        if (term.alternating) return Fail(t, "one (-1)^k in a term"), false;
-        term.alternating = true;
-        p_ += 6;
-        return true;
+      // (-1)^k, and (-1)^(k+1) = (-1)^(k-1) = -(-1)^k.
+      const auto isOne = [&](std::size_t ahead) {
+        return Is(Tok::Number, ahead) && Peek(ahead).number == Rational{1, 1} &&
+               Peek(ahead).decimals < 0;
+      };
+      if (Is(Tok::Minus, 1) && isOne(2) && Is(Tok::RParen, 3) && Is(Tok::Caret, 4)) {
+        std::size_t length = 0;
+        bool odd = false;
+        if (Is(Tok::Letter, 5) && IsIntegerLetter(Peek(5).letter)) {
+          length = 6;
+        } else if (Is(Tok::LParen, 5) && Is(Tok::Letter, 6) && IsIntegerLetter(Peek(6).letter) &&
+                   (Is(Tok::Plus, 7) || Is(Tok::Minus, 7)) && isOne(8) && Is(Tok::RParen, 9)) {
+          length = 10;
+          odd = true;
+        }
+        if (length > 0) {
+          if (term.alternating) return Fail(t, "one (-1)^k in a term"), false;
+          term.alternating = true;
+          if (odd) {
+            term.coef = Negated(term.coef);
+            term.withoutDecimal = Negated(term.withoutDecimal);
+          }
+          p_ += length;
+          return true;
+        }
       }
-      // A bracketed factor: "k(360)", "(2π)k".
+      // A bracketed factor: "k(360)", "(2π)k"; bounded in depth, so that a
+      // text of a million "(" is refused where the limit is reached.
+      if (depth_ >= kMaxDepth)
+        return Fail(t, "a number, π or an integer letter (brackets go at most 100 deep)"), false;
       ++p_;
       bool negative = false;
       if (Is(Tok::Minus)) {
@@ -419,7 +494,10 @@ bool Reader::ReadFactor(Term& term) {
         ++p_;
       }
       Term inner;
-      if (!ReadTerm(inner)) return false;
+      ++depth_;
+      const bool read = ReadTerm(inner);
+      --depth_;
+      if (!read) return false;
       if (!Is(Tok::RParen)) return Fail(Peek(), "\")\""), false;
       ++p_;
       if ((inner.pi && term.pi) || (inner.letter && term.letter) || inner.alternating)
@@ -464,7 +542,7 @@ bool Reader::ReadTerm(Term& term) {
       term.coef = *c;
       term.withoutDecimal = *w;
       ++p_;
-    } else if (Is(Tok::Number) || Is(Tok::Pi) || Is(Tok::LParen) ||
+    } else if (Is(Tok::Number) || Is(Tok::Pi) || (Is(Tok::LParen) && !AtDomainClause()) ||
                (Is(Tok::Letter) && IsIntegerLetter(Peek().letter) && !AtDomainClause())) {
       if (!ReadFactor(term)) return false;  // juxtaposed: "2kπ", "k(360)"
     } else {
@@ -518,6 +596,7 @@ bool Reader::ReadSum(Sum& sum) {
   sum.period.piUnits = Rational{0, 1};
   sum.flippedBase.piUnits = Rational{0, 1};
   bool first = true;
+  int terms = 0;
   for (;;) {
     bool negative = false, plusMinus = false;
     if (Is(Tok::Plus) || Is(Tok::Minus) || Is(Tok::PlusMinus)) {
@@ -528,44 +607,75 @@ bool Reader::ReadSum(Sum& sum) {
       return true;
     }
     first = false;
-    const Token& at = Peek();
+    const std::size_t at = p_;
     Term term;
     if (!ReadTerm(term)) return false;
     const AnswerValue v = ValueOf(term);
     if (term.letter) {
-      if (term.alternating) return Fail(at, "(-1)^k before the base, not the period"), false;
+      if (term.alternating) return Fail(t_[at], "(-1)^k before the base, not the period"), false;
       sum.hasPeriod = true;
       AddTo(sum.period, v, negative);  // ± before the period changes nothing
     } else {
       if (term.alternating) {
-        if (sum.alternating) return Fail(at, "one (-1)^k"), false;
+        if (sum.alternating) return Fail(t_[at], "one (-1)^k"), false;
         sum.alternating = true;
       }
       if (plusMinus) sum.plusMinus = true;
       AddTo(sum.base, v, negative);
       AddTo(sum.flippedBase, v, plusMinus ? !negative : negative);
     }
+    // One number as written, "78.69°" or "-79": a rounding to its digits.
+    const bool plain = t_[at].kind == Tok::Number &&
+                       (p_ == at + 1 || (p_ == at + 2 && t_[at + 1].kind == Tok::Degree));
+    const int decimals = ++terms == 1 && plain ? std::max(t_[at].decimals, 0) : -1;
+    sum.base.decimals = sum.flippedBase.decimals = decimals;
+    sum.base.unit = sum.flippedBase.unit = term.degree || !radians_ ? kDegree : 1.0;
   }
 }
 
-bool Reader::AtDomainClause() const {
-  // "k ∈ ℤ", "k ∈ Z", "k in Z", "k integer", "(k ∈ ℤ)"
+// The tokens of a closing clause that says the letter is an integer, 0 when
+// none starts here: "k ∈ ℤ" (or Z, I, "in integers"), "k integer", "k is an
+// integer", "for any integer k", "for all integers k", each after an optional
+// "where" or "for" and optionally in brackets: "(k ∈ ℤ)".
+std::size_t Reader::DomainClauseLength() const {
   std::size_t i = Is(Tok::LParen) ? 1 : 0;
-  if (!Is(Tok::Letter, i) || !IsIntegerLetter(Peek(i).letter)) return false;
-  if (Is(Tok::IntegerWord, i + 1)) return true;
-  return Is(Tok::In, i + 1) && (Is(Tok::Integers, i + 2) || Is(Tok::IntegerWord, i + 2) ||
-                                (Is(Tok::Letter, i + 2) && Peek(i + 2).letter == 'z'));
-}
-
-bool Reader::ReadDomainClause() {
-  const bool bracket = Is(Tok::LParen);
-  p_ += bracket ? 1 : 0;
-  p_ += Is(Tok::IntegerWord, 1) ? 2 : 3;
-  if (bracket) {
-    if (!Is(Tok::RParen)) return Fail(Peek(), "\")\""), false;
-    ++p_;
+  const bool bracket = i == 1;
+  const auto word = [&](std::size_t at, const char* w) {
+    return Is(Tok::ClauseWord, at) && WordOf(Peek(at)) == w;
+  };
+  const auto letter = [&](std::size_t at) {
+    return Is(Tok::Letter, at) && IsIntegerLetter(Peek(at).letter);
+  };
+  if (word(i, "where") || word(i, "for")) ++i;
+  if (word(i, "any") || word(i, "all") || word(i, "every") || word(i, "each")) {
+    // "for any integer k"
+    if (!Is(Tok::IntegerWord, i + 1) || !letter(i + 2)) return 0;
+    i += 3;
+  } else if (Is(Tok::IntegerWord, i) && letter(i + 1)) {
+    i += 2;  // "for integers k"
+  } else {
+    if (!letter(i)) return 0;
+    ++i;
+    if (Is(Tok::In, i)) {
+      // "k ∈ ℤ", "k ∈ Z", "k ∈ I", "k in integers"
+      const bool set =
+          Is(Tok::Integers, i + 1) || Is(Tok::IntegerWord, i + 1) ||
+          (Is(Tok::Letter, i + 1) && (Peek(i + 1).letter == 'z' || Peek(i + 1).letter == 'i'));
+      if (!set) return 0;
+      i += 2;
+    } else {
+      // "k integer", "k is an integer", "k is any integer"
+      if (word(i, "is")) ++i;
+      if (word(i, "an") || word(i, "any")) ++i;
+      if (!Is(Tok::IntegerWord, i)) return 0;
+      ++i;
+    }
   }
-  return true;
+  if (bracket) {
+    if (!Is(Tok::RParen, i)) return 0;
+    ++i;
+  }
+  return i;
 }
 
 Answer Reader::Read() {
@@ -577,7 +687,11 @@ Answer Reader::Read() {
     a.problem = problem_;
     return a;
   };
-  if (Is(Tok::NoSolution) && Is(Tok::End, 1)) {
+  // "there is no solution", "there are no real solutions"
+  if (Is(Tok::ClauseWord) && WordOf(Peek()) == "there" && Is(Tok::ClauseWord, 1) &&
+      (WordOf(Peek(1)) == "is" || WordOf(Peek(1)) == "are") && Is(Tok::NoSolution, 2))
+    p_ += 2;
+  if (Is(Tok::NoSolution) && (Is(Tok::End, 1) || (Is(Tok::FullStop, 1) && Is(Tok::End, 2)))) {
     a.kind = Answer::Kind::NoSolution;
     return a;
   }
@@ -593,13 +707,16 @@ Answer Reader::Read() {
   if (braces) ++p_;
   bool anyFamily = false, anyValue = false;
   for (;;) {
-    if (AtDomainClause()) {
-      if (!ReadDomainClause()) return unreadable();
+    if (const std::size_t clause = DomainClauseLength()) {
+      p_ += clause;
       break;
     }
     const std::size_t itemStart = p_;
-    // "θ =", "x ="
-    if (Is(Tok::Letter) && Is(Tok::Equals, 1)) p_ += 2;
+    // "θ =", "x =", "t ≈" (a rounded value is read as rounded anyway), "≈"
+    if (Is(Tok::Letter) && (Is(Tok::Equals, 1) || Is(Tok::Approx, 1)))
+      p_ += 2;
+    else if (Is(Tok::Approx))
+      ++p_;
     const std::size_t exprStart = p_;
     Sum sum;
     if (!ReadSum(sum)) return unreadable();
@@ -651,14 +768,19 @@ Answer Reader::Read() {
     if (AtDomainClause()) continue;
     break;
   }
+  if (!anyFamily && !anyValue) {
+    Fail(t_[braces ? 1 : 0], "an answer before the clause on its letter");
+    return unreadable();
+  }
   if (braces) {
     if (!Is(Tok::RBrace)) {
       Fail(Peek(), "\"}\"");
       return unreadable();
     }
     ++p_;
-    if (AtDomainClause() && !ReadDomainClause()) return unreadable();
+    p_ += DomainClauseLength();
   }
+  if (Is(Tok::FullStop)) ++p_;  // the sentence's own full stop
   if (!Is(Tok::End)) {
     Fail(Peek(), "\",\", \";\", \"or\", \"+\" or the end");
     return unreadable();
@@ -670,21 +792,9 @@ Answer Reader::Read() {
 }  // namespace
 
 Answer ReadAnswer(std::string_view text, bool radians) {
-  const auto decoded = Decode(text);
-  if (!decoded) {
-    Answer a;
-    a.stoppedAt = 1;
-    a.problem = "text in UTF-8";
-    return a;
-  }
-  LexResult lexed = Lex(*decoded);
-  if (!lexed.ok) {
-    Answer a;
-    a.stoppedAt = lexed.badPos + 1;
-    a.problem = lexed.problem;
-    return a;
-  }
-  return Reader(text, std::move(lexed.tokens), radians).Read();
+  Decoded decoded = Decode(text);
+  LexResult lexed = Lex(decoded);
+  return Reader(text, std::move(lexed), std::move(decoded.offsets), radians).Read();
 }
 
 }  // namespace quelmar

@@ -2,16 +2,17 @@
 #include "present/answer_check.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numeric>
 #include <optional>
-#include <set>
+#include <utility>
 
 #include "input/answer_reader.h"
 #include "present/exact_text.h"
 #include "present/explain.h"
-#include "present/format_result.h"
 #include "present/messages.h"
 #include "present/results_text.h"
 #include "solver/arith.h"
@@ -141,11 +142,32 @@ std::optional<Rational> PeriodRatio(const AnswerValue& p, const AnswerValue& tru
   return std::nullopt;
 }
 
-// The exact or decimal text of an angle in the display unit.
+// The equation, its argument and the working are quoted in the notes at
+// the fields' finest precision, whatever the fields show: a note is never
+// rounded into a false sentence.
+constexpr std::int32_t kNotePrecision = 3;
+
+// The most digits after a point that the answer writes in one number.
+int WrittenDecimals(std::string_view answer) {
+  int most = 0;
+  for (std::size_t i = 0; i < answer.size(); ++i) {
+    if (answer[i] != '.') continue;
+    int n = 0;
+    while (i + 1 < answer.size() && answer[i + 1] >= '0' && answer[i + 1] <= '9') ++n, ++i;
+    most = std::max(most, n);
+  }
+  return most;
+}
+
+// The exact or decimal text of an angle in the display unit. Decimals are
+// written in fixed notation with `decimals` places (at least 3, and as many
+// as the student wrote), without trailing zeros, and with more where a value
+// other than 0 would read as 0: never in the exponent form, which a student
+// does not write.
 class AngleWriter {
  public:
-  AngleWriter(bool radians, std::int32_t precision, const NumberFormat& format)
-      : radians_(radians), precision_(precision), format_(format) {}
+  AngleWriter(bool radians, int decimals, const NumberFormat& format)
+      : radians_(radians), decimals_(decimals), format_(format) {}
 
   std::string operator()(const AnswerValue& v) const {
     // Exact values as a key writes them: π/6, 22.5°, 100/3°.
@@ -154,13 +176,29 @@ class AngleWriter {
   }
   std::string Number(double v) const {
     if (!std::isfinite(v) || std::fabs(v) >= 1e15) return v != v ? "undefined" : "±∞";
-    return FormatResult(v, precision_, format_);
+    int places = decimals_;
+    // 0 < |v| < 10^-places: the places to its third significant digit.
+    // |v| < 1e15 and finite: log10 and the fixed text cannot fault.
+    if (v != 0 && std::fabs(v) < std::pow(10.0, -places))
+      places = std::min(340, 2 - static_cast<int>(std::floor(std::log10(std::fabs(v)))));
+    char buf[400];
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, std::min(places, 340));
+    std::string out(buf, res.ptr);
+    if (out.find('.') != std::string::npos) {
+      while (out.back() == '0') out.pop_back();
+      if (out.back() == '.') out.pop_back();
+    }
+    if (out == "-0") out = "0";
+    const std::size_t point = out.find('.');
+    if (point != std::string::npos) out[point] = format_.decimalSeparator;
+    return out;
   }
   std::string Unit() const { return std::string(UnitMark(radians_)); }
 
  private:
   bool radians_;
-  std::int32_t precision_;
+  int decimals_;
   const NumberFormat& format_;
 };
 
@@ -168,37 +206,49 @@ class AngleWriter {
 // "2·sin(3·50° + 30°) = 0".
 class LeftSide {
  public:
-  LeftSide(const RequestRecord& record, const AngleWriter& angle, std::int32_t precision,
-           const NumberFormat& format)
+  LeftSide(const RequestRecord& record, const AngleWriter& angle, const NumberFormat& format)
       : r_(record), angle_(angle) {
-    const std::string equation = EquationText(record.state, record.radians, precision, format);
+    const std::string equation = EquationText(record.state, record.radians, kNotePrecision, format);
     const std::size_t eq = equation.rfind(" = ");
-    left_ = equation.substr(0, eq);
+    const std::string left = equation.substr(0, eq);
     right_ = eq == std::string::npos ? "" : equation.substr(eq + 3);
+    // The left side cut at each θ once, so that a long list of wrong values
+    // costs one text each.
+    std::size_t from = 0;
+    for (std::size_t i = left.find("θ"); i != std::string::npos; i = left.find("θ", i + 2)) {
+      const auto endsWith = [&](std::string_view mark) {
+        return i >= mark.size() && left.compare(i - mark.size(), mark.size(), mark) == 0;
+      };
+      Slot slot;
+      slot.before = left.substr(from, i - from);
+      slot.factor = i > 0 && (std::isdigit(static_cast<unsigned char>(left[i - 1])) ||
+                              endsWith(")") || endsWith("π") || endsWith("√"));
+      // "sin(θ)" holds its own brackets: sin(-30°), not sin((-30°)).
+      slot.enclosed = endsWith("(") && i + 2 < left.size() && left[i + 2] == ')';
+      slots_.push_back(std::move(slot));
+      from = i + 2;
+    }
+    tail_ = left.substr(from);
   }
 
   std::string At(const AnswerValue& theta) const {
     double value = Value(theta.radians);
     // sin(180°) is 1.2E-16 in doubles: what rounding leaves of a zero is 0.
     if (std::fabs(value) < kRelativeSlack * (1 + std::fabs(r_.state.rA))) value = 0;
-    std::string written = theta.text.empty() ? angle_(theta) : theta.text;
+    const std::string written = theta.text.empty() ? angle_(theta) : theta.text;
+    const std::string bracketed = Bracketed(written);
     std::string text;
-    for (std::size_t i = 0; i < left_.size();) {
-      if (left_.compare(i, 2, "θ") == 0) {
-        const bool factor = i > 0 && (std::isdigit(static_cast<unsigned char>(left_[i - 1])) ||
-                                      left_[i - 1] == ')' || left_.compare(i - 2, 2, "π") == 0 ||
-                                      left_.compare(i - 3, 3, "√") == 0);
-        // "sin(θ)" holds its own brackets: sin(-30°), not sin((-30°)).
-        const bool enclosed =
-            i > 0 && left_[i - 1] == '(' && i + 2 < left_.size() && left_[i + 2] == ')';
-        const std::string value = enclosed ? written : Bracketed(written);
-        text += factor ? "·" + value : value;
-        i += 2;
-      } else {
-        text += left_[i++];
-      }
+    for (const Slot& slot : slots_) {
+      text += slot.before;
+      if (slot.factor) text += "·";
+      text += slot.enclosed ? written : bracketed;
     }
-    return text + " = " + angle_.Number(value) + ", not " + right_;
+    text += tail_;
+    text += " = ";
+    text += angle_.Number(value);
+    text += ", not ";
+    text += right_;
+    return text;
   }
 
  private:
@@ -225,9 +275,17 @@ class LeftSide {
   static std::string Bracketed(const std::string& t) {
     return t.find_first_of("+- ") != std::string::npos && t.front() != '(' ? "(" + t + ")" : t;
   }
+  // The text before one θ of the left side, and how the value stands there.
+  struct Slot {
+    std::string before;
+    bool factor = false;    // after a number, π, √ or ")": "3·50°"
+    bool enclosed = false;  // alone in the function's brackets
+  };
+
   const RequestRecord& r_;
   const AngleWriter& angle_;
-  std::string left_, right_;
+  std::vector<Slot> slots_;
+  std::string tail_, right_;
 };
 
 // "30° + 360°·m" for a family.
@@ -257,11 +315,10 @@ AnswerCheck Verdicted(Verdict v, std::string headline) {
 
 // The direct function's words for why a missing family belongs: "sin is
 // also 1/2 at 180° − 30° = 150°".
-std::string WhyItBelongs(const Truth& t, int family, const RequestRecord& r, std::int32_t precision,
-                         const NumberFormat& format) {
+std::string WhyItBelongs(const Truth& t, int family, const RequestRecord& r,
+                         const AngleWriter& angle, const NumberFormat& format) {
   const GeneralSolution& g = t.general;
   const FunctionRow& row = RowOf(g.function);
-  const AngleWriter angle(r.radians, precision, format);
   const bool positive = g.q > 0;
   const AnswerValue c = g.standardQ ? Exact(g.exactC) : Approximate(g.c);
   const std::string cText = angle(c);
@@ -283,7 +340,7 @@ std::string WhyItBelongs(const Truth& t, int family, const RequestRecord& r, std
       std::string(RowOf(row.direct).name) + " is " + (family > 0 ? "also " : "") + q + " at ";
   out += form.empty() ? angle(x) : form + " = " + angle(x);
   // The argument's family that gives it: "3θ + 30° = 30° + 360°·m".
-  const std::string argument = ArgumentText(r.state, r.radians, precision, format);
+  const std::string argument = ArgumentText(r.state, r.radians, kNotePrecision, format);
   if (argument != "θ") {
     const AnswerValue period =
         g.exact ? Exact(g.exactX[family].period) : Approximate(g.x[family].period);
@@ -292,15 +349,116 @@ std::string WhyItBelongs(const Truth& t, int family, const RequestRecord& r, std
   return out;
 }
 
-AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& r,
-                          std::int32_t precision, const NumberFormat& format) {
-  const AngleWriter angle(r.radians, precision, format);
-  const LeftSide left(r, angle, precision, format);
+// A listed solution made exact where a family gives it exactly.
+AnswerValue ExactListed(AnswerValue l, const Truth& t) {
+  for (const AnswerValue& b : t.bases) {
+    if (!b.piUnits || !t.period.piUnits) continue;
+    const double m = std::round((l.radians - b.radians) / t.period.radians);
+    // Only the family the value lies on is worth its exact sum; solutions
+    // come from the families' doubles, which lie far closer than a tenth
+    // of a period. (Listed values and the true families: finite.)
+    if (std::fabs(b.radians + m * t.period.radians - l.radians) > 0.1 * t.period.radians) continue;
+    const AnswerValue exact = PlusTimes(b, static_cast<std::int64_t>(m), t.period);
+    if (exact.piUnits && Same(exact, l)) return exact;
+  }
+  return l;
+}
 
+// The interval's listed solutions in radians, ascending; exact where a
+// family gives them exactly when `exact`, which only an answer with an
+// exact value needs to be compared with (the notes make the few they name
+// exact themselves).
+std::vector<AnswerValue> ListedSolutions(const RequestRecord& r, const Truth& t,
+                                         bool exact = true) {
+  const double factor = AngleFactor(r.radians);
+  std::vector<AnswerValue> listed;
+  listed.reserve(r.interval.values.size());
+  for (double v : r.interval.values) {
+    const AnswerValue l = Approximate(Mul(v, factor));
+    listed.push_back(exact ? ExactListed(l, t) : l);
+  }
+  // Ascending as listed; exact values keep the order of their doubles.
+  const auto below = [](const AnswerValue& x, const AnswerValue& y) {
+    return x.radians < y.radians;
+  };
+  if (!std::is_sorted(listed.begin(), listed.end(), below))
+    std::stable_sort(listed.begin(), listed.end(), below);
+  return listed;
+}
+
+// Which members base_i + j·P of the true families the answer's families
+// hold, in time linear in the families. A family whose period is u/v of
+// the true period P (lowest terms) has its members u·P/v apart; two of them
+// are a whole number of periods apart only when their steps differ by a
+// multiple of v, that is by u·P. So of its v members in u periods each that
+// is a true member base_i + j0·P gives the class j ≡ j0 (mod u), and the
+// family holds exactly the members of its classes. Families whose period is
+// no such ratio are compared member by member.
+class Coverage {
+ public:
+  Coverage(const Answer& a, const Truth& t) : t_(t), classes_(t.bases.size()) {
+    for (const AnswerFamily& f : a.families) {
+      const auto ratio = PeriodRatio(f.period, t.period);
+      if (!ratio) {
+        others_.push_back(&f);
+        continue;
+      }
+      for (std::int64_t s = 0; s < ratio->den; ++s) {
+        const AnswerValue m = PlusTimes(f.base, s, f.period);
+        for (std::size_t i = 0; i < t.bases.size(); ++i) {
+          if (!SameModulo(m, t.bases[i], t.period)) continue;
+          std::vector<bool>& in = classes_[i][ratio->num];
+          in.resize(static_cast<std::size_t>(ratio->num));
+          in[Residue(Turns(m, i), ratio->num)] = true;
+        }
+      }
+    }
+  }
+
+  // Whether the member m = base_i + j·P is held.
+  bool Holds(std::size_t i, std::int64_t j, const AnswerValue& m) const {
+    for (const auto& [u, in] : classes_[i])
+      if (in[Residue(j, u)]) return true;
+    for (const AnswerFamily* f : others_)
+      if (SameModulo(m, f->base, f->period)) return true;
+    return false;
+  }
+
+  // The true family i and the j with m = base_i + j·P, for a solution m.
+  std::optional<std::pair<std::size_t, std::int64_t>> Member(const AnswerValue& m) const {
+    for (std::size_t i = 0; i < t_.bases.size(); ++i)
+      if (SameModulo(m, t_.bases[i], t_.period)) return std::pair{i, Turns(m, i)};
+    return std::nullopt;
+  }
+
+ private:
+  // j with m = base_i + j·P, for m on family i: exactly where both are
+  // exact. (Solutions and periods are finite; j is below 2^53.)
+  std::int64_t Turns(const AnswerValue& m, std::size_t i) const {
+    const AnswerValue& b = t_.bases[i];
+    if (m.piUnits && b.piUnits && t_.period.piUnits && m.tolerance == 0) {
+      const auto d = Minus(*m.piUnits, *b.piUnits);
+      const auto q = d ? Over(*d, *t_.period.piUnits) : std::nullopt;
+      if (q && q->den == 1) return q->num;
+    }
+    return static_cast<std::int64_t>(std::round((m.radians - b.radians) / t_.period.radians));
+  }
+  static std::size_t Residue(std::int64_t j, std::int64_t u) {
+    return static_cast<std::size_t>(((j % u) + u) % u);
+  }
+
+  const Truth& t_;
+  std::vector<std::map<std::int64_t, std::vector<bool>>> classes_;  // per true family, by u
+  std::vector<const AnswerFamily*> others_;
+};
+
+AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& r,
+                          const AngleWriter& angle, const LeftSide& left,
+                          const NumberFormat& format) {
   std::vector<std::string> wrong, periods;
   std::vector<double> wrongValues;
-  std::int64_t turns = 1;       // lcm of the u of every u/v
-  std::set<std::string> noted;  // families whose period has a note: "±c" is one
+  std::int64_t turns = 1;                    // lcm of the u of every u/v
+  std::map<std::string, std::size_t> noted;  // families whose period has a note: "±c" is one
   struct PeriodNote {
     std::string text;
     AnswerValue period;
@@ -341,14 +499,14 @@ AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& 
     if (!ratio || !added.empty()) {
       anyAdds = anyAdds || !added.empty();
       // The two families of "±c + P·k" share one note and what both add.
-      if (noted.insert(f.text).second) periodNotes.push_back({f.text, f.period, {}});
-      for (PeriodNote& n : periodNotes)
-        if (n.text == f.text)
-          for (const AnswerValue& v : added) {
-            bool known = false;
-            for (const AnswerValue& w : n.added) known = known || SameModulo(v, w, t.period);
-            if (!known) n.added.push_back(v);
-          }
+      const auto [at, isNew] = noted.emplace(f.text, periodNotes.size());
+      if (isNew) periodNotes.push_back({f.text, f.period, {}});
+      PeriodNote& n = periodNotes[at->second];
+      for (const AnswerValue& v : added) {
+        bool known = false;
+        for (const AnswerValue& w : n.added) known = known || SameModulo(v, w, t.period);
+        if (!known) n.added.push_back(v);
+      }
     }
   }
   for (PeriodNote& n : periodNotes) {
@@ -362,21 +520,21 @@ AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& 
     periods.push_back(note);
   }
   // The true members that the answer leaves out.
+  const Coverage coverage(a, t);
   std::vector<std::string> missing;
   std::vector<AnswerValue> missedByPeriod;
+  std::vector<AnswerValue> missedFamilies;  // the bases of true families the answer has none of
   for (std::size_t i = 0; i < t.bases.size(); ++i) {
     std::vector<AnswerValue> missed;
     for (std::int64_t j = 0; j < turns; ++j) {
       const AnswerValue m = PlusTimes(t.bases[i], j, t.period);
-      bool covered = false;
-      for (const AnswerFamily& f : a.families)
-        if (SameModulo(m, f.base, f.period)) covered = true;
-      if (!covered) missed.push_back(m);
+      if (!coverage.Holds(i, j, m)) missed.push_back(m);
     }
     if (missed.empty()) continue;
     if (static_cast<std::int64_t>(missed.size()) == turns) {
+      missedFamilies.push_back(t.bases[i]);
       missing.push_back("Missing " + FamilyText(angle, t.bases[i], t.period) + ": " +
-                        WhyItBelongs(t, static_cast<int>(i), r, precision, format) + ".");
+                        WhyItBelongs(t, static_cast<int>(i), r, angle, format) + ".");
     } else {
       missedByPeriod.insert(missedByPeriod.end(), missed.begin(), missed.end());
     }
@@ -384,16 +542,33 @@ AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& 
   if (!missedByPeriod.empty() && periods.empty()) {
     for (const AnswerFamily& f : a.families)
       if (const auto ratio = PeriodRatio(f.period, t.period);
-          ratio && *ratio != Rational{1, 1} && noted.insert(f.text).second)
+          ratio && *ratio != Rational{1, 1} && noted.emplace(f.text, 0).second)
         periods.push_back("The period of " + f.text + " is " + angle(f.period) +
                           "; the right one is " + angle(t.period) + ".");
   }
   if (!missedByPeriod.empty() && !periods.empty()) {
     // What the answer as a whole misses, in order: a value one family
-    // misses another may not.
-    std::sort(missedByPeriod.begin(), missedByPeriod.end(),
-              [](const AnswerValue& x, const AnswerValue& y) { return x.radians < y.radians; });
-    periods.push_back("So it misses " + JoinValues(angle, missedByPeriod) + ".");
+    // misses another may not. In the interval every such value is named;
+    // without one listed there, the members of one turn of the periods.
+    std::vector<AnswerValue> inInterval;
+    if (r.interval.status == IntervalSolutions::Status::Listed) {
+      for (const AnswerValue& l : ListedSolutions(r, t)) {
+        const auto member = coverage.Member(l);
+        bool covered = !member || coverage.Holds(member->first, member->second, l);
+        for (const AnswerValue& b : missedFamilies) covered = covered || SameModulo(l, b, t.period);
+        if (!covered) inInterval.push_back(l);
+      }
+    }
+    if (!inInterval.empty()) {
+      std::string list;
+      for (std::size_t i = 0; i < inInterval.size(); ++i)
+        list += (i > 0 ? ", " : "") + angle(inInterval[i]);
+      periods.push_back("So in " + BoundsText(r) + " it misses " + list + ".");
+    } else {
+      std::sort(missedByPeriod.begin(), missedByPeriod.end(),
+                [](const AnswerValue& x, const AnswerValue& y) { return x.radians < y.radians; });
+      periods.push_back("So it misses " + JoinValues(angle, missedByPeriod) + ".");
+    }
   }
 
   AnswerCheck c;
@@ -411,7 +586,7 @@ AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& 
   } else if (sameForm) {
     c = Verdicted(Verdict::Correct, "Correct.");
   } else {
-    const Explanation e = Explain(r.state, r.radians, precision, format);
+    const Explanation e = Explain(r.state, r.radians, kNotePrecision, format);
     const std::string& trueLine = e.exactLine.empty() ? e.generalLine : e.exactLine;
     c = Verdicted(Verdict::Equivalent,
                   "Correct, written differently: the same solutions as " + trueLine + ".");
@@ -420,95 +595,247 @@ AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& 
   return c;
 }
 
+// A solution given exactly that is whole in the unit u (radians in one unit:
+// 1° or 1): 30°, or 0 in radians. A whole number stands only for itself there.
+bool WholeIn(const AnswerValue& l, double unit) {
+  if (!l.piUnits || l.tolerance != 0) return false;
+  if (unit == 1.0) return l.piUnits->num == 0;  // constants compared: no fault
+  const auto degrees = Times(*l.piUnits, Rational{180, 1});
+  return degrees && degrees->den == 1;
+}
+
+// Half a unit of the last digit of one number as written, in radians: how
+// far the solution it rounds may lie; 0 for any other text.
+double HalfUnit(const AnswerValue& v) {
+  if (v.decimals < 0) return 0;
+  return v.decimals == 0 ? 0.5 * v.unit : v.tolerance;  // constants and a tolerance: finite
+}
+
+// Whether the written value v stands for the solution l: the same value
+// (exactly, or within the tolerance of a decimal), or, for a whole number,
+// l rounded to the nearest unit when l is not whole itself (79° for 78.69°,
+// 113° for 112.5°; never 31° for 30°). A tie is taken either way: half up
+// as schools round, or to even as the fields write it.
+bool StandsFor(const AnswerValue& v, const AnswerValue& l) {
+  if (Same(v, l)) return true;
+  if (v.decimals != 0 || WholeIn(l, v.unit)) return false;
+  return std::fabs(v.radians - l.radians) <= HalfUnit(v) + Slack(v, l);
+}
+
+// Radians either side of v within which every solution it may stand for lies.
+double Reach(const AnswerValue& v) {
+  const double half = HalfUnit(v) + v.tolerance;
+  // Slack(v, l) for every l within half of v, with room to spare.
+  return half + 2 * kRelativeSlack * (1 + 2 * std::fabs(v.radians) + half);
+}
+
+// Which listed solution each written value stands for, one solution for
+// one value. Method: each value's reach is an interval around it, the
+// listed values are ascending; taking the values in the order of their
+// intervals' right ends, each gets the first free solution its interval
+// holds that it stands for, which makes the largest matching there is;
+// the next free solution after an index is found by path halving, so that
+// the whole is O((N + M) log N). Then a value whose nearest solution in its
+// reach is still free moves to it, so that notes name what a student meant.
+std::vector<std::size_t> MatchValues(const std::vector<AnswerValue>& values,
+                                     const std::vector<AnswerValue>& listed) {
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> match(values.size(), kNone);
+  std::vector<std::size_t> next(listed.size() + 1);  // the next free index at or after i
+  std::iota(next.begin(), next.end(), std::size_t{0});
+  const auto freeFrom = [&](std::size_t i) {
+    while (next[i] != i) {
+      next[i] = next[next[i]];
+      i = next[i];
+    }
+    return i;
+  };
+  // The listed values' radians side by side, searched from where the last
+  // search ended: an ascending answer walks the list once.
+  std::vector<double> at(listed.size());
+  for (std::size_t j = 0; j < listed.size(); ++j) at[j] = listed[j].radians;
+  std::size_t last = 0;
+  const auto firstAtOrAbove = [&](double x) {
+    std::size_t lo = 0, hi = at.size();
+    if (last < at.size() && at[last] < x) {
+      // Galloping from the last position: steps 1, 2, 4, ... then bisection.
+      lo = last + 1;
+      std::size_t step = 1;
+      while (lo + step < at.size() && at[lo + step] < x) {
+        lo += step + 1;
+        step *= 2;
+      }
+      hi = std::min(at.size(), lo + step + 1);
+    }
+    last = static_cast<std::size_t>(std::lower_bound(at.begin() + lo, at.begin() + hi, x) -
+                                    at.begin());
+    return last;
+  };
+  std::vector<std::size_t> order(values.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::vector<double> right(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i)
+    right[i] = values[i].radians + Reach(values[i]);  // finite values and reaches
+  if (!std::is_sorted(right.begin(), right.end()))
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return right[a] < right[b]; });
+  std::vector<bool> taken(listed.size(), false);
+  for (std::size_t i : order) {
+    const AnswerValue& v = values[i];
+    for (std::size_t j = freeFrom(firstAtOrAbove(v.radians - Reach(v)));
+         j < listed.size() && at[j] <= right[i]; j = freeFrom(j + 1)) {
+      if (!StandsFor(v, listed[j])) continue;
+      match[i] = j;
+      taken[j] = true;
+      next[j] = j + 1;
+      break;
+    }
+  }
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (match[i] == kNone) continue;
+    const AnswerValue& v = values[i];
+    const double here = std::fabs(v.radians - listed[match[i]].radians);
+    for (std::size_t j : {match[i] - 1, match[i] + 1}) {
+      if (j >= listed.size() || taken[j] || !StandsFor(v, listed[j])) continue;
+      if (std::fabs(v.radians - listed[j].radians) >= here) continue;
+      taken[match[i]] = false;
+      taken[j] = true;
+      match[i] = j;
+      break;
+    }
+  }
+  return match;
+}
+
+// The listed solution nearest v within radians `reach`, a free one before
+// one that another value stands for; listed.size() when none lies there.
+std::size_t Nearest(const AnswerValue& v, double reach, const std::vector<AnswerValue>& listed,
+                    const std::vector<bool>& found, bool wholeMayRound) {
+  const auto from = std::lower_bound(listed.begin(), listed.end(), v.radians - reach,
+                                     [](const AnswerValue& l, double y) { return l.radians < y; });
+  std::size_t best = listed.size();
+  double bestDistance = 0;
+  bool bestFree = false;
+  for (auto it = from; it != listed.end() && it->radians <= v.radians + reach; ++it) {
+    const std::size_t j = static_cast<std::size_t>(it - listed.begin());
+    if (!wholeMayRound && WholeIn(*it, v.unit)) continue;
+    const double d = std::fabs(it->radians - v.radians);
+    const bool isFree = !found[j];
+    if (best == listed.size() || (isFree && !bestFree) ||
+        (isFree == bestFree && d < bestDistance)) {
+      best = j;
+      bestDistance = d;
+      bestFree = isFree;
+    }
+  }
+  return best;
+}
+
+// Whether the values are the listed solutions, each standing for one and
+// every solution with a value (a value written twice allowed): the verdict
+// "Correct." of CheckValues, without the notes' texts.
+bool ListsTheSolutions(const Answer& a, const std::vector<AnswerValue>& listed) {
+  const std::vector<std::size_t> match = MatchValues(a.values, listed);
+  std::vector<bool> found(listed.size(), false);
+  for (std::size_t j : match)
+    if (j < listed.size()) found[j] = true;
+  if (std::find(found.begin(), found.end(), false) != found.end()) return false;
+  for (std::size_t i = 0; i < a.values.size(); ++i) {
+    if (match[i] < listed.size()) continue;
+    const std::size_t again = Nearest(a.values[i], Reach(a.values[i]), listed, found, true);
+    if (again >= listed.size() || !StandsFor(a.values[i], listed[again])) return false;
+  }
+  return true;
+}
+
 AnswerCheck CheckValues(const Answer& a, const Truth& t, const RequestRecord& r,
-                        std::int32_t precision, const NumberFormat& format) {
-  const AngleWriter angle(r.radians, precision, format);
-  const LeftSide left(r, angle, precision, format);
+                        const AngleWriter& angle, const LeftSide& left) {
   if (r.interval.status != IntervalSolutions::Status::Listed) {
     AnswerCheck c = Verdicted(Verdict::Unreadable, "Nothing to check against.");
     c.notes.push_back("The interval's solutions are not listed: " + r.intervalText + ".");
     return c;
   }
   const double factor = AngleFactor(r.radians);
-  // The listed solutions, exact where a family gives them exactly.
-  std::vector<AnswerValue> listed;
-  for (double v : r.interval.values) {
-    AnswerValue l = Approximate(Mul(v, factor));
-    for (const AnswerValue& b : t.bases) {
-      if (!b.piUnits || !t.period.piUnits) continue;
-      const double m = std::round((l.radians - b.radians) / t.period.radians);
-      const AnswerValue exact = PlusTimes(b, static_cast<std::int64_t>(m), t.period);
-      if (exact.piUnits && Same(exact, l)) l = exact;
-    }
-    listed.push_back(l);
-  }
+  const bool exact = std::any_of(a.values.begin(), a.values.end(),
+                                 [](const AnswerValue& v) { return v.tolerance == 0; });
+  const std::vector<AnswerValue> listed = ListedSolutions(r, t, exact);
+  const auto shown = [&](std::size_t j) {
+    return angle(exact ? listed[j] : ExactListed(listed[j], t));
+  };
+  const std::vector<std::size_t> match = MatchValues(a.values, listed);
   std::vector<bool> found(listed.size(), false);
-  std::vector<std::string> wrong, outside, rounding;
-  AnswerCheck c;
-  for (const AnswerValue& v : a.values) {
-    bool matched = false;
-    for (std::size_t i = 0; i < listed.size(); ++i) {
-      if (Same(v, listed[i])) {
-        found[i] = true;
-        matched = true;
-      }
+  std::vector<std::size_t> standsFor(listed.size(), a.values.size());  // the value of each
+  for (std::size_t i = 0; i < a.values.size(); ++i)
+    if (match[i] < listed.size()) {
+      found[match[i]] = true;
+      standsFor[match[i]] = i;
     }
-    if (matched) continue;
-    const double shown = v.radians / factor;
+  std::vector<std::string> wrong, outside, rounding, repeated;
+  std::vector<double> wrongValues;
+  bool rounded = false;  // a whole number stands for a solution that is not whole
+  bool allWhole = true;
+  for (std::size_t i = 0; i < a.values.size(); ++i) {
+    const AnswerValue& v = a.values[i];
+    allWhole = allWhole && v.decimals == 0;
+    if (match[i] < listed.size()) {
+      rounded = rounded || !Same(v, listed[match[i]]);
+      continue;
+    }
+    // Written again: a solution another value already stands for.
+    const std::size_t again = Nearest(v, Reach(v), listed, found, true);
+    if (again < listed.size() && found[again] && StandsFor(v, listed[again])) {
+      const std::string& other = a.values[standsFor[again]].text;
+      repeated.push_back(other == v.text ? v.text + " is written twice."
+                                         : v.text + " and " + other + " stand for one solution, " +
+                                               shown(again) + ".");
+      continue;
+    }
     if (IsSolution(t, v)) {
       outside.push_back(v.text + " solves the equation but lies outside " + BoundsText(r) + ".");
       continue;
     }
-    c.wrongValues.push_back(shown);
-    bool near = false;
-    if (v.tolerance > 0) {
-      for (const AnswerValue& l : listed) {
-        if (std::fabs(v.radians - l.radians) <= 4 * v.tolerance + Slack(v, l)) {
-          rounding.push_back(v.text + " is not " + angle(l) + " rounded to the digits written.");
-          near = true;
-          break;
-        }
-      }
+    wrongValues.push_back(v.radians / factor);
+    // One number near a solution, or a decimal, is that solution rounded
+    // wrongly: the nearest one it may stand for is named.
+    const double half = HalfUnit(v) > 0 ? HalfUnit(v) : v.tolerance;
+    const std::size_t near =
+        half > 0 ? Nearest(v, 4 * half + kRelativeSlack * (1 + 2 * std::fabs(v.radians)), listed,
+                           found, v.decimals != 0)
+                 : listed.size();
+    if (near < listed.size()) {
+      rounding.push_back(v.text + " is not " + shown(near) + " rounded to the digits written.");
+      continue;
     }
-    // A whole number is read as exact; one within half a unit of a
-    // solution is that solution rounded without its decimals.
-    if (!near && v.tolerance == 0) {
-      const double half = 0.5 * factor;
-      for (const AnswerValue& l : listed) {
-        if (std::fabs(v.radians - l.radians) < half) {
-          rounding.push_back(v.text + " is not a solution: " + angle(l) +
-                             " is; write the decimals it rounds to.");
-          near = true;
-          break;
-        }
-      }
-    }
-    if (!near) wrong.push_back(v.text + " does not solve it: " + left.At(v) + ".");
+    wrong.push_back(v.text + " does not solve it: " + left.At(v) + ".");
   }
-  std::vector<AnswerValue> missed;
-  for (std::size_t i = 0; i < listed.size(); ++i)
-    if (!found[i]) missed.push_back(listed[i]);
   std::string missingNote;
-  if (!missed.empty()) {
-    missingNote = "Missing in " + BoundsText(r) + ": ";
-    for (std::size_t i = 0; i < missed.size(); ++i)
-      missingNote += (i ? ", " : "") + angle(missed[i]);
-    missingNote += ".";
+  bool anyMissed = false;
+  for (std::size_t j = 0; j < listed.size(); ++j) {
+    if (found[j]) continue;
+    missingNote += (anyMissed ? ", " : "Missing in " + BoundsText(r) + ": ") + shown(j);
+    anyMissed = true;
   }
+  if (anyMissed) missingNote += ".";
   if (!wrong.empty() || !outside.empty() || !rounding.empty()) {
     AnswerCheck w = Verdicted(Verdict::Wrong, "Not all of these are solutions in the interval.");
-    for (auto* group : {&wrong, &outside, &rounding})
+    for (auto* group : {&wrong, &outside, &rounding, &repeated})
       w.notes.insert(w.notes.end(), group->begin(), group->end());
-    if (!missingNote.empty()) w.notes.push_back(missingNote);
-    w.wrongValues = c.wrongValues;
+    if (anyMissed) w.notes.push_back(missingNote);
+    w.wrongValues = std::move(wrongValues);
     return w;
   }
-  if (!missed.empty()) {
+  if (anyMissed) {
     AnswerCheck w = Verdicted(Verdict::Incomplete, "Incomplete.");
     w.notes.push_back(missingNote);
+    w.notes.insert(w.notes.end(), repeated.begin(), repeated.end());
     return w;
   }
-  return Verdicted(Verdict::Correct, "Correct.");
+  AnswerCheck c = Verdicted(
+      Verdict::Correct, rounded && allWhole ? (r.radians ? "Correct to the nearest whole number."
+                                                         : "Correct to the nearest degree.")
+                                            : "Correct.");
+  c.notes = std::move(repeated);
+  return c;
 }
 
 }  // namespace
@@ -547,9 +874,10 @@ AnswerCheck Judge(const RequestRecord& record, std::string_view answer, std::int
                                               " was expected.");
   }
   const Truth t = TruthOf(record);
-  const AngleWriter angle(record.radians, precision, format);
+  const AngleWriter angle(record.radians, std::max({3, precision, WrittenDecimals(answer)}),
+                          format);
   if (!t.solvable) {
-    const Explanation e = Explain(record.state, record.radians, precision, format);
+    const Explanation e = Explain(record.state, record.radians, kNotePrecision, format);
     if (a.kind == Answer::Kind::NoSolution) {
       AnswerCheck c = Verdicted(Verdict::Correct, "Correct.");
       if (!e.reason.empty()) c.notes.push_back(e.reason);
@@ -570,15 +898,35 @@ AnswerCheck Judge(const RequestRecord& record, std::string_view answer, std::int
       return c;
     }
     AnswerCheck c = Verdicted(Verdict::Wrong, "There are solutions.");
-    const Explanation e = Explain(record.state, record.radians, precision, format);
+    const Explanation e = Explain(record.state, record.radians, kNotePrecision, format);
     c.notes.push_back("The solutions are " + (e.exactLine.empty() ? e.generalLine : e.exactLine) +
                       ".");
     if (!record.interval.values.empty())
       c.notes.push_back("In " + BoundsText(record) + ": " + record.intervalText + ".");
     return c;
   }
-  if (a.kind == Answer::Kind::Families) return CheckFamilies(a, t, record, precision, format);
-  return CheckValues(a, t, record, precision, format);
+  const LeftSide left(record, angle, format);
+  AnswerCheck c = a.kind == Answer::Kind::Families
+                      ? CheckFamilies(a, t, record, angle, left, format)
+                      : CheckValues(a, t, record, angle, left);
+  const bool right = c.verdict == Verdict::Correct || c.verdict == Verdict::Equivalent;
+  const bool degreeMark =
+      answer.find("°") != std::string_view::npos || answer.find("º") != std::string_view::npos;
+  const bool plainNumbers = std::all_of(a.values.begin(), a.values.end(),
+                                        [](const AnswerValue& v) { return v.decimals >= 0; });
+  if (right && record.radians && degreeMark) {
+    // Judged in the unit written, and told which unit the exercise wants.
+    c.notes.push_back("Correct, but the exercise asks for radians.");
+  } else if (!right && a.kind == Answer::Kind::Values && plainNumbers && !degreeMark) {
+    // Plain numbers that are the solutions in the other unit.
+    const Answer other = ReadAnswer(answer, !record.radians);
+    if (other.kind == Answer::Kind::Values &&
+        record.interval.status == IntervalSolutions::Status::Listed &&
+        ListsTheSolutions(other, ListedSolutions(record, t)))
+      c.notes.push_back(record.radians ? "These look like degrees: the exercise asks for radians."
+                                       : "These look like radians: the exercise asks for degrees.");
+  }
+  return c;
 }
 
 }  // namespace

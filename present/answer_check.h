@@ -9,7 +9,14 @@
 // true set when its v members in one true period are, and the true set is
 // covered when each true family's members over lcm(u) true periods are.
 // Values exact on both sides (rational multiples of π, rational degrees) are
-// compared exactly; a decimal matches within half a unit of its last digit.
+// compared exactly; a decimal matches within half a unit of its last digit,
+// and a whole number a solution that is not whole itself rounded to the
+// nearest unit (79° for 78.69°). A list is matched one to one: each value
+// stands for one listed solution (the largest such matching), so that one
+// value never answers for two close solutions. Notes write values exactly,
+// or in fixed notation to at least three decimals and never fewer than the
+// answer writes, whatever the fields' precision: a note is never rounded
+// into a false sentence.
 #pragma once
 
 #include <cstdint>

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include <random>
 
 #include "input/answer_reader.h"
 #include "present/answer_check.h"
 #include "present/text_request.h"
+#include "solver/function_table.h"
 #include "solver/general_solution.h"
 
 namespace quelmar {
@@ -55,13 +57,35 @@ constexpr Equation kCotanOne{"cotan", "1", "1", "1", "0", "0", "360", false};
 // 1E300·tan θ = 1E300: θ = 45° + 180°·m, and a left side beyond the doubles
 // near the poles.
 constexpr Equation kTanHuge{"tan", "1e300", "1e300", "1", "0", "0", "360", false};
+// 2·sin θ = 1 in degrees and in radians: 30° and 150°, π/6 and 5π/6.
+constexpr Equation kTwoSinOne{"sin", "2", "1", "1", "0", "0", "360", false};
+constexpr Equation kTwoSinOneRad{"sin", "2", "1", "1", "0", "0", "2pi", true};
+// -sin(4θ) = -0.999 on [-π; π]: eight solutions in four close pairs
+// (-2.757 and -2.741 ..., 0.382 and 0.398).
+constexpr Equation kCloseSines{"sin", "-1", "-0.999", "4", "0", "-π", "π", true};
+// cos(4θ + π/4) = -0.999 on [0; 2π]: eight solutions, pairs that one
+// decimal cannot tell apart.
+constexpr Equation kCloseCosines{"cos", "1", "-0.999", "4", "π/4", "0", "2π", true};
+// tan(12θ + π/3)/2 = 1/2 on [5.5; 6.1]: 263π/144 = 5.738 and 275π/144 = 5.9996.
+constexpr Equation kTanTwelve{"tan", "1/2", "1/2", "12", "π/3", "5.5", "6.1", true};
+// tan θ = 5: 78.69° and 258.69°, no whole degrees.
+constexpr Equation kTanFive{"tan", "1", "5", "1", "0", "0", "360", false};
+// 3·sin θ = 2: 41.81° and 138.19°.
+constexpr Equation kThreeSinTwo{"sin", "3", "2", "1", "0", "0", "360", false};
+// 3·sin θ = 2 in radians: 0.73 and 2.412.
+constexpr Equation kThreeSinTwoRad{"sin", "3", "2", "1", "0", "0", "2π", true};
+// sin 2θ = -√2/2: 112.5°, 157.5°, 292.5°, 337.5°, exact and half way between degrees.
+constexpr Equation kSinTwoTheta{"sin", "1", "-√2/2", "2", "0", "0", "360", false};
+// √3·tan 2θ = 1 on [0; 2π]: π/12 + kπ/2.
+constexpr Equation kRootThreeTan{"tan", "√3", "1", "2", "0", "0", "2π", true};
 
 struct CheckCase {
   const char* name;
   Equation equation;
   const char* answer;
   Verdict verdict;
-  const char* note;  // a text one of the notes holds, or ""
+  const char* note;   // a text the verdict's sentence or one of the notes holds, or ""
+  int precision = 3;  // of the fields, which the notes never round to
 };
 
 void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
@@ -72,7 +96,7 @@ TEST_P(Verdicts, VerdictAndNote) {
   const CheckCase& c = GetParam();
   const Equation& q = c.equation;
   const RequestRecord r = Request(q.function, {q.a, q.b, q.n, q.k, q.t1, q.t2}, q.radians);
-  const AnswerCheck check = CheckAnswer(r, c.answer, 3, NumberFormat{});
+  const AnswerCheck check = CheckAnswer(r, c.answer, c.precision, NumberFormat{});
   std::string all = check.headline;
   for (const std::string& n : check.notes) all += "\n" + n;
   EXPECT_EQ(VerdictKey(check.verdict), VerdictKey(c.verdict)) << all;
@@ -121,14 +145,18 @@ INSTANTIATE_TEST_SUITE_P(Table, Verdicts, ::testing::Values(
     CheckCase{"SinZeroOneFamily", kSinZero, "180°k", Verdict::Correct, ""},
     CheckCase{"SinZeroDoublePeriod", kSinZero, "360°k", Verdict::WrongPeriod, "180°"},
     CheckCase{"SinHalfAlternating", kSinHalfRad, "(-1)^k·π/6 + kπ", Verdict::Correct, ""},
-    CheckCase{"SinHalfDegreesInRadians", kSinHalfRad, "30° + 360°k or 150° + 360°k", Verdict::Correct, ""},
+    CheckCase{"SinHalfDegreesInRadians", kSinHalfRad, "30° + 360°k or 150° + 360°k", Verdict::Correct, "Correct, but the exercise asks for radians."},
+    // An answer in the other unit is judged as written and noted; plain numbers in the other unit get the hint.
+    CheckCase{"DegreeValuesInRadians", kTwoSinOneRad, "30°, 150°", Verdict::Correct, "Correct, but the exercise asks for radians."},
+    CheckCase{"LooksLikeRadians", kThreeSinTwo, "0.73, 2.41", Verdict::Wrong, "These look like radians: the exercise asks for degrees."},
+    CheckCase{"LooksLikeDegrees", kTwoSinOneRad, "30, 150", Verdict::Wrong, "These look like degrees: the exercise asks for radians."},
     CheckCase{"SinHalfMissingSecond", kSinHalfRad, "π/6 + 2kπ", Verdict::Incomplete, "sin is also 1/2 at π − π/6 = 5π/6"},
     // Below the axis the forms are those of a negative sine: 180° + c and 360° − c.
     CheckCase{"SinMinusHalfMissingFirst", kSinMinusHalf, "330° + 360°k", Verdict::Incomplete, "sin is -1/2 at 180° + 30° = 210°"},
     CheckCase{"SinMinusHalfMissingSecond", kSinMinusHalf, "210° + 360°k", Verdict::Incomplete, "sin is also -1/2 at 360° − 30° = 330°"},
     // A quotient without a standard value: decimals to the digits written.
-    // A whole number near an inexact solution is that solution rounded too far.
-    CheckCase{"CosInexactWholeDegrees", kCosInexact, "73°, 287°", Verdict::Wrong, "73° is not a solution: 72.542° is; write the decimals it rounds to."},
+    // A whole number near a solution that is not whole is that solution to the nearest degree.
+    CheckCase{"CosInexactWholeDegrees", kCosInexact, "73°, 287°", Verdict::Correct, "Correct to the nearest degree."},
     // The left side at a wrong value names the value, in the function's own brackets.
     CheckCase{"WrongValueInItsBrackets", kSinHalf, "-30°", Verdict::Wrong, "sin(-30°) = -0.5, not 0.5"},
     // At a pole the left side has no value: cotan(0°) is cos/sin with sin 0 exactly.
@@ -136,7 +164,11 @@ INSTANTIATE_TEST_SUITE_P(Table, Verdicts, ::testing::Values(
     // tan(90°) is 1.6E16 in doubles: times 1E300 it overflows, and is written as the pole it is.
     CheckCase{"WrongValueOverflows", kTanHuge, "90°", Verdict::Wrong, "1E300·tan(90°) = ±∞, not 1E300"},
     // The period notes name each family once, and what the whole answer misses in order.
-    CheckCase{"WrongPeriodMissesInOrder", kWorked, "0° + 360°k or 40° + 360°k", Verdict::WrongPeriod, "So it misses 120°, 160°, 240°, 280°."},
+    CheckCase{"WrongPeriodMissesInOrder", kWorked, "0° + 360°k or 40° + 360°k", Verdict::WrongPeriod, "So in [0°; 360°] it misses 120°, 160°, 240°, 280°."},
+    // Every value it misses in the interval, not those of one turn of the period ("So it misses 7π/12.").
+    // A family missing altogether has its own note; the period's names only what the period misses.
+    CheckCase{"WrongPeriodAndMissingFamily", kWorked, "0° + 360°k", Verdict::WrongPeriod, "So in [0°; 360°] it misses 120°, 240°."},
+    CheckCase{"WrongPeriodMissesInTheInterval", kRootThreeTan, "π/12 + kπ", Verdict::WrongPeriod, "So in [0; 2π] it misses 7π/12, 19π/12."},
     // Both families of "±" under one note, with what each adds: -2π/3 + π adds π/3.
     // The argument is the function's own, not cut from the equation at its first bracket.
     CheckCase{"ArgumentAfterABracketedFactor", kBracketedA, "20° + 120°k", Verdict::Incomplete, "at 180° − 60° = 120°, so 3θ = 120° + 360°·m."},
@@ -145,7 +177,80 @@ INSTANTIATE_TEST_SUITE_P(Table, Verdicts, ::testing::Values(
     CheckCase{"CosInexactOneSide", kCosInexact, "72.54° + 360°k", Verdict::Incomplete, "Missing"},
     // Unreadable: where reading stopped.
     CheckCase{"Unreadable", kWorked, "0° + 120°k or @", Verdict::Unreadable, "character 15"},
-    CheckCase{"UnreadableMixed", kWorked, "0° + 120°k, 40°", Verdict::Unreadable, "families only"}
+    CheckCase{"UnreadableMixed", kWorked, "0° + 120°k, 40°", Verdict::Unreadable, "families only"},
+    // Brackets nest a bounded depth: the 101st "(" is where reading stops (kMaxDepth 100 → 100000 crashes or reads on).
+    CheckCase{"DeepBrackets", kTwoSinOne, "((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((30", Verdict::Unreadable, "character 101, where a number, π or an integer letter (brackets go at most 100 deep)"},
+    // Each written value stands for one solution: 7 for 8 is a count short (a match that marks every solution in reach passed).
+    CheckCase{"SevenValuesForEight", kCloseSines, "-2.76, -2.74, -1.19, -1.17, 0.4, 1.95, 1.97", Verdict::Incomplete, "Missing in [-π; π]: 0.382.", 2},
+    CheckCase{"FiveValuesForEight", kCloseCosines, "0.6, 2.1, 2.2, 3.7, 5.3", Verdict::Incomplete, "Missing in [0; 2π]: ", 1},
+    CheckCase{"EightValuesForEight", kCloseCosines, "0.6, 0.6, 2.1, 2.2, 3.7, 3.7, 5.3, 5.3", Verdict::Correct, "Correct.", 1},
+    // A value written twice stands for one solution; the other is missing.
+    CheckCase{"WrittenTwice", kTwoSinOne, "30°, 30°", Verdict::Incomplete, "30° is written twice."},
+    // The fields' own list at 3 decimals writes 275π/144 as 6: that is it rounded.
+    CheckCase{"FieldsWholeNumber", kTanTwelve, "5.738 ; 6", Verdict::Correct, ""},
+    // A note names the solution nearest the wrong value, not the first in reach (the first-found loop named 263π/144).
+    CheckCase{"NearestSolutionNamed", kTanTwelve, "7", Verdict::Wrong, "7 is not 275π/144 rounded to the digits written."},
+    // ... and one that no other value stands for before a nearer one that another does.
+    CheckCase{"FreeSolutionNamed", kTanTwelve, "5.738 ; 5", Verdict::Wrong, "5 is not 275π/144 rounded to the digits written."},
+    // Rounded to the nearest degree, said in the verdict (HalfUnit 0.5 → 0 made it wrong).
+    CheckCase{"NearestDegree", kTanFive, "79°, 259°", Verdict::Correct, "Correct to the nearest degree."},
+    CheckCase{"NearestDegreeAtPrecisionZero", kTanFive, "79°, 259°", Verdict::Correct, "Correct to the nearest degree.", 0},
+    // Whole numbers rounded the wrong way, the solution named at 3 decimals (HalfUnit's 0.5 → 0 made them "does not solve it").
+    CheckCase{"WholeRoundedWrongly", kTanFive, "78°, 259°", Verdict::Wrong, "78° is not 78.69° rounded to the digits written."},
+    CheckCase{"WholeRoundedWronglyBelow", kThreeSinTwo, "41°, 138°", Verdict::Wrong, "41° is not 41.81° rounded to the digits written."},
+    // A whole number never stands for a whole solution it differs from (WholeIn always false made 31° stand for 30°).
+    CheckCase{"WholeSolutionIsExact", kTwoSinOne, "31°, 150°", Verdict::Wrong, "31° does not solve it: 2·sin(31°) = 1.03, not 1."},
+    // One rule for every value: each of 112.5° ... 337.5° to the nearest degree, half up (338° was "does not solve it").
+    CheckCase{"HalfUpEveryValue", kSinTwoTheta, "113°, 158°, 293°, 338°", Verdict::Correct, "Correct to the nearest degree."},
+    // The notes at every precision are true: 3 decimals at least, never E-notation (precision 0 gave "3·sin(42°) = 2, not 2";
+    // places 2 for decimals_ failed these, kNotePrecision 0 the working's row).
+    CheckCase{"NotesAtPrecisionZero", kThreeSinTwo, "42° + 360°k or 138° + 360°k", Verdict::Wrong, "3·sin(42°) = 2.007, not 2.", 0},
+    CheckCase{"FamilyAtPrecisionZero", kThreeSinTwoRad, "0.73 + 2kπ", Verdict::Incomplete, "Missing θ = 2.412 + 6.283·m: sin is also 0.667 at π − 0.73 = 2.412.", 0},
+    CheckCase{"WorkingAtPrecisionZero", kCosInexact, "none", Verdict::Wrong, "The solutions are θ = 72.542° + 360°·m or θ = 287.458°", 0},
+    CheckCase{"NotesAtPrecisionOne", kThreeSinTwo, "41.8°, 138.3°", Verdict::Wrong, "138.3° is not 138.19° rounded to the digits written.", 1},
+    CheckCase{"NotesAtPrecisionTwo", kThreeSinTwo, "41.81° + 360°k", Verdict::Incomplete, "sin is also 0.667 at 180° − 41.81° = 138.19°", 2},
+    CheckCase{"NotesAtPrecisionThree", kThreeSinTwo, "0.73, 2.41", Verdict::Wrong, "3·sin(0.73) = 0.038, not 2."},
+    // As many decimals as the student wrote: 287.4576° is not shortened to 287.458° (max(3, precision) alone did).
+    CheckCase{"NotesKeepTheStudentsDigits", kCosInexact, "72.5424°, 287.4577°", Verdict::Wrong, "287.4577° is not 287.4576° rounded to the digits written."},
+    // 17 digits read (kMaxDigits 17 → 16 made it unreadable).
+    CheckCase{"SeventeenDigits", kTwoSinOne, "30.000000000000000, 150", Verdict::Correct, ""},
+    // U+2212 before an exponent's digits (dropping U'−' there made it unreadable).
+    CheckCase{"MinusSignInExponent", kTwoSinOneRad, "5.236E−1, 2.618", Verdict::Correct, ""},
+    // An exponent moves the last digit: 5.25E-1 is good to 0.0005 (decimals + exponent read it to 0.05 and said "Correct").
+    CheckCase{"ExponentDigits", kTwoSinOneRad, "5.25E-1, 2.618", Verdict::Wrong, "5.25E-1 is not π/6 rounded to the digits written."},
+    // π without ° is radians in a degree exercise too (dropping !term.pi read π/6 as 0.52°).
+    CheckCase{"PiInDegrees", kTwoSinOne, "π/6, 5π/6", Verdict::Correct, "Correct."},
+    // A period written with a minus is the same period (not negating its π units gave "written differently").
+    CheckCase{"NegativePeriod", kTwoSinOne, "30° − 360°k or 150° − 360°k", Verdict::Correct, "Correct."},
+    // A closing clause on the letter, bare (dropping the letter z as ℤ refused it) and in brackets (the bracket read as a
+    // factor refused it at "∈").
+    CheckCase{"DomainClause", kTwoSinOne, "30° + 360°k or 150° + 360°k k ∈ Z", Verdict::Correct, "Correct."},
+    CheckCase{"DomainClauseInBrackets", kTwoSinOne, "30° + 360°k or 150° + 360°k (k ∈ ℤ)", Verdict::Correct, "Correct."},
+    // The largest period denominator, 24 (kMaxPeriodDenominator 24 → 23 lost the note's list).
+    CheckCase{"LargestPeriodDenominator", kTwoSinOne, "30° + 15°k", Verdict::WrongPeriod, "It adds 45°, 60°, 75°, 90°, …"},
+    // Four values listed, then … (kMaxListed 4 → 5 listed a fifth).
+    CheckCase{"ListedValuesLimit", kTwoSinOne, "30° + 30°k", Verdict::WrongPeriod, "It adds 60°, 90°, 120°, 180°, …, which"},
+    // A family written twice is the same set written differently (dropping the count from sameForm said "Correct").
+    CheckCase{"FamilyWrittenTwice", kTwoSinOne, "30° + 360°k or 150° + 360°k or 30° + 360°k", Verdict::Equivalent, "Correct, written differently"},
+    // Rounded wrongly, named as such (4·half → 3·half made it "does not solve it").
+    CheckCase{"RoundedWrongly", kTwoSinOneRad, "0.54, 2.618", Verdict::Wrong, "0.54 is not π/6 rounded to the digits written."},
+    // The key's own words: each read to the values or families it means.
+    CheckCase{"KeyAnd", kThreeSinTwo, "41.8° and 138.2°", Verdict::Correct, "Correct."},
+    CheckCase{"KeyApprox", kThreeSinTwo, "θ ≈ 41.81° or θ ≈ 138.19°", Verdict::Correct, "Correct."},
+    CheckCase{"KeyWhereInteger", kTwoSinOneRad, "x = π/6 + 2kπ or x = 5π/6 + 2kπ, where k is an integer", Verdict::Correct, "Correct."},
+    CheckCase{"KeyForAnyInteger", kTwoSinOneRad, "π/6 + 2kπ, 5π/6 + 2kπ for any integer k.", Verdict::Correct, "Correct."},
+    CheckCase{"KeyNInZ", kTwoSinOneRad, "π/6 + 2nπ, 5π/6 + 2nπ, where n ∈ ℤ", Verdict::Correct, "Correct."},
+    CheckCase{"KeyInI", kTwoSinOneRad, "π/6 + 2nπ, 5π/6 + 2nπ, n ∈ I", Verdict::Correct, "Correct."},
+    CheckCase{"KeyAlternatingPlusOne", kSinMinusHalf, "x = 180°k + (−1)^(k+1)·30°", Verdict::Equivalent, "written differently"},
+    CheckCase{"KeyAlternatingMinusOne", kSinMinusHalf, "x = 180°n + (−1)^(n−1)·30°", Verdict::Equivalent, "written differently"},
+    CheckCase{"KeyNoSolutionFullStop", kSinTwo, "No solution.", Verdict::Correct, ""},
+    CheckCase{"KeyThereIsNoSolution", kSinTwo, "there is no solution", Verdict::Correct, ""},
+    CheckCase{"KeyNoRealSolutions", kSinTwo, "There are no real solutions.", Verdict::Correct, ""},
+    CheckCase{"KeyClosingFullStop", kTwoSinOne, "30°, 150°.", Verdict::Correct, "Correct."},
+    // Reading stops where it stops, not at a full stop further on (the lexer's "." error came first).
+    CheckCase{"StopsWhereItStops", kTwoSinOne, "30° + , @", Verdict::Unreadable, "character 7, where a number, π or an integer letter was expected"},
+    // Where the lexer stops, its own reason (the reader's "a number, π or an integer letter" lost it).
+    CheckCase{"LexerReason", kTwoSinOne, "30°, @ 150°.", Verdict::Unreadable, "character 6, where a number, π, °, a letter, a sign or a separator was expected"}
 ));
 // clang-format on
 
@@ -212,7 +317,9 @@ INSTANTIATE_TEST_SUITE_P(Table, Reading, ::testing::Values(
     ReadCase{"ZeroPeriod", "30° + 0k", false, Answer::Kind::Unreadable, 0, 0, 0},
     ReadCase{"TwoPis", "ππ", true, Answer::Kind::Unreadable, 0, 0, 0},
     ReadCase{"DanglingPlus", "30° +", false, Answer::Kind::Unreadable, 0, 0, 0},
-    ReadCase{"LongNumber", "123456789012345678", false, Answer::Kind::Unreadable, 0, 0, 0}
+    ReadCase{"LongNumber", "123456789012345678", false, Answer::Kind::Unreadable, 0, 0, 0},
+    // A clause on the letter with nothing before it is no answer (it read as an empty list).
+    ReadCase{"ClauseAlone", "k ∈ ℤ", false, Answer::Kind::Unreadable, 0, 0, 0}
 ));
 // clang-format on
 
@@ -283,6 +390,128 @@ TEST(Verdicts, EditsOfTheTrueFamilies) {
     ++judged;
   }
   EXPECT_GT(judged, 100);
+}
+
+// The notes' values, read back, and the fields' own list as an answer, over
+// random requests at each precision of the fields.
+class NoteTruth {
+ public:
+  explicit NoteTruth(const RequestRecord& r) : r_(r) {
+    const double factor = r.radians ? 1.0 : kPi / 180;
+    for (double v : r.interval.values) listed_.push_back(v * factor);
+  }
+
+  // A text a note gives as a solution: within its digits of a listed one.
+  bool IsListed(const std::string& text) const {
+    const Answer a = ReadAnswer(text, r_.radians);
+    if (a.kind != Answer::Kind::Values || a.values.size() != 1) return false;
+    const AnswerValue& v = a.values[0];
+    for (double l : listed_)
+      if (std::fabs(v.radians - l) <= v.tolerance + 1e-9 * (1 + std::fabs(l))) return true;
+    return false;
+  }
+
+  // "X does not solve it: a·f(...) = W, not B": W is the left side at X to its digits.
+  bool LeftSideTrue(const std::string& x, const std::string& w) const {
+    if (w == "±∞" || w == "undefined") return true;
+    const Answer at = ReadAnswer(x, r_.radians);
+    const double theta = at.values.at(0).radians;  // the state's n and k act on radians
+    double f = 0;
+    if (!RowOf(r_.function).value(r_.state.rN * theta + r_.state.rK, f)) return true;
+    const double left = r_.state.rA * f;
+    const std::size_t point = w.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(w.size() - point - 1);
+    return std::fabs(std::stod(w) - left) <=
+           0.5 * std::pow(10.0, -decimals) + 1e-9 * (1 + std::fabs(left));
+  }
+
+ private:
+  const RequestRecord& r_;
+  std::vector<double> listed_;
+};
+
+// The values after "prefix" up to the closing full stop, split at ", ".
+std::vector<std::string> ListAfter(const std::string& note, const std::string& prefix) {
+  std::vector<std::string> out;
+  const std::size_t from = note.find(prefix);
+  if (from == std::string::npos) return out;
+  std::string rest = note.substr(from + prefix.size());
+  if (!rest.empty() && rest.back() == '.') rest.pop_back();
+  for (std::size_t i = 0; i <= rest.size();) {
+    const std::size_t comma = std::min(rest.find(", ", i), rest.size());
+    out.push_back(rest.substr(i, comma - i));
+    i = comma + 2;
+  }
+  return out;
+}
+
+TEST(Verdicts, FieldsTextIsRightAndNotesAreTrueAtEveryPrecision) {
+  std::mt19937 rng(20270104);
+  const char* functions[] = {"sin", "cos", "tan", "cotan", "sec", "cosec"};
+  const char* as[] = {"1", "2", "3", "-2", "0.5"};
+  const char* bs[] = {"0.3", "0.5", "-0.7", "2", "1", "√3", "-1.25", "0.999"};
+  const char* ns[] = {"1", "2", "3", "0.5", "-1", "4"};
+  const char* ks[] = {"0", "30", "-45", "17.5"};
+  int judged = 0, notesRead = 0;
+  for (int i = 0; i < 600; ++i) {
+    const bool radians = rng() % 2;
+    const int precision = static_cast<int>(rng() % 4);
+    const std::string k = radians ? std::string(ks[rng() % 4]) + "/60" : ks[rng() % 4];
+    const RequestRecord r =
+        SolveTexts(functions[rng() % 6],
+                   {as[rng() % 5], bs[rng() % 8], ns[rng() % 6], k, "0", radians ? "2π" : "360"},
+                   radians, NumberFormat{}, precision);
+    if (r.outcome != RequestOutcome::Solved ||
+        r.interval.status != IntervalSolutions::Status::Listed || r.interval.values.empty())
+      continue;
+    const std::string what =
+        std::string(RowOf(r.function).name) + " a=" + std::to_string(r.state.rA) +
+        " b=" + std::to_string(r.state.rB) + " n=" + std::to_string(r.state.rN) +
+        " k=" + std::to_string(r.state.rK) + " at precision " + std::to_string(precision);
+    // The fields' own list is right.
+    const AnswerCheck own = CheckAnswer(r, r.intervalText, precision, NumberFormat{});
+    EXPECT_EQ(own.verdict, Verdict::Correct) << what << ": " << r.intervalText;
+    // The list with its first value moved and its last dropped: every value
+    // in every note is true of the request.
+    std::string list = r.intervalText;
+    std::vector<std::string> parts;
+    for (std::size_t at = 0; at <= list.size();) {
+      const std::size_t semi = std::min(list.find(" ; ", at), list.size());
+      parts.push_back(list.substr(at, semi - at));
+      at = semi + 3;
+    }
+    const double shift = radians ? 0.37 : 21.0;
+    const double first = r.interval.values.front() + shift;
+    char moved[64];
+    std::snprintf(moved, sizeof moved, "%.*f%s", precision, first, radians ? "" : "°");
+    std::string changed = moved;
+    for (std::size_t j = 1; j + 1 < parts.size(); ++j) changed += ", " + parts[j];
+    const AnswerCheck check = CheckAnswer(r, changed, precision, NumberFormat{});
+    const NoteTruth truth(r);
+    for (const std::string& note : check.notes) {
+      EXPECT_EQ(note.find("E-"), std::string::npos) << what << ": " << note;
+      for (const std::string& v : ListAfter(note, "]: ")) {
+        EXPECT_TRUE(truth.IsListed(v)) << what << ": " << note;
+        ++notesRead;
+      }
+      if (const std::size_t is = note.find(" is not "); is != std::string::npos) {
+        const std::size_t end = note.find(" rounded to the digits written.");
+        ASSERT_NE(end, std::string::npos) << note;
+        EXPECT_TRUE(truth.IsListed(note.substr(is + 8, end - is - 8))) << what << ": " << note;
+        ++notesRead;
+      }
+      if (const std::size_t does = note.find(" does not solve it: "); does != std::string::npos) {
+        const std::size_t eq = note.rfind(" = "), comma = note.rfind(", not ");
+        ASSERT_TRUE(eq != std::string::npos && comma != std::string::npos && eq < comma) << note;
+        EXPECT_TRUE(truth.LeftSideTrue(note.substr(0, does), note.substr(eq + 3, comma - eq - 3)))
+            << what << ": " << note;
+        ++notesRead;
+      }
+    }
+    ++judged;
+  }
+  EXPECT_GT(judged, 200);
+  EXPECT_GT(notesRead, 200);
 }
 
 }  // namespace

@@ -814,6 +814,11 @@ TEST(Check, OneEquationPrintsTheVerdict) {
   const Result none = RunSolver({"--check", "no solution", "sin", "1", "2", "1", "0", "0", "360"});
   EXPECT_NE(none.out.find("Check: Correct."), std::string::npos) << none.out;
   EXPECT_EQ(none.code, 1);
+  // 50,000 "(" are refused where the brackets get too deep, not by a crash.
+  const Result deep = with(std::string(50000, '('));
+  EXPECT_NE(deep.out.find("Check: Unreadable: reading stopped at character 101"), std::string::npos)
+      << deep.out.substr(0, 200);
+  EXPECT_EQ(deep.code, 0);
 }
 
 // The batch key "answer" adds "check" with the verdict's key and its notes;
@@ -827,12 +832,24 @@ TEST(Check, BatchKeyAnswer) {
   const Result r = RunSolver(
       {}, line + ", \"answer\": \"2π/3 + kπ\"}\n" + line + ", \"answer\": \"±2π/3 + 2kπ\"}\n" +
               line + ", \"answer\": 1}\n" + line + ", \"answer\": \"2π/3 + 2kπ or ?\"}\n" + line +
-              ", \"answer\": \"-4π/3 + 2kπ or 4π/3 + 2kπ\"}\n");
+              ", \"answer\": \"-4π/3 + 2kπ or 4π/3 + 2kπ\"}\n" + line + ", \"answer\": \"" +
+              std::string(100000, '(') + "\"}\n" + line + ", \"answer\": \"2, 4\"}\n");
   std::istringstream lines(r.out);
-  std::string period, right, invalid, unreadable, shifted;
+  std::string period, right, invalid, unreadable, shifted, deep, rounded;
   ASSERT_TRUE(std::getline(lines, period) && std::getline(lines, right) &&
               std::getline(lines, invalid) && std::getline(lines, unreadable) &&
-              std::getline(lines, shifted));
+              std::getline(lines, shifted) && std::getline(lines, deep) &&
+              std::getline(lines, rounded));
+  // 100,000 "(" end where the brackets get too deep; the lines after it are answered.
+  EXPECT_NE(deep.find("\"verdict\":\"unreadable\",\"notes\":[\"Unreadable: reading stopped at "
+                      "character 101"),
+            std::string::npos)
+      << deep.substr(0, 200);
+  // A rounded answer's reason leads its notes.
+  EXPECT_NE(rounded.find("\"check\":{\"verdict\":\"correct\",\"notes\":[\"Correct to the nearest "
+                         "whole number.\"]}"),
+            std::string::npos)
+      << rounded;
   EXPECT_NE(unreadable.find(",\"check\":{\"verdict\":\"unreadable\",\"notes\":[\"Unreadable: "
                             "reading stopped at character 15"),
             std::string::npos)
