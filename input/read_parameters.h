@@ -38,7 +38,9 @@ void ReadParameters(FieldSource& fields, const NumberFormat& format, std::string
                     double* asRead = nullptr);
 
 // The same into the equation state: its texts sA .. sThetaMax, values
-// rA .. rThetaMax and rKAsRead .. rThetaMaxAsRead.
+// rA .. rThetaMax and rKAsRead .. rThetaMaxAsRead, and, after a reading
+// without error, the exact values of the texts (ReadExactValue) in
+// exactA .. exactThetaMax; none otherwise.
 void ReadParameters(FieldSource& fields, const NumberFormat& format, EquationState& state,
                     std::string& error);
 

@@ -36,6 +36,7 @@
 #include "present/messages.h"
 #include "solver/arith.h"
 #include "solver/constants.h"
+#include "solver/exact_interval.h"
 #include "solver/function_table.h"
 #include "solver/general_solution.h"
 
@@ -60,12 +61,6 @@ std::string QuadrantsText(const QuadrantRule& rule, bool positive) {
   }
   return out;
 }
-
-// How the bounds, k and n are recognised as exact: fractions with a
-// denominator up to 360, within a few units in the last place (the same
-// tolerance the general solution uses for k and n).
-constexpr std::int64_t kMaxDenominator = 360;
-constexpr int kNearUlps = 4;
 
 // n as a fraction in the argument ("θ/2", "3θ/4") up to this denominator,
 // or when it was typed as one; beyond it as the decimal ("0.7θ").
@@ -132,8 +127,8 @@ class Writer {
         working_(std::max(precision, kWorkingPrecision)),
         format_(format) {
     unit_ = UnitMark(radians_);
-    exactN_ = RationalNear(s_.rN, kMaxDenominator, kNearUlps);
-    exactK_ = ExactRead(s_.rK);
+    exactN_ = quelmar::ExactN(s_);
+    exactK_ = quelmar::ExactK(s_, radians_);
     a_ = Param(s_.rA, s_.sA);
     b_ = Param(s_.rB, s_.sB);
     n_ = Param(s_.rN, s_.sN);
@@ -202,14 +197,17 @@ class Writer {
       if (auto text = Exact(*piUnits)) return std::move(*text);
     return decimal();
   }
-  // An angle read from the user (radians), exact when it lies on a fraction
-  // of pi (radians) or of a degree (degrees).
-  std::optional<Rational> ExactRead(double radiansValue) const {
-    const auto near = radians_
-                          ? RationalNear(Div(radiansValue, kPi), kMaxDenominator, kNearUlps)
-                          : RationalNear(Div(radiansValue, kDegree), kMaxDenominator, kNearUlps);
-    if (!near || radians_) return near;
-    return Over(*near, Rational{180, 1});
+  // A bound in units of pi where the request reads it as an exact rational
+  // (ExactBound) and written exactly: a fraction of a degree (degrees) or
+  // of pi (radians) with a denominator up to kMaxExactDenominator; a bound
+  // of more digits is written as a working value (10.123°).
+  std::optional<Rational> ExactRead(const std::optional<TypedExact>& typed) const {
+    const auto bound = ExactBound(typed);
+    if (!bound) return std::nullopt;
+    const Rational& shown = radians_ ? bound->pi : bound->rational;
+    const Rational& other = radians_ ? bound->rational : bound->pi;
+    if (other.num != 0 || shown.den > kMaxExactDenominator) return std::nullopt;
+    return radians_ ? std::optional<Rational>(shown) : Over(shown, Rational{180, 1});
   }
 
   // n as a fraction and k in units of pi, where they are exact.
@@ -229,9 +227,8 @@ class Writer {
     if (s_.rN == -1) return "-θ";
     if (!HoldsPiOrRoot(s_.sN)) {
       const bool typedAsFraction = s_.sN.find('/') != std::string::npos;
-      const auto n =
-          RationalNear(s_.rN, typedAsFraction ? kMaxDenominator : kArgumentDenominator, kNearUlps);
-      if (n && n->den != 1) {
+      const auto& n = exactN_;
+      if (n && n->den != 1 && (typedAsFraction || n->den <= kArgumentDenominator)) {
         const std::int64_t p = n->num < 0 ? -n->num : n->num;
         return Join(
             {n->num < 0 ? "-" : "", p != 1 ? std::to_string(p) : "", "θ/", std::to_string(n->den)});
@@ -618,7 +615,8 @@ void AddIntervalSteps(const RequestRecord& r, const GeneralSolution& g, const Wr
                       const std::vector<Written>& families, Explanation& e) {
   const EquationState& s = r.state;
   const double factor = AngleFactor(r.radians);
-  const std::optional<Rational> lower = w.ExactRead(r.thetaMin), upper = w.ExactRead(r.thetaMax);
+  const std::optional<Rational> lower = w.ExactRead(s.exactThetaMin),
+                                upper = w.ExactRead(s.exactThetaMax);
   const std::string bounds[2] = {
       w.ExactOr(lower, [&] { return w.Work(Div(r.thetaMin, factor)) + w.unit(); }),
       w.ExactOr(upper, [&] { return w.Work(Div(r.thetaMax, factor)) + w.unit(); })};

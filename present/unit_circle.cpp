@@ -55,7 +55,9 @@ class Texts {
   std::string Angle(double x) const {
     return WithUnit(Num(Div(x, AngleFactor(r_.radians))), r_.radians);
   }
-  std::string Exact(Rational piUnits) const { return ExactAngleText(piUnits, r_.radians); }
+  std::string Exact(Rational piUnits) const {
+    return ExactAngleText(piUnits, r_.radians, format_.decimalSeparator);
+  }
 
  private:
   const RequestRecord& r_;

@@ -12,18 +12,6 @@ namespace quelmar {
 
 namespace {
 
-// The bounds of an exact request are recognised as fractions with up to
-// three decimal places or a denominator up to 1000 (6.28, 359.999, 1/7) or,
-// in radians, as a rational multiple of pi with a textbook denominator
-// (2*pi/3, 11*pi/6). A larger denominator would match too many decimals
-// typed to many digits: with 10^6, one in seven random doubles near 360
-// lies within 4 units in the last place of some such fraction.
-constexpr std::int64_t kMaxBoundDenominator = 1000;
-constexpr std::int64_t kMaxPiDenominator = 360;
-// How far a bound may lie from its fraction, in units in the last place: a
-// parsed pi form went through two roundings, its quotient by pi a third.
-constexpr int kNearUlps = 4;
-
 // Solutions are numbered by m with |m| below this, so that base + period*m
 // stays within the 64-bit parts of a rational.
 constexpr double kLargestIndex = 4611686018427387904.0;  // 2^62
@@ -35,26 +23,13 @@ constexpr int kMaxIndexSteps = 64;
 const Rational kZero{0, 1};
 const Rational kHalfTurnDegrees{180, 1};
 
-// A bound from its value as read, when the state holds it (the value in
-// radians is exactly that times AngleFactor), else from its value in
-// radians; none when it is no exact value.
-std::optional<ExactAngle> ExactBound(double asRead, double inRadians, bool radians) {
-  const double factor = AngleFactor(radians);
-  // Plain comparisons of doubles: an infinite or NaN bound is no exact value.
-  const double v = asRead * factor == inRadians ? asRead : inRadians / factor;
-  if (!std::isfinite(v)) return std::nullopt;
-  if (radians)
-    if (const auto pi = RationalNear(Div(v, kPi), kMaxPiDenominator, kNearUlps))
-      return ExactAngle{kZero, *pi};
-  if (const auto r = FractionOf(v, kMaxBoundDenominator, kNearUlps)) return ExactAngle{*r, kZero};
-  return std::nullopt;
-}
-
 // A rough double of a rational, for first guesses only.
 double Approx(Rational v) { return Div(double(v.num), double(v.den)); }
 
 // The sign of theta(t) - bound, theta(t) the value t (units of pi) in the
-// display unit.
+// display unit and the bound r1 + r2*pi in it too: in radians t*pi - r1 -
+// r2*pi = (t - r2)*pi - r1; in degrees 180*t - r1 - r2*pi = -(r2*pi -
+// (180*t - r1)).
 std::optional<int> CompareToBound(Rational t, const ExactAngle& bound, bool radians) {
   if (radians) {
     const auto c = Minus(t, bound.pi);
@@ -63,13 +38,18 @@ std::optional<int> CompareToBound(Rational t, const ExactAngle& bound, bool radi
   }
   const auto degrees = Times(t, kHalfTurnDegrees);
   if (!degrees) return std::nullopt;
-  return Compare(*degrees, bound.rational);
+  if (bound.pi.num == 0) return Compare(*degrees, bound.rational);
+  const auto rest = Minus(*degrees, bound.rational);
+  const auto sign = rest ? SignOfPiMinus(bound.pi, *rest) : std::nullopt;
+  if (!sign) return std::nullopt;
+  return -*sign;
 }
 
 // A bound in units of pi, roughly.
 double ApproxPiUnits(const ExactAngle& bound, bool radians) {
-  if (!radians) return Div(Approx(bound.rational), 180);
-  return Add(Div(Approx(bound.rational), kPi), Approx(bound.pi));
+  const double turns = Add(Div(Approx(bound.rational), kPi), Approx(bound.pi));
+  if (!radians) return Div(Mul(turns, kPi), 180);
+  return turns;
 }
 
 __extension__ typedef __int128 Wide;
@@ -115,10 +95,13 @@ std::int64_t Ceil(Rational q) {
   return q.num % q.den != 0 && q.num > 0 ? f + 1 : f;
 }
 
-// A bound in units of pi where that is a rational: every bound in degrees,
-// a multiple of pi in radians.
+// A bound in units of pi where that is a rational: a rational number of
+// degrees, a rational multiple of pi in radians.
 std::optional<Rational> PiUnitsOf(const ExactAngle& bound, bool radians) {
-  if (!radians) return Over(bound.rational, kHalfTurnDegrees);
+  if (!radians) {
+    if (bound.pi.num == 0) return Over(bound.rational, kHalfTurnDegrees);
+    return std::nullopt;
+  }
   if (bound.rational.num == 0) return bound.pi;
   return std::nullopt;
 }
@@ -198,13 +181,17 @@ std::optional<double> NearestInUnit(Rational piUnits, bool radians) {
   return NearestDouble(*degrees);
 }
 
+std::optional<ExactAngle> ExactBound(const std::optional<TypedExact>& typed) {
+  // A root form is not compared here: such a bound leaves the list to the walk.
+  if (!typed || typed->root != 1) return std::nullopt;
+  if (typed->pi) return ExactAngle{kZero, typed->rational};
+  return ExactAngle{typed->rational, kZero};
+}
+
 std::optional<ExactRequest> SolveExactly(EquationState& s, bool radians) {
   // The cheap tests first: most requests that are not exact end here, and
   // the general solution is worked out only for those that may be.
-  if (!HasStandardQuotient(s) || !ExactK(s, radians)) return std::nullopt;
-  const auto lower = ExactBound(s.rThetaMinAsRead, s.rThetaMin, radians);
-  const auto upper = ExactBound(s.rThetaMaxAsRead, s.rThetaMax, radians);
-  if (!lower || !upper) return std::nullopt;
+  if (!HasStandardQuotient(s) || !ExactK(s, radians) || !ExactN(s)) return std::nullopt;
   GeneralSolution g;
   try {
     g = SolveGeneral(s, radians);
@@ -215,8 +202,9 @@ std::optional<ExactRequest> SolveExactly(EquationState& s, bool radians) {
   }
   if (!g.solvable || !g.exact) return std::nullopt;
   ExactRequest r;
-  r.lower = *lower;
-  r.upper = *upper;
+  // The bounds decide only what is listed, never whether the request is exact.
+  r.lower = ExactBound(s.exactThetaMin);
+  r.upper = ExactBound(s.exactThetaMax);
   r.count = g.count;
   for (int i = 0; i < g.count; ++i) r.families[i] = g.exactTheta[i];
   r.n = g.exactN;
@@ -241,6 +229,8 @@ std::optional<ExactIntervalList> FindExactIntervalSolutions(EquationState& s, bo
 
 bool FindExactIntervalSolutions(EquationState& s, bool radians, const ExactRequest& r,
                                 ExactIntervalList& out) {
+  // A bound of no exact form (a root form) is the walk's to compare.
+  if (!r.lower || !r.upper) return false;
   // The bounds mapped to x as the walk maps them. Where that overflows or
   // is not a number, or lies too far out, the walk says so in its own way.
   const double mappedMin = s.rThetaMin * s.rN + s.rK;  // checked just below
@@ -257,7 +247,7 @@ bool FindExactIntervalSolutions(EquationState& s, bool radians, const ExactReque
   IndexRange ranges[2];
   std::int64_t total = 0;
   for (int i = 0; i < r.count; ++i) {
-    const auto range = Members(r.families[i], r.lower, r.upper, radians);
+    const auto range = Members(r.families[i], *r.lower, *r.upper, radians);
     if (!range) return false;
     ranges[i] = *range;
     if (range->last >= range->first) {

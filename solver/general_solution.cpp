@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/general_solution.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 
 #include "solver/arith.h"
 #include "solver/constants.h"
@@ -16,27 +16,29 @@ namespace quelmar {
 
 namespace {
 
-// Exact forms are looked for only with denominators up to this: every
-// fraction of a turn that a textbook writes, and n such as 1/3 or 5/4.
-constexpr std::int64_t kMaxDenominator = 360;
-
-// How far, in units in the last place, k/pi, k in degrees and n may lie
-// from their fraction: each went through two or three roundings.
-constexpr int kNearUlps = 4;
-
-// A quotient counts as a standard value when it is at most this many
-// doubles away from it: b/a of two parsed pi/sqrt forms is.
-constexpr std::int64_t kStandardUlps = 2;
-
-bool Near(double v, double reference) {
-  // Both non-negative: their bit patterns are ordered like the values.
-  const auto a = std::bit_cast<std::int64_t>(v), b = std::bit_cast<std::int64_t>(reference);
-  return (a > b ? a - b : b - a) <= kStandardUlps;
+// a*sqrt(d) over b*sqrt(e), both roots square-free: with g = gcd(d, e),
+// sqrt(d)/sqrt(e) = sqrt(d*e)/e = g*sqrt((d/g)*(e/g))/e, and (d/g)*(e/g) is
+// square-free again. Pi cancels only against pi.
+std::optional<TypedExact> QuotientOf(const TypedExact& top, const TypedExact& bottom) {
+  if (top.pi != bottom.pi || bottom.rational.num == 0) return std::nullopt;
+  const std::int64_t g = std::gcd(top.root, bottom.root);
+  // Both roots are below 10^9 (a root form's radicand): the product fits.
+  const std::int64_t root = (top.root / g) * (bottom.root / g);
+  const auto scaled = Times(top.rational, Rational{g, 1});
+  const auto under = Times(bottom.rational, Rational{bottom.root, 1});
+  const auto r = scaled && under ? Over(*scaled, *under) : std::nullopt;
+  if (!r) return std::nullopt;
+  return TypedExact{*r, r->num == 0 ? 1 : root, false};
 }
 
-const StandardValue* FindStandard(const FunctionRow& row, double magnitude) {
-  for (const StandardValue& s : row.standards)
-    if (Near(magnitude, s.value)) return &s;
+const StandardValue* StandardOf(const FunctionRow& row, const TypedExact& q) {
+  const Rational magnitude{q.rational.num < 0 ? -q.rational.num : q.rational.num, q.rational.den};
+  for (const StandardValue& s : row.standards) {
+    if (q.rational.num == 0 ? s.surd.num == 0
+                            : s.surd.num != 0 && q.root == s.surd.root &&
+                                  magnitude == Rational{s.surd.num, s.surd.den})
+      return &s;
+  }
   return nullptr;
 }
 
@@ -80,32 +82,67 @@ bool ExactArgumentFamilies(GeneralSolution& g, const FunctionRow& row, bool posi
   return true;
 }
 
-// k in degrees as read when the state has it (k in radians is exactly that
-// value times pi/180), else from k in radians. The value as read keeps a
-// large k exact: not every whole number of degrees comes back from radians
-// as itself.
-double KInDegrees(const EquationState& state) {
-  // Both finite or not, the product is a plain comparison of doubles.
-  if (state.rKAsRead * kDegree == state.rK) return state.rKAsRead;
-  return Div(state.rK, kDegree);
-}
-
 }  // namespace
 
+std::optional<StandardQuotient> ExactQuotient(const EquationState& state) {
+  const auto f = FindFunction(state.sFunction);
+  if (!f || !state.exactA || !state.exactB) return std::nullopt;
+  const FunctionRow& row = RowOf(*f);
+  const TypedExact& top = row.reciprocal ? *state.exactA : *state.exactB;
+  const TypedExact& bottom = row.reciprocal ? *state.exactB : *state.exactA;
+  const auto q = QuotientOf(top, bottom);
+  if (!q) return std::nullopt;
+  const StandardValue* standard = StandardOf(row, *q);
+  if (!standard) return std::nullopt;
+  return StandardQuotient{standard, q->rational.num < 0};
+}
+
+void SolveBase(const EquationState& state, double& x0, double& s1, double& s2, bool& solvable) {
+  const auto f = FindFunction(state.sFunction);
+  if (!f) {
+    solvable = false;
+    return;
+  }
+  const FunctionRow& row = RowOf(*f);
+  const auto q = ExactQuotient(state);
+  if (!q) {
+    row.solve(state.rA, state.rB, x0, s1, s2, solvable);
+    return;
+  }
+  // The routine on the standard value itself: over 1, the quotient is it.
+  const double v = q->negative ? -q->standard->value : q->standard->value;
+  if (row.reciprocal)
+    row.solve(v, 1, x0, s1, s2, solvable);
+  else
+    row.solve(1, v, x0, s1, s2, solvable);
+}
+
+std::optional<Rational> ExactN(const EquationState& state) {
+  const auto& n = state.exactN;
+  if (!n || n->pi || n->root != 1 || n->rational.num == 0 || n->rational.den > kMaxExactDenominator)
+    return std::nullopt;
+  return n->rational;
+}
+
 std::optional<Rational> ExactK(const EquationState& state, bool radians) {
-  // k in units of pi, from k/pi in radians or from whole-or-fractional degrees.
-  const auto kNear = radians ? RationalNear(Div(state.rK, kPi), kMaxDenominator, kNearUlps)
-                             : FractionOf(KInDegrees(state), kMaxDenominator, kNearUlps);
-  if (!kNear) return std::nullopt;
-  return radians ? kNear : Over(*kNear, Rational{180, 1});
+  // k in units of pi: a fraction of pi in radians (0 is 0*pi), a fraction
+  // of a degree in degrees.
+  const auto& k = state.exactK;
+  if (!k || k->root != 1 || k->rational.den > kMaxExactDenominator) return std::nullopt;
+  if (radians) {
+    if (k->pi || k->rational.num == 0) return k->rational;
+    return std::nullopt;
+  }
+  if (k->pi) return std::nullopt;
+  return Over(k->rational, Rational{180, 1});
 }
 
 namespace {
 
 bool ExactFamilies(GeneralSolution& g, const EquationState& state, bool radians) {
   const auto kPiUnits = ExactK(state, radians);
-  const auto nNear = RationalNear(state.rN, kMaxDenominator, kNearUlps);
-  if (!kPiUnits || !nNear || nNear->num == 0) return false;
+  const auto nNear = ExactN(state);
+  if (!kPiUnits || !nNear) return false;
   g.exactK = *kPiUnits;
   g.exactN = *nNear;
 
@@ -126,12 +163,9 @@ bool ExactFamilies(GeneralSolution& g, const EquationState& state, bool radians)
 bool HasStandardQuotient(const EquationState& state) {
   const auto f = FindFunction(state.sFunction);
   if (!f) return false;
-  const FunctionRow& row = RowOf(*f);
-  // Plain doubles: a quotient that is infinite or not a number (a zero or
-  // infinite a or b) is no standard value, and SolveGeneral says the rest.
-  if (*f == Function::Cotan && state.rB == 0) return true;
-  const double q = row.reciprocal ? state.rA / state.rB : state.rB / state.rA;
-  return std::isfinite(q) && FindStandard(row, std::fabs(q)) != nullptr;
+  // a*cot(x) = 0 for a typed 0: x = pi/2 + pi*m, for every finite nonzero a.
+  if (*f == Function::Cotan && state.exactB && state.exactB->rational.num == 0) return true;
+  return ExactQuotient(state).has_value();
 }
 
 GeneralSolution SolveGeneral(const EquationState& state, bool radians) {
@@ -141,14 +175,18 @@ GeneralSolution SolveGeneral(const EquationState& state, bool radians) {
   g.function = *f;
   const FunctionRow& row = RowOf(*f);
   bool solvable = false;
-  row.solve(state.rA, state.rB, g.x0, g.s1, g.s2, solvable);
+  SolveBase(state, g.x0, g.s1, g.s2, solvable);
   if (!solvable) return g;
   g.solvable = true;
 
   // a * cot x = 0 holds where cot x = 0: tan x has no finite value there,
   // as for an infinite quotient, and x = pi/2 + pi*m exactly.
   g.cotanRoots = *f == Function::Cotan && Eq(state.rB, 0);
+  // A quotient that the typed a and b make exactly standard is that value
+  // (√3 over 3/√3 is 1, though the doubles' quotient is 1.0000000000000002).
+  const auto exactQ = ExactQuotient(state);
   g.q = g.cotanRoots     ? std::numeric_limits<double>::infinity()
+        : exactQ         ? (exactQ->negative ? -exactQ->standard->value : exactQ->standard->value)
         : row.reciprocal ? Div(state.rA, state.rB)
                          : Div(state.rB, state.rA);
   const double magnitude = std::fabs(g.q);
@@ -156,23 +194,26 @@ GeneralSolution SolveGeneral(const EquationState& state, bool radians) {
   const bool positive = Gt(g.q, 0);
 
   static constexpr StandardValue kCotanRoots = {0.0, {1, 0, 0}, {1, 2}};  // arctan of infinity
-  const StandardValue* standard = g.cotanRoots ? &kCotanRoots : FindStandard(row, magnitude);
+  const bool typedRoots = g.cotanRoots && HasStandardQuotient(state);
+  const StandardValue* standard = typedRoots     ? &kCotanRoots
+                                  : g.cotanRoots ? nullptr
+                                  : exactQ       ? exactQ->standard
+                                                 : nullptr;
   g.standardQ = standard != nullptr;
   if (standard) {
     g.exactQ = standard->surd;
     if (Lt(g.q, 0)) g.exactQ.num = -g.exactQ.num;
   }
-  const bool zero = standard && standard->surd.num == 0;
+  // The case: by the exact quotient where there is one, else by the double
+  // quotient being exactly 0 or 1 (whose base solutions then coincide).
+  const bool zero = standard ? standard->surd.num == 0 : Eq(magnitude, 0);
   const bool unit =
-      standard && standard->surd.num == 1 && standard->surd.root == 1 && standard->surd.den == 1;
+      standard ? standard->surd.num == 1 && standard->surd.root == 1 && standard->surd.den == 1
+               : Eq(magnitude, 1);
 
   // A function of period pi takes each value once a period: one family.
   const bool halfTurn = row.period == kPi;
-  double s1 = g.s1, s2 = g.s2;
-  if (unit && !halfTurn && !Eq(magnitude, 1)) {
-    // |q| is 1 up to rounding: one family, at the exact arc of 1.
-    BaseSolutionsFromC(row, row.inverse(1.0), positive, s1, s2);
-  }
+  const double s1 = g.s1, s2 = g.s2;
   if (halfTurn || zero) {
     g.count = 1;
     g.x[0] = {s1, kPi};
