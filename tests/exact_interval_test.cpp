@@ -95,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Table, AnswerKey, ::testing::Values(
     KeyCase{"BoundOfManyDigits", "sin", {"2", "1", "3", "30", "0", "360.0001"}, false, "0°", "0° ; 40° ; 120° ; 160° ; 240° ; 280° ; 360°"},
     // 2π typed in degrees is 6.283°, compared with the solutions by the bits of pi.
     KeyCase{"PiBoundInDegrees", "sin", {"2", "1", "3", "30", "0", "2π"}, false, "0°", "0°"},
+    // 13π° = 40.84°: the pi part of a bound in degrees counts.
+    KeyCase{"PiBoundAboveASolutionInDegrees", "sin", {"2", "1", "3", "30", "0", "13π"}, false, "0°", "0° ; 40°"},
     // 59.99999999999999 is not 60: the solution 60° lies outside.
     KeyCase{"DecimalJustBelowASolution", "cos", {"1", "1/2", "1", "0", "59.99999999999999", "59.99999999999999"}, false, "60°", "No solution"},
     KeyCase{"SeventeenDigitsBelowASolution", "sin", {"1", "1/2", "1", "0", "0", "29.999999999999996"}, false, "30°", "No solution"},
