@@ -168,9 +168,9 @@ void Solved(UnitCircle& c, const RequestRecord& r, const GeneralSolution& g, con
     c.angles.push_back(std::move(a));
   }
 
-  // A standard quotient a few ulp from its value (1 - 2^-52 read as 1) has
-  // exact angles; its reference arc is the exact one too, not arcsin of the
-  // double, which lies 2E-8 below a right angle there.
+  // A standard quotient has exact angles; its reference arc is the exact one
+  // too, not the inverse of a double, which may lie beside it (1/√2 as
+  // typed is √2/2, a unit away from the double of √2/2).
   const std::optional<double> exactReference =
       g.standardQ ? NearestInUnit(g.exactC, /*radians=*/true) : std::nullopt;
   c.reference = exactReference.value_or(g.c);
