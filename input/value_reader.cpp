@@ -185,16 +185,21 @@ int BitLength(U128 v) {
 
 // Integers and powers of ten of an exact value stay below this: a rational
 // holds 64-bit parts.
-constexpr U128 kLargestPart = 9223372036854775807u;  // 2^63 - 1
+constexpr std::uint64_t kLargestPart = 9223372036854775807u;  // 2^63 - 1
+
+// v*10 + add, false where that passes kLargestPart.
+bool AppendDigit(std::uint64_t& v, unsigned add) {
+  if (v > (kLargestPart - add) / 10) return false;
+  v = v * 10 + add;
+  return true;
+}
 
 // A run of digits as an integer; none when it is empty or does not fit.
 std::optional<std::int64_t> DigitRun(std::string_view t, std::size_t& at) {
   const std::size_t from = at;
-  U128 v = 0;
-  while (at < t.size() && IsDigit(t[at])) {
-    v = v * 10 + static_cast<unsigned>(t[at++] - '0');
-    if (v > kLargestPart) return std::nullopt;
-  }
+  std::uint64_t v = 0;
+  while (at < t.size() && IsDigit(t[at]))
+    if (!AppendDigit(v, static_cast<unsigned>(t[at++] - '0'))) return std::nullopt;
   if (at == from) return std::nullopt;
   return static_cast<std::int64_t>(v);
 }
@@ -216,7 +221,7 @@ bool AcceptWordAt(std::string_view t, std::size_t& at, std::string_view word) {
 // A decimal with an optional exponent ("12.5", ".5", "1e15", "2.5E-3") as
 // the fraction it writes, from `at`; none where it does not fit 64 bits.
 std::optional<Rational> ExactDecimal(std::string_view t, std::size_t& at, char dec, bool exponent) {
-  U128 digits = 0;
+  std::uint64_t digits = 0;
   int decimals = 0, zeros = 0;  // zeros after the point not yet counted
   bool point = false, any = false;
   for (; at < t.size(); ++at) {
@@ -233,9 +238,8 @@ std::optional<Rational> ExactDecimal(std::string_view t, std::size_t& at, char d
       continue;
     }
     for (; zeros > 0; --zeros, ++decimals)
-      if ((digits *= 10) > kLargestPart) return std::nullopt;
-    digits = digits * 10 + static_cast<unsigned>(c - '0');
-    if (digits > kLargestPart) return std::nullopt;
+      if (!AppendDigit(digits, 0)) return std::nullopt;
+    if (!AppendDigit(digits, static_cast<unsigned>(c - '0'))) return std::nullopt;
     if (point) ++decimals;
   }
   if (!any && !point) return std::nullopt;
@@ -252,13 +256,19 @@ std::optional<Rational> ExactDecimal(std::string_view t, std::size_t& at, char d
     scale += negative ? -e : e;
   }
   if (digits == 0) return Rational{0, 1};
-  // digits * 10^scale, with the power of ten on the side it belongs.
-  U128 num = digits, den = 1;
+  // digits * 10^scale in lowest terms: a power of ten below shares only its
+  // twos and fives with the digits, so no gcd is needed.
   for (; scale > 0; --scale)
-    if ((num *= 10) > kLargestPart) return std::nullopt;
-  for (; scale < 0; ++scale)
-    if ((den *= 10) > kLargestPart) return std::nullopt;
-  return MakeRational(static_cast<std::int64_t>(num), static_cast<std::int64_t>(den));
+    if (!AppendDigit(digits, 0)) return std::nullopt;
+  long long twos = -scale, fives = -scale;
+  for (; twos > 0 && digits % 2 == 0; --twos) digits /= 2;
+  for (; fives > 0 && digits % 5 == 0; --fives) digits /= 5;
+  std::uint64_t den = 1;
+  for (; twos > 0; --twos)
+    if ((den *= 2) > kLargestPart) return std::nullopt;  // den <= 2^63: no wrap
+  for (; fives > 0; --fives)
+    if (den > kLargestPart / 5 || (den *= 5) > kLargestPart) return std::nullopt;
+  return Rational{static_cast<std::int64_t>(digits), static_cast<std::int64_t>(den)};
 }
 
 // m without its square factors, and the root of what was taken out:
@@ -276,8 +286,23 @@ std::int64_t SquareFree(std::int64_t m, std::int64_t& out) {
 
 // The body of a text after its sign: a pi or root form or a plain number.
 std::optional<TypedExact> ExactBody(std::string_view t, const NumberFormat& format) {
+  // The common texts first: a decimal, with an exponent, or a fraction of
+  // two decimals ("1/2", but not "1/√2").
+  const char dec = format.decimalSeparator;
   std::size_t at = 0;
-  const std::size_t start = at;
+  if (const auto p = ExactDecimal(t, at, dec, true)) {
+    if (at == t.size()) return TypedExact{*p, 1, false};
+    if (t[at] == '/' && at + 1 < t.size() && (IsDigit(t[at + 1]) || t[at + 1] == dec)) {
+      ++at;
+      const auto q = ExactDecimal(t, at, dec, false);
+      if (!q || at != t.size() || q->num == 0) return std::nullopt;
+      const auto r = Over(*p, *q);
+      if (!r) return std::nullopt;
+      return TypedExact{*r, 1, false};
+    }
+  }
+  // A pi or root form: [i]π[/j], [i]√m[/j], i/√m[/j].
+  at = 0;
   const auto i = DigitRun(t, at);
   auto divisor = [&](Rational v) -> std::optional<Rational> {
     if (at < t.size() && t[at] == '/') {
@@ -325,19 +350,7 @@ std::optional<TypedExact> ExactBody(std::string_view t, const NumberFormat& form
       return rooted(factor, *m, true);
     }
   }
-  // A decimal with an exponent, or a fraction of two decimals.
-  at = start;
-  const char dec = format.decimalSeparator;
-  const auto p = ExactDecimal(t, at, dec, true);
-  if (!p) return std::nullopt;
-  if (at == t.size()) return TypedExact{*p, 1, false};
-  if (t[at] != '/') return std::nullopt;
-  ++at;
-  const auto q = ExactDecimal(t, at, dec, false);
-  if (!q || at != t.size() || q->num == 0) return std::nullopt;
-  const auto r = Over(*p, *q);
-  if (!r) return std::nullopt;
-  return TypedExact{*r, 1, false};
+  return std::nullopt;
 }
 
 std::string_view TrimBlanks(std::string_view t) {
@@ -352,6 +365,19 @@ std::optional<TypedExact> ReadExactValue(std::string_view text, const NumberForm
                                          double value) {
   // Plain comparison: an infinite or NaN value has no exact form.
   if (!std::isfinite(value)) return std::nullopt;
+  // The most common texts, a whole number ("1", "360", "-30"): no form to try.
+  if (!text.empty() && text.size() <= 18) {
+    std::size_t at = text[0] == '-' ? 1 : 0;
+    std::uint64_t whole = 0;
+    while (at < text.size() && IsDigit(text[at])) whole = whole * 10 + (text[at++] - '0');
+    if (at == text.size() && at > (text[0] == '-' ? 1u : 0u)) {
+      const auto n = static_cast<std::int64_t>(whole);  // at most 18 digits: fits
+      const Rational r{text[0] == '-' ? -n : n, 1};
+      // Plain comparison of finite doubles (-0 equals 0).
+      if (NearestDouble(r) != value) return std::nullopt;
+      return TypedExact{r, 1, false};
+    }
+  }
   std::string_view t = TrimBlanks(text);
   if (t.size() >= kDegreeUtf8.size() && t.substr(t.size() - kDegreeUtf8.size()) == kDegreeUtf8)
     t = TrimBlanks(t.substr(0, t.size() - kDegreeUtf8.size()));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/general_solution.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -16,30 +18,55 @@ namespace quelmar {
 
 namespace {
 
+__extension__ typedef __int128 Wide;
+
+// The standard value of the row that top/bottom is exactly, and its sign.
 // a*sqrt(d) over b*sqrt(e), both roots square-free: with g = gcd(d, e),
-// sqrt(d)/sqrt(e) = sqrt(d*e)/e = g*sqrt((d/g)*(e/g))/e, and (d/g)*(e/g) is
-// square-free again. Pi cancels only against pi.
-std::optional<TypedExact> QuotientOf(const TypedExact& top, const TypedExact& bottom) {
+// sqrt(d)/sqrt(e) = g*sqrt((d/g)*(e/g))/e, and (d/g)*(e/g) is square-free
+// again, so the quotient is (an*g*bd)/(ad*bn*e) times that root; it is the
+// standard value s*sqrt(r)/t when the roots agree and the cross products
+// do, with no gcd taken. Pi cancels only against pi.
+std::optional<StandardQuotient> StandardQuotientOf(const FunctionRow& row, const TypedExact& top,
+                                                   const TypedExact& bottom) {
   if (top.pi != bottom.pi || bottom.rational.num == 0) return std::nullopt;
   const std::int64_t g = std::gcd(top.root, bottom.root);
   // Both roots are below 10^9 (a root form's radicand): the product fits.
   const std::int64_t root = (top.root / g) * (bottom.root / g);
-  const auto scaled = Times(top.rational, Rational{g, 1});
-  const auto under = Times(bottom.rational, Rational{bottom.root, 1});
-  const auto r = scaled && under ? Over(*scaled, *under) : std::nullopt;
-  if (!r) return std::nullopt;
-  return TypedExact{*r, r->num == 0 ? 1 : root, false};
-}
-
-const StandardValue* StandardOf(const FunctionRow& row, const TypedExact& q) {
-  const Rational magnitude{q.rational.num < 0 ? -q.rational.num : q.rational.num, q.rational.den};
-  for (const StandardValue& s : row.standards) {
-    if (q.rational.num == 0 ? s.surd.num == 0
-                            : s.surd.num != 0 && q.root == s.surd.root &&
-                                  magnitude == Rational{s.surd.num, s.surd.den})
-      return &s;
+  // Each factor is below 2^63 and g, e below 2^30. The products are taken
+  // plainly where their bits add up to less than 120 (the common case: a
+  // checked 128-bit product is a library call), else checked.
+  const auto bits = [](std::int64_t v) {
+    return std::bit_width(v < 0 ? std::uint64_t(0) - std::uint64_t(v) : std::uint64_t(v));
+  };
+  const int width = std::max(bits(top.rational.num) + bits(bottom.rational.den),
+                             bits(top.rational.den) + bits(bottom.rational.num)) +
+                    std::max(bits(g), bits(bottom.root));
+  Wide num, den;
+  if (width < 120) {
+    num = Wide(top.rational.num) * g * bottom.rational.den;
+    den = Wide(top.rational.den) * bottom.rational.num * bottom.root;
+  } else if (__builtin_mul_overflow(Wide(top.rational.num) * g, Wide(bottom.rational.den), &num) ||
+             __builtin_mul_overflow(Wide(top.rational.den) * bottom.rational.num, Wide(bottom.root),
+                                    &den)) {
+    return std::nullopt;  // parts beyond 128 bits: no standard value's
   }
-  return nullptr;
+  if (den < 0) {
+    num = -num;
+    den = -den;
+  }
+  const bool negative = num < 0;
+  const Wide magnitude = negative ? -num : num;
+  for (const StandardValue& s : row.standards) {
+    if (num == 0) {
+      if (s.surd.num == 0) return StandardQuotient{&s, false};
+      continue;
+    }
+    // Both below 2^125 and the standard's parts at most 3: the products fit.
+    if (s.surd.num != 0 && root == s.surd.root && (magnitude >> 125) == 0 && (den >> 125) == 0 &&
+        magnitude * s.surd.den == den * s.surd.num)
+      return StandardQuotient{&s, negative};
+  }
+  return std::nullopt;
 }
 
 // Brings v into [0, period). What the roundings leave within a 2^-40th of
@@ -82,19 +109,20 @@ bool ExactArgumentFamilies(GeneralSolution& g, const FunctionRow& row, bool posi
   return true;
 }
 
+// ExactQuotient for the function's row.
+std::optional<StandardQuotient> QuotientOfRow(const FunctionRow& row, const EquationState& state) {
+  if (!state.exactA || !state.exactB) return std::nullopt;
+  const TypedExact& top = row.reciprocal ? *state.exactA : *state.exactB;
+  const TypedExact& bottom = row.reciprocal ? *state.exactB : *state.exactA;
+  return StandardQuotientOf(row, top, bottom);
+}
+
 }  // namespace
 
 std::optional<StandardQuotient> ExactQuotient(const EquationState& state) {
   const auto f = FindFunction(state.sFunction);
-  if (!f || !state.exactA || !state.exactB) return std::nullopt;
-  const FunctionRow& row = RowOf(*f);
-  const TypedExact& top = row.reciprocal ? *state.exactA : *state.exactB;
-  const TypedExact& bottom = row.reciprocal ? *state.exactB : *state.exactA;
-  const auto q = QuotientOf(top, bottom);
-  if (!q) return std::nullopt;
-  const StandardValue* standard = StandardOf(row, *q);
-  if (!standard) return std::nullopt;
-  return StandardQuotient{standard, q->rational.num < 0};
+  if (!f) return std::nullopt;
+  return QuotientOfRow(RowOf(*f), state);
 }
 
 void SolveBase(const EquationState& state, double& x0, double& s1, double& s2, bool& solvable) {
@@ -104,7 +132,7 @@ void SolveBase(const EquationState& state, double& x0, double& s1, double& s2, b
     return;
   }
   const FunctionRow& row = RowOf(*f);
-  const auto q = ExactQuotient(state);
+  const auto q = QuotientOfRow(row, state);
   if (!q) {
     row.solve(state.rA, state.rB, x0, s1, s2, solvable);
     return;
@@ -165,7 +193,7 @@ bool HasStandardQuotient(const EquationState& state) {
   if (!f) return false;
   // a*cot(x) = 0 for a typed 0: x = pi/2 + pi*m, for every finite nonzero a.
   if (*f == Function::Cotan && state.exactB && state.exactB->rational.num == 0) return true;
-  return ExactQuotient(state).has_value();
+  return QuotientOfRow(RowOf(*f), state).has_value();
 }
 
 GeneralSolution SolveGeneral(const EquationState& state, bool radians) {
