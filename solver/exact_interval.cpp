@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numeric>
+#include <vector>
 
 #include "solver/arith.h"
 #include "solver/constants.h"
@@ -227,51 +229,15 @@ std::optional<ExactIntervalList> FindExactIntervalSolutions(EquationState& s, bo
   return out;
 }
 
-bool FindExactIntervalSolutions(EquationState& s, bool radians, const ExactRequest& r,
-                                ExactIntervalList& out) {
-  // A bound of no exact form (a root form) is the walk's to compare.
-  if (!r.lower || !r.upper) return false;
-  // The bounds mapped to x as the walk maps them. Where that overflows or
-  // is not a number, or lies too far out, the walk says so in its own way.
-  const double mappedMin = s.rThetaMin * s.rN + s.rK;  // checked just below
-  const double mappedMax = s.rThetaMax * s.rN + s.rK;
-  if (!std::isfinite(mappedMin) || !std::isfinite(mappedMax) ||
-      !(std::fabs(mappedMin) < kFarBoundLimit) || !(std::fabs(mappedMax) < kFarBoundLimit))
-    return false;
+namespace {
 
-  out.isExact = true;
-  out.list.status = IntervalSolutions::Status::Listed;
-  out.list.values.clear();
-  out.list.arguments.clear();
-  out.exact.clear();
-  IndexRange ranges[2];
-  std::int64_t total = 0;
-  for (int i = 0; i < r.count; ++i) {
-    const auto range = Members(r.families[i], *r.lower, *r.upper, radians);
-    if (!range) return false;
-    ranges[i] = *range;
-    if (range->last >= range->first) {
-      // Both indices are below 2^62: the difference fits.
-      const std::int64_t size = range->last - range->first + 1;
-      total += size;
-      if (total > std::int64_t(kMaxListedSolutions)) total = kMaxListedSolutions + 1;
-    }
-  }
-  if (total > std::int64_t(kMaxListedSolutions)) {
-    s.rThetaMin = mappedMin;
-    s.rThetaMax = mappedMax;
-    out.list.status = IntervalSolutions::Status::TooMany;
-    return true;
-  }
-
-  // The members of the families one after the other in ascending order:
-  // the two series interleave, the smaller next member goes first. Each is
-  // listed as the double nearest to it, with x = n*theta + k beside it; two
-  // exact values that round to one double are listed once.
-  const auto size = static_cast<std::size_t>(total);
-  out.exact.reserve(size);
-  out.list.values.reserve(size);
-  out.list.arguments.reserve(size);
+// The members one after the other in ascending order, each from its index
+// as a rational in lowest terms: the two series interleave, the smaller
+// next member goes first. Each is listed as the double nearest to it, with
+// x = n*theta + k beside it; two exact values that round to one double are
+// listed once. Any size that fits 64-bit rationals.
+bool ListByMembers(const ExactRequest& r, const IndexRange (&ranges)[2], bool radians,
+                   ExactIntervalList& out) {
   std::int64_t m[2] = {ranges[0].first, ranges[1].first};
   std::optional<Rational> next[2];
   auto advance = [&](int i) -> bool {
@@ -309,9 +275,153 @@ bool FindExactIntervalSolutions(EquationState& s, bool radians, const ExactReque
     out.list.arguments.push_back(*argument);
     out.exact.push_back(t);
   }
+  return true;
+}
+
+// The same list on integers. Both families have one period, so over one
+// denominator D every member is N/D with N in an integer progression (one
+// add a member), x = n*theta + k is X/E with X in another, the two series
+// interleave by comparing integers, each value is one correctly rounded
+// operation (NearestDouble, NearestDoubleTimesPi, which need no lowest
+// terms), and only the exact value kept is reduced, by a gcd of residues
+// below D. False, with out's lists unspecified, where a part would not fit
+// the margins below; the members' listing then answers.
+bool ListByProgression(const ExactRequest& r, const IndexRange (&ranges)[2], std::size_t size,
+                       bool radians, ExactIntervalList& out) {
+  // Parts stay below this, so that 180*N, sums and steps never overflow.
+  constexpr Wide kLimit = Wide(1) << 54;
+  const Rational period = r.families[0].period;
+  Wide d = period.den;
+  for (int i = 0; i < r.count; ++i) {
+    if (!(r.families[i].period == period)) return false;
+    const Wide b = r.families[i].base.den;
+    d = d / std::gcd(static_cast<std::int64_t>(d), static_cast<std::int64_t>(b)) * b;
+    if (d >= kLimit) return false;
+  }
+  const auto den = static_cast<std::int64_t>(d);
+  const Wide q = Wide(period.num) * (den / period.den);
+  // x = n*t + k = (nn*kd*N + kn*nd*D) / (nd*kd*D).
+  const Wide e = Wide(r.n.den) * r.k.den * den, a = Wide(r.n.num) * r.k.den,
+             c = Wide(r.k.num) * r.n.den * den;
+  if (q >= kLimit || e >= kLimit || a >= kLimit || a <= -kLimit || c >= kLimit || c <= -kLimit)
+    return false;
+  std::int64_t n[2] = {0, 0}, x[2] = {0, 0}, left[2] = {0, 0};
+  for (int i = 0; i < r.count; ++i) {
+    if (ranges[i].last < ranges[i].first) continue;
+    const Wide b = Wide(r.families[i].base.num) * (den / r.families[i].base.den);
+    const Wide first = b + q * ranges[i].first, last = b + q * ranges[i].last;
+    const Wide xFirst = a * first + c, xLast = a * last + c;
+    for (const Wide v : {first, last, xFirst, xLast})
+      if (v >= kLimit || v <= -kLimit) return false;
+    n[i] = static_cast<std::int64_t>(first);
+    x[i] = static_cast<std::int64_t>(xFirst);
+    left[i] = ranges[i].last - ranges[i].first + 1;
+  }
+  const auto step = static_cast<std::int64_t>(q), xStep = static_cast<std::int64_t>(a * q);
+  const auto xDen = static_cast<std::int64_t>(e);
+  // gcd(N, D) = gcd(N mod D, D): the residues form a progression of their
+  // own (one add and one compare a member), and in a long list they repeat,
+  // so each residue's gcd is taken once.
+  const std::int64_t residueStep = ((step % den) + den) % den;
+  std::int64_t residue[2] = {((n[0] % den) + den) % den, ((n[1] % den) + den) % den};
+  std::vector<std::uint32_t> gcdOf;
+  if (size >= 64 && den <= 4096) gcdOf.assign(static_cast<std::size_t>(den), 0);
+  while (left[0] > 0 || left[1] > 0) {
+    const int i = left[1] == 0 || (left[0] > 0 && n[0] <= n[1]) ? 0 : 1;
+    const std::int64_t t = n[i], xt = x[i], rest = residue[i];
+    n[i] += step;
+    x[i] += xStep;
+    residue[i] += residueStep;
+    if (residue[i] >= den) residue[i] -= den;
+    --left[i];
+    // |t| < 2^54: 180*t fits, and NearestDouble rounds the quotient once.
+    const auto value = radians ? NearestDoubleTimesPi(Rational{t, den})
+                               : std::optional<double>(NearestDouble(Rational{180 * t, den}));
+    const auto argument = NearestDoubleTimesPi(Rational{xt, xDen});
+    if (!value || !argument) return false;
+    if (!out.list.values.empty() && out.list.values.back() == *value) continue;
+    std::int64_t g;
+    if (!gcdOf.empty()) {
+      std::uint32_t& slot = gcdOf[static_cast<std::size_t>(rest)];
+      if (slot == 0) slot = static_cast<std::uint32_t>(std::gcd(rest, den));
+      g = slot;
+    } else {
+      g = std::gcd(rest, den);
+    }
+    out.list.values.push_back(*value);
+    out.list.arguments.push_back(*argument);
+    out.exact.push_back(Rational{t / g, den / g});
+  }
+  return true;
+}
+
+// How the listed members are found once their index ranges are known.
+enum class Listing { kProgression, kMembers };
+
+bool FindExact(EquationState& s, bool radians, const ExactRequest& r, ExactIntervalList& out,
+               Listing listing) {
+  // A bound of no exact form (a root form) is the walk's to compare.
+  if (!r.lower || !r.upper) return false;
+  // The bounds mapped to x as the walk maps them. Where that overflows or
+  // is not a number, or lies too far out, the walk says so in its own way.
+  const double mappedMin = s.rThetaMin * s.rN + s.rK;  // checked just below
+  const double mappedMax = s.rThetaMax * s.rN + s.rK;
+  if (!std::isfinite(mappedMin) || !std::isfinite(mappedMax) ||
+      !(std::fabs(mappedMin) < kFarBoundLimit) || !(std::fabs(mappedMax) < kFarBoundLimit))
+    return false;
+
+  out.isExact = true;
+  out.list.status = IntervalSolutions::Status::Listed;
+  out.list.values.clear();
+  out.list.arguments.clear();
+  out.exact.clear();
+  IndexRange ranges[2];
+  std::int64_t total = 0;
+  for (int i = 0; i < r.count; ++i) {
+    const auto range = Members(r.families[i], *r.lower, *r.upper, radians);
+    if (!range) return false;
+    ranges[i] = *range;
+    if (range->last >= range->first) {
+      // Both indices are below 2^62: the difference fits.
+      const std::int64_t size = range->last - range->first + 1;
+      total += size;
+      if (total > std::int64_t(kMaxListedSolutions)) total = kMaxListedSolutions + 1;
+    }
+  }
+  if (total > std::int64_t(kMaxListedSolutions)) {
+    s.rThetaMin = mappedMin;
+    s.rThetaMax = mappedMax;
+    out.list.status = IntervalSolutions::Status::TooMany;
+    return true;
+  }
+
+  const auto size = static_cast<std::size_t>(total);
+  out.exact.reserve(size);
+  out.list.values.reserve(size);
+  out.list.arguments.reserve(size);
+  const bool listed =
+      listing == Listing::kProgression && ListByProgression(r, ranges, size, radians, out);
+  if (!listed) {
+    out.list.values.clear();
+    out.list.arguments.clear();
+    out.exact.clear();
+    if (!ListByMembers(r, ranges, radians, out)) return false;
+  }
   s.rThetaMin = mappedMin;
   s.rThetaMax = mappedMax;
   return true;
+}
+
+}  // namespace
+
+bool FindExactIntervalSolutions(EquationState& s, bool radians, const ExactRequest& r,
+                                ExactIntervalList& out) {
+  return FindExact(s, radians, r, out, Listing::kProgression);
+}
+
+bool detail::FindExactIntervalSolutionsByMembers(EquationState& s, bool radians,
+                                                 const ExactRequest& r, ExactIntervalList& out) {
+  return FindExact(s, radians, r, out, Listing::kMembers);
 }
 
 ExactIntervalList ListIntervalSolutions(EquationState& s, bool radians,

@@ -64,6 +64,14 @@ std::optional<ExactIntervalList> FindExactIntervalSolutions(EquationState& state
 bool FindExactIntervalSolutions(EquationState& state, bool radians, const ExactRequest& request,
                                 ExactIntervalList& out);
 
+namespace detail {
+// The same list found member by member as rationals, without the integer
+// progression that FindExactIntervalSolutions takes where its parts fit:
+// for the test that holds the two to the same lists byte for byte.
+bool FindExactIntervalSolutionsByMembers(EquationState& state, bool radians,
+                                         const ExactRequest& request, ExactIntervalList& out);
+}  // namespace detail
+
 // Both in one: the exact list when `request` is given and decides, else the
 // walk. What every view of a request lists.
 ExactIntervalList ListIntervalSolutions(EquationState& state, bool radians,

@@ -563,6 +563,82 @@ TEST(ExactPath, BoundsBesideASolutionListItExactlyWhenInside) {
   EXPECT_GT(left, 1500);
 }
 
+// The list on integer progressions is the list found member by member,
+// byte for byte: values, arguments, exact values and status, for random
+// exact requests (fractions n and k with large denominators, bounds of many
+// digits, up to thousands of solutions) and for the edges (a large k, large
+// bounds, one family, a tiny interval, too many).
+TEST(ExactPath, ProgressionListsAsTheMembersDo) {
+  std::mt19937_64 engine(39);
+  auto index = [&](int count) { return std::uniform_int_distribution<>(0, count - 1)(engine); };
+  auto digits = [](double v) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return std::string(text);
+  };
+  const char* ns[] = {"1", "2", "-3", "0.5", "-0.75", "5/3", "7/360", "-11/12", "360", "1/7"};
+  const char* degreeK[] = {"0", "30", "-45", "7.5", "100/7", "-1/360", "8796093022208.5", "1e15"};
+  const char* radianK[] = {"0", "π/6", "-5π/7", "11π/360", "123456789π", "-π"};
+  struct Texts {
+    std::string function;
+    std::array<std::string, 6> texts;
+    bool radians;
+  };
+  std::vector<Texts> requests = {
+      {"sin", {"2", "1", "1", "0", "2000000000002", "2000000000362"}, false},
+      {"sin", {"1", "1/2", "1", "1125899906842624.5", "0", "360"}, false},
+      {"cos", {"1", "1", "1", "0", "-7200", "7200"}, false},
+      {"sin", {"1", "0", "3", "0", "0", "0"}, false},
+      {"tan", {"1", "1", "1", "0", "0", "1e9"}, false},
+      {"sin", {"1", "√3/2", "19/10", "0", "4518000000000014", "4518000000000214"}, true},
+      {"cotan", {"1", "0", "-2", "π/3", "-100", "100"}, true},
+  };
+  for (int i = 0; i < 3000; ++i) {
+    const bool radians = i % 2 == 1;
+    const int f = index(6);
+    const auto& table = ArcsOf(f);
+    const char* b = table[static_cast<std::size_t>(index(static_cast<int>(table.size())))].b;
+    const double centre = std::uniform_real_distribution<>(-1e6, 1e6)(engine) /
+                          (index(4) == 0 ? 1 : 1000) * (radians ? kPi / 180 : 1);
+    const double width = std::uniform_real_distribution<>(0, radians ? 60 : 3600)(engine);
+    requests.push_back({std::string(FunctionNames[f]),
+                        {"1", b, ns[index(10)], radians ? radianK[index(6)] : degreeK[index(8)],
+                         digits(centre - width), digits(centre + width)},
+                        radians});
+  }
+  int listed = 0;
+  for (const Texts& t : requests) {
+    EquationState read;
+    read.sFunction = t.function;
+    TextFields fields(t.texts, t.radians);
+    std::string error;
+    ReadParameters(fields, NumberFormat{}, read, error);
+    ASSERT_EQ(error, "");
+    if (!SolveCore(read, t.radians)) continue;
+    const std::optional<ExactRequest> exact = SolveExactly(read, t.radians);
+    ASSERT_TRUE(exact.has_value()) << t.function << " " << t.texts[1] << " " << t.texts[2];
+    EquationState byProgression = read, byMembers = read;
+    ExactIntervalList got, want;
+    const bool decided = FindExactIntervalSolutions(byProgression, t.radians, *exact, got);
+    ASSERT_EQ(decided,
+              detail::FindExactIntervalSolutionsByMembers(byMembers, t.radians, *exact, want));
+    if (!decided) continue;
+    const std::string what = t.function + " " + t.texts[1] + " " + t.texts[2] + " " + t.texts[3] +
+                             " [" + t.texts[4] + "; " + t.texts[5] + "]";
+    ASSERT_EQ(got.list.status, want.list.status) << what;
+    ASSERT_EQ(got.list.values.size(), want.list.values.size()) << what;
+    for (std::size_t j = 0; j < want.list.values.size(); ++j) {
+      ASSERT_EQ(Bits(got.list.values[j]), Bits(want.list.values[j])) << what << " " << j;
+      ASSERT_EQ(Bits(got.list.arguments[j]), Bits(want.list.arguments[j])) << what << " " << j;
+    }
+    ASSERT_EQ(got.exact, want.exact) << what;
+    ASSERT_EQ(Bits(byProgression.rThetaMin), Bits(byMembers.rThetaMin));
+    ASSERT_EQ(Bits(byProgression.rThetaMax), Bits(byMembers.rThetaMax));
+    listed += static_cast<int>(want.list.values.size());
+  }
+  EXPECT_GT(listed, 100000);
+}
+
 // The explained families and the list are one: for random requests of
 // both kinds, the members of the families the explanation gives (exact
 // values for exact requests, doubles otherwise) that lie in [theta1;
