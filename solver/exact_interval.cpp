@@ -301,23 +301,34 @@ bool ListByProgression(const ExactRequest& r, const IndexRange (&ranges)[2], std
   const auto den = static_cast<std::int64_t>(d);
   const Wide q = Wide(period.num) * (den / period.den);
   // x = n*t + k = (nn*kd*N + kn*nd*D) / (nd*kd*D).
-  const Wide e = Wide(r.n.den) * r.k.den * den, a = Wide(r.n.num) * r.k.den,
-             c = Wide(r.k.num) * r.n.den * den;
+  // Products of two 64-bit parts fit 128 bits; the third factor is checked.
+  Wide e, a = Wide(r.n.num) * r.k.den, c;
+  if (__builtin_mul_overflow(Wide(r.n.den) * r.k.den, Wide(den), &e) ||
+      __builtin_mul_overflow(Wide(r.k.num) * r.n.den, Wide(den), &c))
+    return false;
   if (q >= kLimit || e >= kLimit || a >= kLimit || a <= -kLimit || c >= kLimit || c <= -kLimit)
     return false;
+  // Each step below 2^54 too (|a|, q < 2^54: the product fits 128 bits).
+  const Wide xStepWide = a * q;
+  if (xStepWide >= kLimit || xStepWide <= -kLimit) return false;
   std::int64_t n[2] = {0, 0}, x[2] = {0, 0}, left[2] = {0, 0};
   for (int i = 0; i < r.count; ++i) {
     if (ranges[i].last < ranges[i].first) continue;
+    // A base's numerator below 2^63 times den/base.den below 2^54, q below
+    // 2^54 times an index below 2^62: all within 128 bits.
     const Wide b = Wide(r.families[i].base.num) * (den / r.families[i].base.den);
     const Wide first = b + q * ranges[i].first, last = b + q * ranges[i].last;
+    for (const Wide v : {first, last})
+      if (v >= kLimit || v <= -kLimit) return false;
+    // Members, a and c below 2^54: x fits.
     const Wide xFirst = a * first + c, xLast = a * last + c;
-    for (const Wide v : {first, last, xFirst, xLast})
+    for (const Wide v : {xFirst, xLast})
       if (v >= kLimit || v <= -kLimit) return false;
     n[i] = static_cast<std::int64_t>(first);
     x[i] = static_cast<std::int64_t>(xFirst);
     left[i] = ranges[i].last - ranges[i].first + 1;
   }
-  const auto step = static_cast<std::int64_t>(q), xStep = static_cast<std::int64_t>(a * q);
+  const auto step = static_cast<std::int64_t>(q), xStep = static_cast<std::int64_t>(xStepWide);
   const auto xDen = static_cast<std::int64_t>(e);
   // gcd(N, D) = gcd(N mod D, D): the residues form a progression of their
   // own (one add and one compare a member), and in a long list they repeat,

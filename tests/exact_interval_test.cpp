@@ -592,6 +592,9 @@ TEST(ExactPath, ProgressionListsAsTheMembersDo) {
       {"tan", {"1", "1", "1", "0", "0", "1e9"}, false},
       {"sin", {"1", "√3/2", "19/10", "0", "4518000000000014", "4518000000000214"}, true},
       {"cotan", {"1", "0", "-2", "π/3", "-100", "100"}, true},
+      // A huge n: the steps of x pass the integers' margin.
+      {"sin", {"1", "1/2", "9000000000000001", "0", "0", "0.00000000001"}, false},
+      {"cos", {"1", "-1/2", "-4000000000000000/3", "π/7", "-0.00000000001", "0.00000000002"}, true},
   };
   for (int i = 0; i < 3000; ++i) {
     const bool radians = i % 2 == 1;
