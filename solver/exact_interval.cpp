@@ -191,29 +191,20 @@ std::optional<ExactAngle> ExactBound(const std::optional<TypedExact>& typed) {
 }
 
 std::optional<ExactRequest> SolveExactly(EquationState& s, bool radians) {
-  // The cheap tests first: most requests that are not exact end here, and
-  // the general solution is worked out only for those that may be.
-  if (!HasStandardQuotient(s) || !ExactK(s, radians) || !ExactN(s)) return std::nullopt;
-  GeneralSolution g;
-  try {
-    g = SolveGeneral(s, radians);
-  } catch (const ArithmeticFault&) {
-    // Families that cannot be formed in doubles (a period beyond any
-    // double, for a tiny n) are no exact request; the walk goes on as ever.
-    return std::nullopt;
-  }
-  if (!g.solvable || !g.exact) return std::nullopt;
+  // The exact families alone: the double general solution is not needed.
+  const auto g = SolveGeneralExactly(s, radians);
+  if (!g) return std::nullopt;
   ExactRequest r;
   // The bounds decide only what is listed, never whether the request is exact.
   r.lower = ExactBound(s.exactThetaMin);
   r.upper = ExactBound(s.exactThetaMax);
-  r.count = g.count;
-  for (int i = 0; i < g.count; ++i) r.families[i] = g.exactTheta[i];
-  r.n = g.exactN;
-  r.k = g.exactK;
+  r.count = g->count;
+  for (int i = 0; i < g->count; ++i) r.families[i] = g->theta[i];
+  r.n = g->n;
+  r.k = g->k;
   // theta0 = (x0 - k)/n.
-  const auto shifted = Minus(g.exactX0, g.exactK);
-  const auto principal = shifted ? Over(*shifted, g.exactN) : std::nullopt;
+  const auto shifted = Minus(g->x0, g->k);
+  const auto principal = shifted ? Over(*shifted, g->n) : std::nullopt;
   if (!principal) return std::nullopt;
   const auto shown = NearestInUnit(*principal, radians);
   if (!shown) return std::nullopt;

@@ -81,33 +81,63 @@ double IntoPeriod(double v, double period) {
   return r;
 }
 
-// The principal value and g(|q|) of a standard quotient, in units of pi.
-bool ExactArcs(GeneralSolution& g, const FunctionRow& row, const StandardValue& standard) {
-  g.exactC = standard.arc;
-  if (!Lt(g.q, 0)) {
-    g.exactX0 = standard.arc;
-    return true;
+// The exact argument of a standard quotient, in units of pi, from the
+// case alone (no double): the reference angle c = g(|q|), the principal
+// value x0 and the families in x. They need neither k nor n, so the exact
+// angles of one turn exist whenever q is standard. The case decides the
+// count as SolveGeneral's doubles do: one family of period pi for a
+// function of period pi or a zero quotient, one of 2*pi for |q| = 1, else
+// two of 2*pi.
+struct ExactArgument {
+  int count = 0;
+  ExactPiFamily x[2];
+  Rational x0, c;
+};
+
+std::optional<ExactArgument> ExactArgumentOf(const FunctionRow& row, const StandardValue& standard,
+                                             bool negative, bool positive) {
+  ExactArgument e;
+  e.c = standard.arc;
+  if (!negative) {
+    e.x0 = standard.arc;
+  } else {
+    const auto x0 = ExactQuadrantTerm(row.quadrant.inverseOfNegative, standard.arc);
+    if (!x0) return std::nullopt;
+    e.x0 = *x0;
   }
-  const auto x0 = ExactQuadrantTerm(row.quadrant.inverseOfNegative, standard.arc);
-  if (!x0) return false;
-  g.exactX0 = *x0;
+  const bool zero = standard.surd.num == 0;
+  const bool unit = standard.surd.num == 1 && standard.surd.root == 1 && standard.surd.den == 1;
+  const bool halfTurn = row.period == kPi;
+  e.count = halfTurn || zero || unit ? 1 : 2;
+  const Rational period = halfTurn || zero ? Rational{1, 1} : Rational{2, 1};
+  Rational s1, s2;
+  if (!ExactBaseSolutionsFromC(row, e.c, positive, s1, s2)) return std::nullopt;
+  const Rational starts[2] = {s1, s2};
+  for (int i = 0; i < e.count; ++i) {
+    const auto base = Modulo(starts[i], period);
+    if (!base) return std::nullopt;
+    e.x[i] = {*base, period};
+  }
+  return e;
+}
+
+// The families in theta = (x - k)/n, each brought into its period.
+bool ExactThetaFamilies(int count, const ExactPiFamily (&x)[2], Rational k, Rational n,
+                        ExactPiFamily (&theta)[2]) {
+  const Rational absN{n.num < 0 ? -n.num : n.num, n.den};
+  for (int i = 0; i < count; ++i) {
+    const auto shifted = Minus(x[i].base, k);
+    const auto base = shifted ? Over(*shifted, n) : std::nullopt;
+    const auto period = Over(x[i].period, absN);
+    const auto reduced = base && period ? Modulo(*base, *period) : std::nullopt;
+    if (!reduced) return false;
+    theta[i] = {*reduced, *period};
+  }
   return true;
 }
 
-// The families in x in units of pi: they need only the standard quotient,
-// not k and n, so the exact angles of one turn exist whenever q is standard.
-bool ExactArgumentFamilies(GeneralSolution& g, const FunctionRow& row, bool positive) {
-  Rational s1, s2;
-  if (!ExactBaseSolutionsFromC(row, g.exactC, positive, s1, s2)) return false;
-  const Rational starts[2] = {s1, s2};
-  for (int i = 0; i < g.count; ++i) {
-    const Rational period = g.x[i].period == kPi ? Rational{1, 1} : Rational{2, 1};
-    const auto base = Modulo(starts[i], period);
-    if (!base) return false;
-    g.exactX[i] = {*base, period};
-  }
-  return true;
-}
+// The infinite quotient of cotan with b = 0: arctan of infinity is pi/2.
+constexpr StandardValue kCotanRoots = {0.0, {1, 0, 0}, {1, 2}};
 
 // ExactQuotient for the function's row.
 std::optional<StandardQuotient> QuotientOfRow(const FunctionRow& row, const EquationState& state) {
@@ -168,22 +198,12 @@ std::optional<Rational> ExactK(const EquationState& state, bool radians) {
 namespace {
 
 bool ExactFamilies(GeneralSolution& g, const EquationState& state, bool radians) {
-  const auto kPiUnits = ExactK(state, radians);
-  const auto nNear = ExactN(state);
-  if (!kPiUnits || !nNear) return false;
-  g.exactK = *kPiUnits;
-  g.exactN = *nNear;
-
-  const Rational absN{nNear->num < 0 ? -nNear->num : nNear->num, nNear->den};
-  for (int i = 0; i < g.count; ++i) {
-    const auto shifted = Minus(g.exactX[i].base, g.exactK);
-    const auto base = shifted ? Over(*shifted, g.exactN) : std::nullopt;
-    const auto period = Over(g.exactX[i].period, absN);
-    const auto reduced = base && period ? Modulo(*base, *period) : std::nullopt;
-    if (!reduced) return false;
-    g.exactTheta[i] = {*reduced, *period};
-  }
-  return true;
+  const auto k = ExactK(state, radians);
+  const auto n = ExactN(state);
+  if (!k || !n) return false;
+  g.exactK = *k;
+  g.exactN = *n;
+  return ExactThetaFamilies(g.count, g.exactX, *k, *n, g.exactTheta);
 }
 
 }  // namespace
@@ -194,6 +214,41 @@ bool HasStandardQuotient(const EquationState& state) {
   // a*cot(x) = 0 for a typed 0: x = pi/2 + pi*m, for every finite nonzero a.
   if (*f == Function::Cotan && state.exactB && state.exactB->rational.num == 0) return true;
   return QuotientOfRow(RowOf(*f), state).has_value();
+}
+
+std::optional<ExactGeneralSolution> SolveGeneralExactly(const EquationState& state, bool radians) {
+  const auto f = FindFunction(state.sFunction);
+  if (!f) return std::nullopt;
+  const FunctionRow& row = RowOf(*f);
+  // The quotient first: most requests that are not exact end there.
+  const StandardValue* standard = nullptr;
+  bool negative = false, positive = false;
+  if (*f == Function::Cotan && state.exactB && state.exactB->rational.num == 0) {
+    // a*cot(x) = 0: solvable for a finite nonzero a (SolveCotan), q = +inf.
+    // Plain comparisons of a double, which raise nothing.
+    if (!std::isfinite(state.rA) || state.rA == 0) return std::nullopt;
+    standard = &kCotanRoots;
+    positive = true;
+  } else if (const auto q = QuotientOfRow(row, state)) {
+    // A standard value is always in the routine's domain: solvable.
+    standard = q->standard;
+    negative = q->negative;
+    positive = !negative && standard->surd.num != 0;
+  } else {
+    return std::nullopt;
+  }
+  const auto k = ExactK(state, radians);
+  const auto n = ExactN(state);
+  if (!k || !n) return std::nullopt;
+  const auto argument = ExactArgumentOf(row, *standard, negative, positive);
+  if (!argument) return std::nullopt;
+  ExactGeneralSolution e;
+  e.count = argument->count;
+  e.k = *k;
+  e.n = *n;
+  e.x0 = argument->x0;
+  if (!ExactThetaFamilies(e.count, argument->x, *k, *n, e.theta)) return std::nullopt;
+  return e;
 }
 
 GeneralSolution SolveGeneral(const EquationState& state, bool radians) {
@@ -221,7 +276,6 @@ GeneralSolution SolveGeneral(const EquationState& state, bool radians) {
   g.c = row.inverse(magnitude);
   const bool positive = Gt(g.q, 0);
 
-  static constexpr StandardValue kCotanRoots = {0.0, {1, 0, 0}, {1, 2}};  // arctan of infinity
   const bool typedRoots = g.cotanRoots && HasStandardQuotient(state);
   const StandardValue* standard = typedRoots     ? &kCotanRoots
                                   : g.cotanRoots ? nullptr
@@ -256,7 +310,12 @@ GeneralSolution SolveGeneral(const EquationState& state, bool radians) {
 
   for (int i = 0; i < g.count; ++i) g.x[i].base = IntoPeriod(g.x[i].base, g.x[i].period);
   if (standard) {
-    g.exactArgument = ExactArcs(g, row, *standard) && ExactArgumentFamilies(g, row, positive);
+    if (const auto e = ExactArgumentOf(row, *standard, Lt(g.q, 0), positive)) {
+      g.exactArgument = true;
+      g.exactC = e->c;
+      g.exactX0 = e->x0;
+      for (int i = 0; i < e->count; ++i) g.exactX[i] = e->x[i];
+    }
   }
 
   // The families in theta. A period beyond the largest double (n of 1E-307)

@@ -57,6 +57,16 @@ struct GeneralSolution {
   ExactPiFamily exactTheta[2];
 };
 
+// The exact part of SolveGeneral alone, computed without its doubles: the
+// families in theta, k, n and x0 exactly where SolveGeneral has them
+// (exact is true), none where it has not.
+struct ExactGeneralSolution {
+  int count = 0;
+  ExactPiFamily theta[2];
+  Rational x0, k, n;  // units of pi, n a fraction
+};
+std::optional<ExactGeneralSolution> SolveGeneralExactly(const EquationState& state, bool radians);
+
 // From the state after a solve (rA, rB, rN, rK, sFunction). Unsolvable
 // equations give solvable = false and nothing else. A fault of the theta
 // families is kept in thetaFault; other faults propagate.

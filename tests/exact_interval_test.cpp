@@ -642,6 +642,58 @@ TEST(ExactPath, ProgressionListsAsTheMembersDo) {
   EXPECT_GT(listed, 100000);
 }
 
+// SolveExactly, which works without the double general solution, is exact
+// exactly where SolveGeneral says the families are, with its families, n,
+// k and principal solution: random requests of every kind, standard and
+// not, cotan with b = 0 and a zero or huge a among them.
+TEST(ExactPath, SolveExactlyAgreesWithTheGeneralSolution) {
+  std::mt19937_64 engine(40);
+  auto pick = [&](const std::vector<std::string>& v) {
+    return v[std::uniform_int_distribution<std::size_t>(0, v.size() - 1)(engine)];
+  };
+  const std::vector<std::string> as = {"1",   "2",      "-3",    "0.5", "√3",
+                                       "2√2", "1e-400", "1e300", "0.0"};
+  const std::vector<std::string> bs = {
+      "0",    "1", "-1", "1/2", "-√3/2", "√2", "3/√3", "2√3/3", "0.7", "-2", "0.5000000000000002",
+      "1e300"};
+  const std::vector<std::string> ns = {"1", "-2", "0.5", "5/3", "7/360", "1/361", "√2", "0.3"};
+  const std::vector<std::string> degreeK = {"0", "30", "-45", "7.5", "1/7", "0.001", "1e15", "2π"};
+  const std::vector<std::string> radianK = {"0", "π/6", "-5π/7", "1", "π/361", "0.5"};
+  int exact = 0, compared = 0;
+  for (int i = 0; i < 6000; ++i) {
+    const bool radians = i % 2 == 1;
+    EquationState s;
+    s.sFunction = std::string(FunctionNames[i / 2 % 6]);
+    TextFields fields({pick(as), pick(bs), pick(ns), pick(radians ? radianK : degreeK), "0",
+                       radians ? "2π" : "360"},
+                      radians);
+    std::string error;
+    ReadParameters(fields, NumberFormat{}, s, error);
+    if (!error.empty() || !SolveCore(s, radians)) continue;
+    ++compared;
+    const GeneralSolution g = SolveGeneral(s, radians);
+    EquationState shown = s;
+    const std::optional<ExactRequest> r = SolveExactly(shown, radians);
+    const std::string what = s.sFunction + " " + s.sA + " " + s.sB + " " + s.sN + " " + s.sK;
+    ASSERT_EQ(r.has_value(), g.solvable && g.exact) << what;
+    if (!r) {
+      EXPECT_EQ(Bits(shown.rPSolution), Bits(s.rPSolution)) << what;
+      continue;
+    }
+    ++exact;
+    ASSERT_EQ(r->count, g.count) << what;
+    for (int f = 0; f < g.count; ++f) {
+      EXPECT_EQ(r->families[f].base, g.exactTheta[f].base) << what;
+      EXPECT_EQ(r->families[f].period, g.exactTheta[f].period) << what;
+    }
+    EXPECT_EQ(r->n, g.exactN) << what;
+    EXPECT_EQ(r->k, g.exactK) << what;
+    EXPECT_EQ(r->principal, *Over(*Minus(g.exactX0, g.exactK), g.exactN)) << what;
+  }
+  EXPECT_GT(compared, 3000);
+  EXPECT_GT(exact, 300);
+}
+
 // The explained families and the list are one: for random requests of
 // both kinds, the members of the families the explanation gives (exact
 // values for exact requests, doubles otherwise) that lie in [theta1;
