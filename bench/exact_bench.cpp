@@ -4,26 +4,30 @@
 // and interval list in exact values), beside the walk for the same request.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <string>
+#include <utility>
 
-#include "solver/constants.h"
+#include "input/read_parameters.h"
+#include "input/text_fields.h"
 #include "solver/exact_interval.h"
 #include "solver/interval_solutions.h"
 #include "solver/solve_core.h"
-#include "tests/state_from_values.h"
 
 namespace {
 
 using namespace quelmar;
 
-// A state as the parameter read and the solve core leave it, from the
-// values, not by SolveTexts: a whole request also runs the exact path and the
-// list and leaves the bounds mapped to x in its record, so its state would
-// not be the one each step below starts from; and the values here are the
-// doubles themselves, not a parse of their texts.
-EquationState Prepared(const char* f, double b, double n, double k, double t1, double t2,
-                       bool radians) {
-  EquationState s = testing::StateFromValues(f, 1, b, n, k, t1, t2, radians);
+// A state as the parameter read and the solve core leave it, not by
+// SolveTexts: a whole request also runs the exact path and the list and
+// leaves the bounds mapped to x in its record, so its state would not be
+// the one each step below starts from. Exactness is decided from the texts.
+EquationState Prepared(const char* f, std::array<std::string, 6> texts, bool radians) {
+  EquationState s;
+  s.sFunction = f;
+  TextFields fields(std::move(texts), radians);
+  std::string error;
+  ReadParameters(fields, NumberFormat{}, s, error);
   SolveCore(s, radians);
   return s;
 }
@@ -56,24 +60,34 @@ void Walk(benchmark::State& st, EquationState prepared, bool radians) {
   }
 }
 
-const double kRootThreeHalf = 0.8660254037844386;
-
 }  // namespace
 
 // Not exact: a decimal quotient (the common case), a standard quotient with
-// k of 1 radian, a standard equation with a bound of many digits.
-BENCHMARK_CAPTURE(NotExact, DecimalQuotient, Prepared("sin", 0.766, 1, 0, 0, 360, false), false);
-BENCHMARK_CAPTURE(NotExact, KOfOneRadian, Prepared("sin", 0.5, 1, 1, 0, kTwoPi, true), true);
-BENCHMARK_CAPTURE(NotExact, BoundOfManyDigits,
-                  Prepared("cos", kRootThreeHalf, 2, 30, 0, 359.1234567, false), false);
-// Exact: two solutions in degrees and in radians, seven with both ends.
-BENCHMARK_CAPTURE(Exact, TwoDegrees, Prepared("sin", 0.5, 1, 0, 0, 360, false), false);
-BENCHMARK_CAPTURE(Exact, ThreeRadians,
-                  Prepared("sin", kRootThreeHalf, 1, 2 * kPi / 3, 0, kTwoPi, true), true);
-BENCHMARK_CAPTURE(Exact, SevenWithBothEnds, Prepared("sin", 0.5, 3, 30, 0, 360, false), false);
+// k of 1 radian, a quotient a last digit beside a standard value.
+BENCHMARK_CAPTURE(NotExact, DecimalQuotient,
+                  Prepared("sin", {"1", "0.766", "1", "0", "0", "360"}, false), false);
+BENCHMARK_CAPTURE(NotExact, KOfOneRadian, Prepared("sin", {"1", "0.5", "1", "1", "0", "2π"}, true),
+                  true);
+BENCHMARK_CAPTURE(NotExact, BesideAStandardValue,
+                  Prepared("cos", {"1", "0.8660254037844387", "2", "30", "0", "360"}, false),
+                  false);
+// Exact: two solutions in degrees and in radians, seven with both ends, a
+// bound of many digits.
+BENCHMARK_CAPTURE(Exact, TwoDegrees, Prepared("sin", {"1", "0.5", "1", "0", "0", "360"}, false),
+                  false);
+BENCHMARK_CAPTURE(Exact, ThreeRadians, Prepared("sin", {"1", "√3/2", "1", "2π/3", "0", "2π"}, true),
+                  true);
+BENCHMARK_CAPTURE(Exact, SevenWithBothEnds,
+                  Prepared("sin", {"1", "0.5", "3", "30", "0", "360"}, false), false);
+BENCHMARK_CAPTURE(Exact, BoundOfManyDigits,
+                  Prepared("cos", {"1", "√3/2", "2", "30", "0", "359.1234567"}, false), false);
 // 5,000 turns: the longest list, 10,000 solutions.
-BENCHMARK_CAPTURE(Exact, TenThousand, Prepared("sin", 0.5, 1, 0, 0, 1800000, false), false);
-BENCHMARK_CAPTURE(Walk, TenThousand, Prepared("sin", 0.5, 1, 0, 0, 1800000, false), false);
-BENCHMARK_CAPTURE(Walk, TwoDegrees, Prepared("sin", 0.5, 1, 0, 0, 360, false), false);
-BENCHMARK_CAPTURE(Walk, SevenWithBothEnds, Prepared("sin", 0.5, 3, 30, 0, 360, false), false);
+BENCHMARK_CAPTURE(Exact, TenThousand,
+                  Prepared("sin", {"1", "0.5", "1", "0", "0", "1800000"}, false), false);
+BENCHMARK_CAPTURE(Walk, TenThousand, Prepared("sin", {"1", "0.5", "1", "0", "0", "1800000"}, false),
+                  false);
+BENCHMARK_CAPTURE(Walk, TwoDegrees, Prepared("sin", {"1", "0.5", "1", "0", "0", "360"}, false),
+                  false);
+BENCHMARK_CAPTURE(Walk, SevenWithBothEnds,
+                  Prepared("sin", {"1", "0.5", "3", "30", "0", "360"}, false), false);
 BENCHMARK_MAIN();

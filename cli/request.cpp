@@ -112,9 +112,11 @@ const Outcome& RequestRunner::Run(const Request& given, const NumberFormat& form
     if (request.explain && out.kind != Outcome::Kind::InputError)
       out.explanation = Explain(record_, format);
     if (request.explain && out.kind == Outcome::Kind::Solved && record_.exact) {
-      out.exactPrincipal = ExactAngleText(record_.exact->principal, request.radians);
+      out.exactPrincipal =
+          ExactAngleText(record_.exact->principal, request.radians, format.decimalSeparator);
       if (record_.intervalExact && record_.interval.status == IntervalSolutions::Status::Listed)
-        out.exactInterval = ExactListText(record_.exactInterval, request.radians);
+        out.exactInterval =
+            ExactListText(record_.exactInterval, request.radians, format.decimalSeparator);
     }
     if (request.answer && out.kind != Outcome::Kind::InputError)
       out.check = CheckAnswer(record_, *request.answer, request.precision, format);

@@ -7,14 +7,21 @@
 // the field and quotes the text, up to 200 characters whole and a longer one
 // as its first 100 characters, "…" and its last 100; a success reports
 // nothing, and a text TextToReal reads keeps TextToReal's value bit for bit.
+// The exact value of a text read (ReadExactValue) is in lowest terms with a
+// square-free root, pi only without a root, agrees with the value read, and
+// exists for every plain decimal of up to 18 digits.
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
 #include <string>
 
 #include "input/parse_parameter.h"
 #include "input/text_to_real.h"
 #include "input/utf8.h"
+#include "input/value_reader.h"
+#include "solver/exact_value.h"
 
 namespace {
 
@@ -36,6 +43,47 @@ void CheckQuote(const std::string& text, const std::string& quote) {
   }
 }
 
+// A plain decimal of at most 18 digits, "-" and the separator aside, with a
+// separator that is no blank, digit or sign: one whose exact value fits 64
+// bits.
+bool ShortDecimal(const std::string& text, char separator) {
+  // A blank, digit or sign as the separator is read in ways of its own.
+  const auto byte = static_cast<unsigned char>(separator);
+  if (byte <= 32 || (separator >= '0' && separator <= '9') || separator == '-' || separator == '+')
+    return false;
+  int digits = 0, separators = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9')
+      ++digits;
+    else if (c == separator)
+      ++separators;
+    else if (!(c == '-' && i == 0))
+      return false;
+  }
+  return digits > 0 && digits <= 18 && separators <= 1;
+}
+
+void CheckExact(const std::string& text, const quelmar::NumberFormat& format, double value) {
+  const auto exact = quelmar::ReadExactValue(text, format, value);
+  if (!exact) {
+    if (ShortDecimal(text, format.decimalSeparator)) std::abort();
+    return;
+  }
+  const quelmar::Rational r = exact->rational;
+  if (r.den <= 0 || exact->root < 1 || (exact->pi && exact->root != 1)) std::abort();
+  if (r.num == 0 ? r.den != 1 : std::gcd(r.num < 0 ? -r.num : r.num, r.den) != 1) std::abort();
+  for (std::int64_t p = 2; p <= 1000 && p * p <= exact->root; ++p)
+    if (exact->root % (p * p) == 0) std::abort();
+  if (exact->root == 1 && !exact->pi) {
+    if (quelmar::NearestDouble(r) != value) std::abort();
+  } else {
+    const double factor = exact->pi ? 3.141592653589793 : std::sqrt(double(exact->root));
+    if (!(std::fabs(quelmar::NearestDouble(r) * factor - value) <= 1e-12 * std::fabs(value)))
+      std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -51,6 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string error = "stale";
   quelmar::ParseParameter(text, value, error, format, field, radians);
   if (error.empty()) {
+    CheckExact(text, format, value);
     if (const auto plain = quelmar::TextToReal(text, format)) {
       if (std::memcmp(&value, &*plain, sizeof value) != 0) std::abort();
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "input/parse_parameter.h"
+#include "input/value_reader.h"
 #include "solver/arith.h"
 #include "solver/constants.h"
 
@@ -130,6 +131,9 @@ void ReadParameters(FieldSource& fields, const NumberFormat& format, EquationSta
                     std::string& error) {
   double asRead[3] = {0, 0, 0};
   bool open[2] = {false, false};
+  for (auto* exact :
+       {&s.exactA, &s.exactB, &s.exactN, &s.exactK, &s.exactThetaMin, &s.exactThetaMax})
+    exact->reset();
   ReadParameters(fields, format, s.sA, s.sB, s.sN, s.sK, s.sThetaMin, s.sThetaMax, s.rA, s.rB, s.rN,
                  s.rK, s.rThetaMin, s.rThetaMax, error, asRead, open);
   s.bThetaMinOpen = open[0];
@@ -137,6 +141,14 @@ void ReadParameters(FieldSource& fields, const NumberFormat& format, EquationSta
   s.rKAsRead = asRead[0];
   s.rThetaMinAsRead = asRead[1];
   s.rThetaMaxAsRead = asRead[2];
+  if (!error.empty()) return;
+  // The exact values of the texts, the angles in the unit they were typed in.
+  s.exactA = ReadExactValue(s.sA, format, s.rA);
+  s.exactB = ReadExactValue(s.sB, format, s.rB);
+  s.exactN = ReadExactValue(s.sN, format, s.rN);
+  s.exactK = ReadExactValue(s.sK, format, s.rKAsRead);
+  s.exactThetaMin = ReadExactValue(s.sThetaMin, format, s.rThetaMinAsRead);
+  s.exactThetaMax = ReadExactValue(s.sThetaMax, format, s.rThetaMaxAsRead);
 }
 
 }  // namespace quelmar

@@ -47,7 +47,9 @@ void ReadParameters(FieldSource& fields, const NumberFormat& format, std::string
 bool TakeEndMark(std::string& text, Field bound);
 
 // The same into the equation state: its texts sA .. sThetaMax, values
-// rA .. rThetaMax, rKAsRead .. rThetaMaxAsRead and the open ends.
+// rA .. rThetaMax, rKAsRead .. rThetaMaxAsRead and the open ends, and, after
+// a reading without error, the exact values of the texts (ReadExactValue) in
+// exactA .. exactThetaMax; none otherwise.
 void ReadParameters(FieldSource& fields, const NumberFormat& format, EquationState& state,
                     std::string& error);
 

@@ -5,9 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "input/number_format.h"
+#include "solver/exact_rational.h"
 
 namespace quelmar {
 
@@ -43,6 +45,17 @@ struct ValueRead {
 // the caller sees where reading stopped. A plain fraction with a zero
 // denominator is read to its end with kZeroDivisor.
 ValueRead ReadValue(std::string_view text, std::size_t start, const NumberFormat& format);
+
+// The exact value of a whole parameter text that was read as `value` (by
+// ReadParameterText): a plain number, with or without an exponent, is the
+// decimal fraction it writes (59.99999999999999 is 5999999999999999/10^14,
+// never 60), a plain fraction the quotient of two, a pi form a rational
+// times pi and a root form a rational times the square-free root
+// (12/√3 is 4√3). None for a text whose exact value needs more than 64-bit
+// parts, an infinite or NaN value, and a text this reading would take for
+// another value than `value` (it is then no exact value).
+std::optional<TypedExact> ReadExactValue(std::string_view text, const NumberFormat& format,
+                                         double value);
 
 // The double nearest to num / den (round half to even), for num >= 0 and
 // den > 0: one rounding, however large the two integers are.

@@ -16,6 +16,7 @@
 #include "solver/constants.h"
 #include "solver/exact_rational.h"
 #include "solver/function_table.h"
+#include "solver/general_solution.h"
 
 namespace quelmar {
 
@@ -25,12 +26,11 @@ constexpr std::string_view kMinusSign = "\u2212";
 constexpr std::string_view kPiSymbol = "\u03C0";
 constexpr std::string_view kRootSymbol = "\u221A";
 
-// n is written as a fraction in the argument ("θ/2", "3θ/4") up to this
-// denominator, or up to kTypedDenominator when it was typed as one, within
-// kNearUlps units in the last place; beyond, as the decimal ("0.7θ").
+// n is written as a fraction in the argument ("θ/2", "3θ/4") where it is
+// exactly one (ExactN: as typed, with a denominator up to 360) with a
+// denominator up to this, or when it was typed as one; beyond, as the
+// decimal ("0.7θ").
 constexpr std::int64_t kArgumentDenominator = 9;
-constexpr std::int64_t kTypedDenominator = 360;
-constexpr int kNearUlps = 4;
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
@@ -52,9 +52,8 @@ std::string ThetaTimesN(const EquationState& s, const std::string& n, bool symbo
   if (s.rN == -1) return "-θ";
   if (!symbolic) {
     const bool typedAsFraction = s.sN.find('/') != std::string::npos;
-    const auto f =
-        RationalNear(s.rN, typedAsFraction ? kTypedDenominator : kArgumentDenominator, kNearUlps);
-    if (f && f->den != 1) {
+    const std::optional<Rational> f = ExactN(s);
+    if (f && f->den != 1 && (typedAsFraction || f->den <= kArgumentDenominator)) {
       const std::int64_t p = f->num < 0 ? -f->num : f->num;
       std::string out = f->num < 0 ? "-" : "";
       if (p != 1) out += std::to_string(p);

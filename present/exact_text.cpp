@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "present/format_result.h"
 #include "present/messages.h"
@@ -36,16 +37,54 @@ std::string DegreeText(Rational v) {
   return FractionText(d.num, d.den) + std::string(kDegreeMark);
 }
 
-std::string ExactAngleText(Rational piUnits, bool radians) {
-  return radians ? PiText(piUnits) : DegreeText(piUnits);
+std::optional<std::string> EndingDecimalText(Rational v, char separator) {
+  // num/den = num*scale/10^digits with den*scale = 10^digits, digits the
+  // larger count of twos or fives in den.
+  __extension__ typedef unsigned __int128 Wide;
+  std::int64_t den = v.den;
+  int twos = 0, fives = 0;
+  while (den % 2 == 0) den /= 2, ++twos;
+  while (den % 5 == 0) den /= 5, ++fives;
+  if (den != 1) return std::nullopt;
+  const int digits = twos > fives ? twos : fives;
+  Wide scaled = v.num < 0 ? Wide(0) - Wide(v.num) : Wide(v.num);  // |num| < 2^63
+  constexpr Wide kLimit = ~Wide(0) / 5;
+  for (int i = 0; i < digits - twos; ++i) {
+    if (scaled > kLimit) return std::nullopt;
+    scaled *= 2;
+  }
+  for (int i = 0; i < digits - fives; ++i) {
+    if (scaled > kLimit) return std::nullopt;
+    scaled *= 5;
+  }
+  std::string text;
+  do {
+    text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(scaled % 10)));
+    scaled /= 10;
+  } while (scaled != 0);
+  if (digits > 0) {
+    if (text.size() <= static_cast<std::size_t>(digits))
+      text.insert(0, static_cast<std::size_t>(digits) + 1 - text.size(), '0');
+    text.insert(text.end() - digits, separator);
+  }
+  if (v.num < 0) text.insert(text.begin(), '-');
+  return text;
 }
 
-std::string ExactListText(const std::vector<Rational>& piUnits, bool radians) {
+std::string ExactAngleText(Rational piUnits, bool radians, char separator) {
+  if (radians) return PiText(piUnits);
+  if (const auto degrees = Times(piUnits, Rational{180, 1}))
+    if (auto text = EndingDecimalText(*degrees, separator))
+      return std::move(*text) + std::string(kDegreeMark);
+  return DegreeText(piUnits);
+}
+
+std::string ExactListText(const std::vector<Rational>& piUnits, bool radians, char separator) {
   if (piUnits.empty()) return std::string(kEmptyListText);
   std::string out;
   for (const Rational& v : piUnits) {
     if (!out.empty()) out += kListSeparator;
-    out += ExactAngleText(v, radians);
+    out += ExactAngleText(v, radians, separator);
   }
   return out;
 }

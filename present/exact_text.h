@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,19 @@ std::string PiText(Rational v);
 // "30°", "100/3°": a value in units of pi as degrees.
 std::string DegreeText(Rational v);
 
-// An exact angle in the display unit: PiText in radians, DegreeText in
-// degrees.
-std::string ExactAngleText(Rational piUnits, bool radians);
+// "112.5", "-0.125", "30": a rational whose denominator has no prime factor
+// but 2 and 5, as the decimal it is exactly, with `separator`; none for
+// 1/3, and where the digits would not fit 128 bits.
+std::optional<std::string> EndingDecimalText(Rational v, char separator);
+
+// An exact angle in the display unit as the fields write degrees: PiText in
+// radians; in degrees the decimal where it ends ("112.5°", all its digits)
+// and DegreeText where it does not ("100/3°").
+std::string ExactAngleText(Rational piUnits, bool radians, char separator);
 
 // Exact solutions one after the other, " ; " between them, as the interval
-// field lists them: "π/6 ; 5π/6", "30° ; 100/3°"; "No solution" for none.
-std::string ExactListText(const std::vector<Rational>& piUnits, bool radians);
+// field lists them: "π/6 ; 5π/6", "112.5° ; 100/3°"; "No solution" for none.
+std::string ExactListText(const std::vector<Rational>& piUnits, bool radians, char separator);
 
 // An exact angle as a result field writes it when it shows exact values:
 // in radians the multiple of pi; in degrees a whole or decimal number of

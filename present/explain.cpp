@@ -34,6 +34,7 @@
 #include "present/messages.h"
 #include "solver/arith.h"
 #include "solver/constants.h"
+#include "solver/exact_interval.h"
 #include "solver/function_table.h"
 #include "solver/general_solution.h"
 
@@ -57,12 +58,6 @@ std::string QuadrantsText(const QuadrantRule& rule, bool positive) {
   }
   return out;
 }
-
-// How the bounds, k and n are recognised as exact: fractions with a
-// denominator up to 360, within a few units in the last place (the same
-// tolerance the general solution uses for k and n).
-constexpr std::int64_t kMaxDenominator = 360;
-constexpr int kNearUlps = 4;
 
 // A family's list of m is written out up to this many values, and as
 // "m = 0, 1, …, 99" beyond.
@@ -125,8 +120,8 @@ class Writer {
         working_(std::max(precision, kWorkingPrecision)),
         format_(format) {
     unit_ = UnitMark(radians_);
-    exactN_ = RationalNear(s_.rN, kMaxDenominator, kNearUlps);
-    exactK_ = ExactRead(s_.rK);
+    exactN_ = quelmar::ExactN(s_);
+    exactK_ = quelmar::ExactK(s_, radians_);
     words_ = WriteEquation(s_, radians_, precision_, format_);
   }
 
@@ -182,14 +177,17 @@ class Writer {
       if (auto text = Exact(*piUnits)) return std::move(*text);
     return decimal();
   }
-  // An angle read from the user (radians), exact when it lies on a fraction
-  // of pi (radians) or of a degree (degrees).
-  std::optional<Rational> ExactRead(double radiansValue) const {
-    const auto near = radians_
-                          ? RationalNear(Div(radiansValue, kPi), kMaxDenominator, kNearUlps)
-                          : RationalNear(Div(radiansValue, kDegree), kMaxDenominator, kNearUlps);
-    if (!near || radians_) return near;
-    return Over(*near, Rational{180, 1});
+  // A bound in units of pi where the request reads it as an exact rational
+  // (ExactBound) and written exactly: a fraction of a degree (degrees) or
+  // of pi (radians) with a denominator up to kMaxExactDenominator; a bound
+  // of more digits is written as a working value (10.123°).
+  std::optional<Rational> ExactRead(const std::optional<TypedExact>& typed) const {
+    const auto bound = ExactBound(typed);
+    if (!bound) return std::nullopt;
+    const Rational& shown = radians_ ? bound->pi : bound->rational;
+    const Rational& other = radians_ ? bound->rational : bound->pi;
+    if (other.num != 0 || shown.den > kMaxExactDenominator) return std::nullopt;
+    return radians_ ? std::optional<Rational>(shown) : Over(shown, Rational{180, 1});
   }
 
   // n as a fraction and k in units of pi, where they are exact.
@@ -567,7 +565,8 @@ void AddIntervalSteps(const RequestRecord& r, const GeneralSolution& g, const Wr
                       const std::vector<Written>& families, Explanation& e) {
   const EquationState& s = r.state;
   const double factor = AngleFactor(r.radians);
-  const std::optional<Rational> lower = w.ExactRead(r.thetaMin), upper = w.ExactRead(r.thetaMax);
+  const std::optional<Rational> lower = w.ExactRead(s.exactThetaMin),
+                                upper = w.ExactRead(s.exactThetaMax);
   const std::string bounds[2] = {
       w.ExactOr(lower, [&] { return w.Work(Div(r.thetaMin, factor)) + w.unit(); }),
       w.ExactOr(upper, [&] { return w.Work(Div(r.thetaMax, factor)) + w.unit(); })};

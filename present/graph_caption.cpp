@@ -22,12 +22,14 @@ GraphExplanation ExplainForGraph(const RequestRecord& r, const NumberFormat& for
     // window (the result field holds them all).
     const std::size_t n = r.exactInterval.size();
     if (n <= kCaptionSolutions) {
-      out.exactSolutions = "Exact solutions: " + ExactListText(r.exactInterval, r.radians);
+      out.exactSolutions =
+          "Exact solutions: " + ExactListText(r.exactInterval, r.radians, format.decimalSeparator);
     } else {
       const std::vector<Rational> first(r.exactInterval.begin(),
                                         r.exactInterval.begin() + kCaptionSolutions);
-      out.exactSolutions = "Exact solutions: " + ExactListText(first, r.radians) + " ; … (" +
-                           std::to_string(n) + " in all)";
+      out.exactSolutions =
+          "Exact solutions: " + ExactListText(first, r.radians, format.decimalSeparator) +
+          " ; … (" + std::to_string(n) + " in all)";
     }
   }
   return out;

@@ -43,11 +43,13 @@ void WriteIntervalText(std::string& text, const std::vector<double>& values, std
 bool OnBound(const ExactIntervalList& answer, const std::optional<ExactRequest>& exact,
              std::size_t index, bool upper, double bound, bool radians) {
   if (answer.isExact && exact && index < answer.exact.size()) {
-    const ExactAngle& end = upper ? exact->upper : exact->lower;
-    const Rational v = answer.exact[index];
-    if (radians) return end.rational.num == 0 && v == end.pi;
-    const auto degrees = Times(v, Rational{180, 1});
-    return degrees && *degrees == end.rational;
+    const std::optional<ExactAngle>& end = upper ? exact->upper : exact->lower;
+    if (end) {
+      const Rational v = answer.exact[index];
+      if (radians) return end->rational.num == 0 && v == end->pi;
+      const auto degrees = Times(v, Rational{180, 1});
+      return degrees && *degrees == end->rational;
+    }
   }
   return Eq(answer.list.values[index], bound);
 }

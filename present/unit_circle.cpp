@@ -76,7 +76,9 @@ class Texts {
   std::string Angle(double x) const {
     return WithUnit(Num(Div(x, AngleFactor(r_.radians))), r_.radians);
   }
-  std::string Exact(Rational piUnits) const { return ExactAngleText(piUnits, r_.radians); }
+  std::string Exact(Rational piUnits) const {
+    return ExactAngleText(piUnits, r_.radians, format_.decimalSeparator);
+  }
   // A value of q or of the function: with the working's decimals at least,
   // so that the reference angle drawn beside it is the angle of q as
   // written (sin⁻¹ 0.7 is 44.4°, not the 41.8° of 2/3).
@@ -239,9 +241,9 @@ void Solved(UnitCircle& c, const RequestRecord& r, const GeneralSolution& g, con
     c.angles.push_back(std::move(a));
   }
 
-  // A standard quotient a few ulp from its value (1 - 2^-52 read as 1) has
-  // exact angles; its reference arc is the exact one too, not arcsin of the
-  // double, which lies 2E-8 below a right angle there.
+  // A standard quotient has exact angles; its reference arc is the exact one
+  // too, not the inverse of a double, which may lie beside it (1/√2 as
+  // typed is √2/2, a unit away from the double of √2/2).
   const std::optional<double> exactReference =
       g.standardQ ? NearestInUnit(g.exactC, /*radians=*/true) : std::nullopt;
   c.reference = exactReference.value_or(g.c);

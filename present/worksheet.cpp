@@ -159,8 +159,7 @@ Exercise Candidate(Random& r, const WorksheetSettings& s, int level, Function f,
 // A candidate is kept when it has a solution in its interval, or none at all
 // when it is meant to have none. Its families are always exact, so that is
 // not asked again: q is a standard value and b = a·q a surd of root 1, 2 or
-// 3, whose parsed doubles give a quotient within the two units in the last
-// place of q's double that the general solution allows; n and k are
+// 3, whose texts make the quotient exactly q; n and k are
 // fractions (of a degree or of pi). Every candidate of the tables above
 // was solved once to see it, and the generator's tests hold the promise.
 bool Usable(const Exercise& e, const RequestRecord& r) {

@@ -6,7 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "solver/exact_rational.h"
 
 namespace quelmar {
 
@@ -22,10 +25,13 @@ struct EquationState {
   double rThetaMin = 0;   // theta1 in radians, then the lower bound of x
   double rThetaMax = 0;   // theta2 in radians, then the upper bound of x
   // k, theta1 and theta2 as read, in the display unit, before the
-  // conversion to radians: what exact values are recognised from.
+  // conversion to radians: what the exact values of their texts agree with.
   double rKAsRead = 0;
   double rThetaMinAsRead = 0;
   double rThetaMaxAsRead = 0;
+  // The exact values the six texts write, where they write one that fits
+  // (ReadExactValue): what decides whether a request is exact.
+  std::optional<TypedExact> exactA, exactB, exactN, exactK, exactThetaMin, exactThetaMax;
   std::string sFunction;  // one of FunctionNames
   std::string sA, sB, sN, sK, sThetaMin, sThetaMax;
   // An open end of the interval: a solution on theta1 (theta2) is left out.

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The answer of an exact request, computed in exact values.
 //
-// A request is exact when its equation has exact families (a standard
-// quotient, n and k rational: SolveGeneral) and both bounds are exact too: a
-// rational number of degrees, or in radians a rational, a rational multiple
-// of pi or their sum. Then every solution theta = base + period*m is known
-// exactly, and whether it lies in [theta1; theta2] is decided exactly,
-// ends included: a solution on an end is listed, and 0 is 0. Each value is
-// shown as the double nearest to it.
+// A request is exact when its equation has exact families as typed (a
+// quotient exactly standard, n and k fractions: SolveGeneral); its
+// principal solution is then exact, whatever the bounds. Each bound is an
+// exact value as typed too, a rational or a rational multiple of pi (a
+// decimal is the fraction it writes: 360.0001 is 3600001/10000, 6.283 in
+// radians is compared with c*pi by the bits of pi), so every solution
+// theta = base + period*m is known exactly, and whether it lies in
+// [theta1; theta2] is decided exactly, ends included: a solution on an end
+// is listed, and 0 is 0. Each value is shown as the double nearest to it.
 //
 // Everything else takes the walk of FindIntervalSolutions, unchanged. So
-// does an exact request in the rare case that a comparison or a rounding
-// cannot be decided with the bits kept (see exact_value.h).
+// does the list of an exact request whose bound is a root form, and one in
+// the rare case that a comparison or a rounding cannot be decided with the
+// bits kept (see exact_value.h).
 #pragma once
 
 #include <optional>
@@ -29,8 +32,9 @@ struct ExactRequest {
   int count = 0;              // families, 1 or 2
   ExactPiFamily families[2];  // theta = base + period*m, period > 0
   Rational n, k;              // k in units of pi
-  ExactAngle lower, upper;    // theta1 and theta2 in the display unit
-  Rational principal;         // theta0
+  // theta1 and theta2 in the display unit; none for a root form.
+  std::optional<ExactAngle> lower, upper;
+  Rational principal;  // theta0
 };
 
 // The listed solutions of an exact request: the list as FindIntervalSolutions
@@ -40,6 +44,10 @@ struct ExactIntervalList {
   bool isExact = false;         // found by the exact path
   std::vector<Rational> exact;  // then one per list.values entry when Listed
 };
+
+// A typed bound as an exact angle in the display unit (a rational, or a
+// rational multiple of pi); none for a root form or a text of no exact value.
+std::optional<ExactAngle> ExactBound(const std::optional<TypedExact>& typed);
 
 // For a state after SolveCore found solutions: the exact data when the
 // request is exact, with state.rPSolution set to the double nearest the
@@ -55,6 +63,14 @@ std::optional<ExactIntervalList> FindExactIntervalSolutions(EquationState& state
 // gives none (out's contents are then unspecified, the state untouched).
 bool FindExactIntervalSolutions(EquationState& state, bool radians, const ExactRequest& request,
                                 ExactIntervalList& out);
+
+namespace detail {
+// The same list found member by member as rationals, without the integer
+// progression that FindExactIntervalSolutions takes where its parts fit:
+// for the test that holds the two to the same lists byte for byte.
+bool FindExactIntervalSolutionsByMembers(EquationState& state, bool radians,
+                                         const ExactRequest& request, ExactIntervalList& out);
+}  // namespace detail
 
 // Both in one: the exact list when `request` is given and decides, else the
 // walk. What every view of a request lists.

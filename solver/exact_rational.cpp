@@ -47,14 +47,6 @@ std::optional<Rational> Reduce(Wide num, Wide den) {
   return Rational{static_cast<std::int64_t>(num), static_cast<std::int64_t>(den)};
 }
 
-// Above this magnitude no fraction with a small denominator is resolved by
-// a double to within a few units in its last place that matters here.
-constexpr double kLargestNear = 1099511627776.0;  // 2^40
-
-// Partial remainders below this are rounding noise of the walk: the
-// fraction, if any, has been met already.
-constexpr double kSmallestRemainder = 9.313225746154785e-10;  // 2^-30
-
 }  // namespace
 
 std::optional<Rational> MakeRational(std::int64_t num, std::int64_t den) {
@@ -87,31 +79,5 @@ std::optional<Rational> Modulo(Rational a, Rational p) {
 bool IsNegative(Rational a) { return a.num < 0; }
 
 Rational Negated(Rational a) { return {-a.num, a.den}; }
-
-std::optional<Rational> RationalNear(double t, std::int64_t maxDen, int ulps) {
-  if (!(std::fabs(t) < kLargestNear)) return std::nullopt;
-  const double ulp =
-      std::nextafter(std::fabs(t), std::numeric_limits<double>::infinity()) - std::fabs(t);
-  const double tolerance = Mul(ulps, ulp);
-  // Convergents h/k of [a0; a1, a2, ...], from h(-2)/k(-2) = 0/1 and
-  // h(-1)/k(-1) = 1/0.
-  std::int64_t h0 = 0, h1 = 1, k0 = 1, k1 = 0;
-  double x = t;
-  for (int i = 0; i < 64; ++i) {
-    const double a = std::floor(x);
-    const auto ai = static_cast<std::int64_t>(a);
-    const Wide h = Wide(ai) * h1 + h0, k = Wide(ai) * k1 + k0;
-    if (k > maxDen || h > kMax || h < -kMax) return std::nullopt;
-    if (Le(std::fabs(Sub(t, Div(double(h), double(k)))), tolerance)) return Reduce(h, k);
-    h0 = h1;
-    k0 = k1;
-    h1 = static_cast<std::int64_t>(h);
-    k1 = static_cast<std::int64_t>(k);
-    const double f = Sub(x, a);
-    if (Lt(f, kSmallestRemainder)) return std::nullopt;
-    x = Div(1, f);
-  }
-  return std::nullopt;
-}
 
 }  // namespace quelmar

@@ -19,6 +19,17 @@ struct Rational {
   friend bool operator==(const Rational&, const Rational&) = default;
 };
 
+// The exact value a parameter text writes: rational * sqrt(root) * pi^(pi ? 1 : 0),
+// root square-free (1 for none) and 1 whenever pi is set. "0.5" is {1/2, 1,
+// false}, "2√12/3" is {4/3, 3, false}, "5π/6" is {5/6, 1, true}.
+struct TypedExact {
+  Rational rational;
+  std::int64_t root = 1;
+  bool pi = false;
+
+  friend bool operator==(const TypedExact&, const TypedExact&) = default;
+};
+
 // num/den in lowest terms with a positive denominator; none for den = 0.
 std::optional<Rational> MakeRational(std::int64_t num, std::int64_t den);
 
@@ -32,11 +43,5 @@ std::optional<Rational> Modulo(Rational a, Rational p);
 
 bool IsNegative(Rational a);
 Rational Negated(Rational a);
-
-// The fraction p/r with 0 < r <= maxDen that t lies within `ulps` units in
-// the last place of t, if there is one. Any such fraction is a convergent of
-// t's continued fraction (it lies closer than 1/(2r^2)), so walking the
-// convergents up to maxDen finds it.
-std::optional<Rational> RationalNear(double t, std::int64_t maxDen, int ulps);
 
 }  // namespace quelmar

@@ -140,17 +140,7 @@ std::uint64_t Magnitude(std::int64_t v) {
   return v < 0 ? std::uint64_t(0) - std::uint64_t(v) : std::uint64_t(v);
 }
 
-// Whole doubles up to this are taken as integers; their products with the
-// small factors of the exact values still fit in 64 bits.
-constexpr double kLargestWhole = 4611686018427387904.0;  // 2^62
-
 }  // namespace
-
-std::optional<Rational> FractionOf(double v, std::int64_t maxDen, int ulps) {
-  if (std::fabs(v) < kLargestWhole && std::floor(v) == v)  // v is finite here
-    return Rational{static_cast<std::int64_t>(v), 1};
-  return RationalNear(v, maxDen, ulps);
-}
 
 std::optional<int> SignOfPiMinus(Rational c, Rational r) {
   // c*pi - r has the sign of B*pi - A with B = c.num*r.den, A = r.num*c.den

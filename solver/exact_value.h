@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Exact angles and what a double makes of them.
 //
-// An exact angle is r1 + r2*pi with r1 and r2 rational: in radians the
-// solutions of an exact equation are rational multiples of pi and a bound
-// may be a plain rational (1, 6.28), a rational multiple of pi (2*pi/3) or
-// their sum; in degrees everything is a rational number of degrees (r2 = 0).
+// An exact angle is r1 + r2*pi with r1 and r2 rational, in the display
+// unit: in radians the solutions of an exact equation are rational
+// multiples of pi and a bound may be a plain rational (1, 6.28) or a
+// rational multiple of pi (2*pi/3); in degrees the solutions are rational
+// numbers of degrees, and so is a bound, unless it was typed as a pi form
+// (2*pi degrees, 6.283 degrees).
 //
 // Comparing r1 + r2*pi with another such value comes down to the sign of
 // c*pi - r with c and r rational. Because pi is irrational that sign is
@@ -23,11 +25,6 @@ struct ExactAngle {
   Rational rational;  // r1: radians, or degrees in degree mode
   Rational pi;        // r2: units of pi, radians only
 };
-
-// v as a fraction: a whole double below 2^62 in magnitude is that integer
-// (1e15 degrees is exactly 1e15), anything else the fraction p/r with
-// r <= maxDen within `ulps` units in the last place of v, if there is one.
-std::optional<Rational> FractionOf(double v, std::int64_t maxDen, int ulps);
 
 // The sign of c*pi - r: -1, 0 or 1; none where the bits of pi kept here
 // cannot decide it (never for the values of a solve request in practice).

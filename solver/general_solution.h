@@ -8,7 +8,8 @@
 // rounded base solutions: tan and cotan have one family of period pi; sin,
 // cos, sec and cosec one of period 2*pi when |q| = 1; sin with q = 0 one,
 // x = pi*m, cos with q = 0 one, x = pi/2 + pi*m; otherwise two of period
-// 2*pi. A quotient within 2 ulp of 0 or +-1 counts as that value.
+// 2*pi. The quotient is a standard value (0 and +-1 among them) only where
+// the typed a and b make it exactly that value (ExactQuotient).
 #pragma once
 
 #include <optional>
@@ -56,18 +57,55 @@ struct GeneralSolution {
   ExactPiFamily exactTheta[2];
 };
 
+// The exact part of SolveGeneral alone, computed without its doubles: the
+// families in theta, k, n and x0 exactly where SolveGeneral has them
+// (exact is true), none where it has not.
+struct ExactGeneralSolution {
+  int count = 0;
+  ExactPiFamily theta[2];
+  Rational x0, k, n;  // units of pi, n a fraction
+};
+std::optional<ExactGeneralSolution> SolveGeneralExactly(const EquationState& state, bool radians);
+
 // From the state after a solve (rA, rB, rN, rK, sFunction). Unsolvable
 // equations give solvable = false and nothing else. A fault of the theta
 // families is kept in thetaFault; other faults propagate.
 GeneralSolution SolveGeneral(const EquationState& state, bool radians);
 
+// Whether a request is exact is decided here, once, from the exact values
+// of the typed texts (EquationState::exactA ..; ReadExactValue), never from
+// the doubles: 0.5000000000000002 is not 1/2, and 3/√3 over √3 is 1.
+
+// The standard value that the quotient (b/a, or a/b for cotan, sec and
+// cosec) of the typed a and b is exactly, and its sign; none otherwise.
+struct StandardQuotient {
+  const StandardValue* standard;  // a row of the function's standards
+  bool negative;
+};
+std::optional<StandardQuotient> ExactQuotient(const EquationState& state);
+
 // Whether the quotient of the state's equation is a standard value (or the
-// infinite one of cotan with b = 0), as SolveGeneral decides it: what every
-// exact form needs first, tested without the rest of SolveGeneral's work.
+// infinite one of cotan with a typed b of 0), as SolveGeneral decides it:
+// what every exact form needs first, tested without the rest of its work.
 bool HasStandardQuotient(const EquationState& state);
 
-// k in units of pi where it is exact as SolveGeneral takes it (a fraction of
-// pi in radians, a fraction of a degree in degrees); none otherwise.
+// The function's routine on a and b (x0 and the base solutions, radians),
+// or, where the quotient is exactly standard, on that standard value: the
+// one start of the principal solution and of the general solution.
+void SolveBase(const EquationState& state, double& x0, double& s1, double& s2, bool& solvable);
+
+// n, and k as a fraction of pi or of a degree, are exact up to this
+// denominator: every fraction of a turn that a textbook writes, and n such
+// as 1/3 or 5/4.
+inline constexpr std::int64_t kMaxExactDenominator = 360;
+
+// n as typed where it is a fraction with a denominator up to
+// kMaxExactDenominator (not 0).
+std::optional<Rational> ExactN(const EquationState& state);
+
+// k in units of pi where it is exact as typed: a fraction of pi in radians
+// (0 among them), a fraction of a degree in degrees, with a denominator up
+// to kMaxExactDenominator; none otherwise.
 std::optional<Rational> ExactK(const EquationState& state, bool radians);
 
 }  // namespace quelmar

@@ -2,6 +2,7 @@
 #include "solver/solve_core.h"
 
 #include "solver/function_table.h"
+#include "solver/general_solution.h"
 #include "solver/theta_mapping.h"
 
 namespace quelmar {
@@ -13,7 +14,7 @@ bool SolveCore(EquationState& s, bool radians) {
     s.bSolvable = false;
     return false;
   }
-  RowOf(*f).solve(s.rA, s.rB, s.rPSolution, s.rSolution1, s.rSolution2, s.bSolvable);
+  SolveBase(s, s.rPSolution, s.rSolution1, s.rSolution2, s.bSolvable);
   if (!s.bSolvable) return false;
   s.rPSolution = ThetaOfX(s.rPSolution, s.rK, s.rN, radians);
   return true;

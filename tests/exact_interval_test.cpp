@@ -16,6 +16,7 @@
 
 #include "input/read_parameters.h"
 #include "input/text_fields.h"
+#include "present/exact_text.h"
 #include "present/explain.h"
 #include "present/recording_view.h"
 #include "present/solve_request.h"
@@ -25,7 +26,6 @@
 #include "solver/exact_value.h"
 #include "solver/interval_solutions.h"
 #include "solver/solve_core.h"
-#include "state_from_values.h"
 
 namespace quelmar {
 namespace {
@@ -89,9 +89,73 @@ INSTANTIATE_TEST_SUITE_P(Table, AnswerKey, ::testing::Values(
     KeyCase{"FractionalBoundsOnSolutions", "sin", {"1", "0.5", "3", "0", "10", "50"}, false, "10°", "10° ; 50°"},
     // A bound that is a plain number in radians: 1 < pi/3 < 2 is decided
     // by the bits of pi.
-    KeyCase{"RationalBoundRadians", "cos", {"1", "0.5", "1", "0", "1", "2"}, true, "1.047", "1.047"}
+    KeyCase{"RationalBoundRadians", "cos", {"1", "0.5", "1", "0", "1", "2"}, true, "1.047", "1.047"},
+    // A decimal bound is the fraction it writes (3600001/10000): the
+    // families decide, and 0 stays 0 (not 2.12E-15).
+    KeyCase{"BoundOfManyDigits", "sin", {"2", "1", "3", "30", "0", "360.0001"}, false, "0°", "0° ; 40° ; 120° ; 160° ; 240° ; 280° ; 360°"},
+    // 2π typed in degrees is 6.283°, compared with the solutions by the bits of pi.
+    KeyCase{"PiBoundInDegrees", "sin", {"2", "1", "3", "30", "0", "2π"}, false, "0°", "0°"},
+    // 13π° = 40.84°: the pi part of a bound in degrees counts.
+    KeyCase{"PiBoundAboveASolutionInDegrees", "sin", {"2", "1", "3", "30", "0", "13π"}, false, "0°", "0° ; 40°"},
+    // 59.99999999999999 is not 60: the solution 60° lies outside.
+    KeyCase{"DecimalJustBelowASolution", "cos", {"1", "1/2", "1", "0", "59.99999999999999", "59.99999999999999"}, false, "60°", "No solution"},
+    KeyCase{"SeventeenDigitsBelowASolution", "sin", {"1", "1/2", "1", "0", "0", "29.999999999999996"}, false, "30°", "No solution"},
+    // 3/√3 is √3: b/a is exactly 1, though the doubles' quotient is above it.
+    KeyCase{"RootOverRoot", "sin", {"√3", "3/√3", "1", "0", "0", "360"}, false, "90°", "90°"},
+    KeyCase{"RootOverRootCos", "cos", {"2√3", "6/√3", "1", "0", "0", "360"}, false, "0°", "0° ; 360°"},
+    // A large k with a fraction is exact at any size a double shows.
+    KeyCase{"LargeKWithAFraction", "sin", {"1", "1/2", "1", "8796093022208.5", "0", "360"}, false, "-8796093022178.5°", "21.5° ; 261.5°"},
+    KeyCase{"LargerKWithAFraction", "sin", {"1", "1/2", "1", "1125899906842624.5", "0", "360"}, false, "-1.12589990684259E15°", "205.5° ; 325.5°"},
+    // Whole bounds as typed, beyond the integers that come back from radians as themselves.
+    KeyCase{"LargeWholeBounds", "sin", {"2", "1", "1", "0", "2000000000002", "2000000000362"}, false, "30°", "2000000000190° ; 2000000000310°"}
 ));
 // clang-format on
+
+// Texts near an exact value are not that value: the request is answered by
+// the double arithmetic, as every inexact one is (no exact principal
+// solution, the walk's list).
+struct NotExactCase {
+  const char* name;
+  const char* function;
+  std::array<std::string, 6> texts;
+  const char* interval;
+};
+
+void PrintTo(const NotExactCase& c, std::ostream* os) { *os << c.name; }
+
+class NotExact : public ::testing::TestWithParam<NotExactCase> {};
+
+TEST_P(NotExact, TakesTheDoubles) {
+  const NotExactCase& c = GetParam();
+  const RequestRecord r = SolveTexts(c.function, c.texts, false);
+  EXPECT_FALSE(r.exact.has_value());
+  EXPECT_FALSE(r.intervalExact);
+  EXPECT_EQ(r.intervalText, c.interval);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, NotExact, ::testing::Values(
+    // A quotient a last digit above 1/2: 30.000000000000014° is beyond 30.
+    NotExactCase{"QuotientBesideAHalf", "sin", {"1", "0.5000000000000002", "1", "0", "0", "30"}, "No solution"},
+    // n four units in the last place below 1 is no fraction of a small denominator.
+    NotExactCase{"NBesideOne", "sin", {"1", "1/2", "0.9999999999999996", "0", "0", "30"}, "No solution"},
+    // An ulp below 1 is not 1: two solutions beside 90°, written alike.
+    NotExactCase{"QuotientBesideOne", "sin", {"1", "0.9999999999999998", "1", "0", "0", "180"}, "90° ; 90°"}
+));
+// clang-format on
+
+// Exact values as the fields write degrees: the decimal where it ends, all
+// its digits, with the format's separator; a fraction where it does not.
+TEST(ExactText, DegreesAsTheFieldsWriteThem) {
+  const RequestRecord r = SolveTexts("sin", {"1", "-√2/2", "2", "0", "0", "360"}, false);
+  ASSERT_TRUE(r.intervalExact);
+  EXPECT_EQ(ExactListText(r.exactInterval, false, '.'), "112.5° ; 157.5° ; 292.5° ; 337.5°");
+  EXPECT_EQ(ExactListText(r.exactInterval, false, ','), "112,5° ; 157,5° ; 292,5° ; 337,5°");
+  EXPECT_EQ(ExactAngleText({5, 27}, false, '.'), "100/3°");
+  EXPECT_EQ(ExactAngleText({-1, 1440}, false, '.'), "-0.125°");
+  EXPECT_EQ(ExactAngleText({1, 1000000000000000000}, false, '.'), "0.00000000000000018°");
+  EXPECT_EQ(ExactAngleText({5, 6}, true, '.'), "5π/6");
+}
 
 // The doubles of exact values: the nearest one, also where a product or
 // quotient of doubles would round the other way.
@@ -153,46 +217,65 @@ TEST(ExactValue, SignOfPiMinus) {
 
 std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
-// Requests that are not exact (a decimal quotient, k of 1 radian or a
-// non-fraction of degrees, an irrational n, a bound of many digits) take
-// the walk: principal solution, list, arguments and mapped bounds bit for
-// bit what FindIntervalSolutions gives.
+// Requests that are not exact as typed (a decimal quotient, or one a last
+// digit beside a standard value; k of 1 radian or a decimal of many digits;
+// an irrational n, or one a last digit beside a fraction) take the walk:
+// principal solution, list, arguments and mapped bounds bit for bit what
+// FindIntervalSolutions gives. The bounds are any decimals: they never
+// make a request inexact.
 TEST(ExactPath, InexactRequestsAreTheWalkBitForBit) {
   std::mt19937_64 engine(20261225);
   auto uniform = [&](double lo, double hi) {
     return std::uniform_real_distribution<>(lo, hi)(engine);
   };
   auto index = [&](int count) { return std::uniform_int_distribution<>(0, count - 1)(engine); };
-  const double standardB[] = {0.5, std::sqrt(3.0) / 2, 1, 0, -0.5, 2, std::sqrt(2.0)};
+  auto digits = [](double v) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return std::string(text);
+  };
+  const char* standardB[] = {"0.5", "√3/2", "1", "0", "-0.5", "2", "√2"};
+  const double standardValue[] = {0.5, std::sqrt(3.0) / 2, 1, 0, -0.5, 2, std::sqrt(2.0)};
   int compared = 0;
   for (int i = 0; i < 6000; ++i) {
     const bool radians = i % 2 == 0;
     const std::string f(FunctionNames[index(6)]);
-    double b = standardB[index(7)], n = 1 + index(3), k = radians ? kPi / 6 : 30;
-    double t1 = 0, t2 = radians ? kTwoPi : 360;
-    switch (index(5)) {  // one thing that makes the request inexact
+    const int which = index(7);
+    std::string b = standardB[which], n = std::to_string(1 + index(3)), k = radians ? "π/6" : "30";
+    switch (index(6)) {  // one thing that makes the request inexact
       case 0:
-        b = uniform(-2.5, 2.5);
+        b = digits(uniform(-2.5, 2.5));
         break;
       case 1:
-        k = radians ? uniform(-7, 7) : uniform(-400, 400);
+        b = digits(std::nextafter(standardValue[which], index(2) == 0 ? -INFINITY : INFINITY));
         break;
       case 2:
-        n = uniform(-4, 4);
+        k = digits(radians ? uniform(-7, 7) : uniform(-400, 400));
         break;
       case 3:
-        t1 = uniform(-800, 0) * (radians ? kPi / 180 : 1);
+        n = digits(uniform(-4, 4));
+        break;
+      case 4:
+        n = digits(std::nextafter(std::stod(n), index(2) == 0 ? -INFINITY : INFINITY));
         break;
       default:
-        t2 = uniform(0, 800) * (radians ? kPi / 180 : 1);
+        n = std::string("√") + "235"[index(3)];
         break;
     }
-    if (index(3) == 0) n = -n;
-    EquationState walk = testing::StateFromValues(f, 1, b, n, k, t1, t2, radians);
+    if (index(3) == 0 && n.front() != '-') n = "-" + n;
+    const double t1 = uniform(-800, 0), t2 = uniform(0, 800);
+    const std::array<std::string, 6> texts = {
+        "1", b, n, k, digits(radians ? t1 / 50 : t1), digits(radians ? t2 / 50 : t2)};
+    EquationState walk;
+    walk.sFunction = f;
+    TextFields fields(texts, radians);
+    std::string error;
+    ReadParameters(fields, NumberFormat{}, walk, error);
+    ASSERT_EQ(error, "") << b << " " << n << " " << k;
     if (!SolveCore(walk, radians)) continue;
     EquationState dispatch = walk;
     const std::optional<ExactRequest> exact = SolveExactly(dispatch, radians);
-    if (exact) continue;  // a random value met a fraction: not this test's case
+    ASSERT_FALSE(exact.has_value()) << f << " " << b << " " << n << " " << k;
     const ExactIntervalList got = ListIntervalSolutions(dispatch, radians, exact);
     const IntervalSolutions want = FindIntervalSolutions(walk, radians);
     ASSERT_FALSE(got.isExact);
@@ -377,6 +460,238 @@ TEST(ExactPath, RandomExactRequestsListTheTextbookSet) {
   }
   EXPECT_EQ(requests, 3000);
   EXPECT_GT(onAnEnd, 300);  // the ends, where the walk used to miss, are met often
+}
+
+// A decimal text of num/10^digits.
+std::string DecimalText(long long num, int digits) {
+  std::string t = std::to_string(num < 0 ? -num : num);
+  if (digits > 0) {
+    if (static_cast<int>(t.size()) <= digits) t.insert(0, digits + 1 - t.size(), '0');
+    t.insert(t.end() - digits, '.');
+  }
+  return (num < 0 ? "-" : "") + t;
+}
+
+long long FloorOf(long double v) { return static_cast<long long>(std::floor(v)); }
+
+// For random exact requests, a bound typed beside one solution t (the
+// decimals of d digits just below and above it, t itself where it has d
+// digits, and the doubles beside t's double written with 17 digits), the
+// other bound far away: t is listed exactly when it lies in the interval
+// typed. In degrees t and the decimals compare as integers; in radians
+// t*pi against a decimal in long double, which keeps 11 bits beyond the
+// gaps met here.
+TEST(ExactPath, BoundsBesideASolutionListItExactlyWhenInside) {
+  std::mt19937_64 engine(31);
+  auto index = [&](int count) { return std::uniform_int_distribution<>(0, count - 1)(engine); };
+  struct N {
+    const char* text;
+    long long num, den;
+  };
+  const N ns[] = {{"1", 1, 1},   {"2", 2, 1},      {"-3", -3, 1},
+                  {"0.5", 1, 2}, {"-0.75", -3, 4}, {"5/3", 5, 3}};
+  constexpr long double kPiLong = 3.14159265358979323846264338327950288L;
+  int listed = 0, left = 0;
+  for (int i = 0; i < 1500; ++i) {
+    const bool radians = i % 2 == 1;
+    const int f = index(6);
+    const auto& table = ArcsOf(f);
+    const Arcs& arcs = table[static_cast<std::size_t>(index(static_cast<int>(table.size())))];
+    const N& n = ns[index(6)];
+    const Angle k = RandomAngle(engine, radians, -360, 360);
+    const int arc = arcs.x[static_cast<std::size_t>(index(static_cast<int>(arcs.x.size())))];
+    const Fraction t = ThetaOf(arc + arcs.period * (index(5) - 2), k.degrees, n.num, n.den);
+    const Rational piUnits = *MakeRational(t.num, t.den * 180);
+    // t in the display unit, and the bound texts beside it with the sign
+    // of t - bound.
+    const long double shown =
+        radians ? (long double)t.num / t.den * kPiLong / 180 : (long double)t.num / t.den;
+    std::vector<std::pair<std::string, int>> beside;
+    const int digits = index(radians ? 10 : 13);
+    long long scale = 1;
+    for (int d = 0; d < digits; ++d) scale *= 10;
+    if (!radians) {
+      // floor(t*scale) and whether t*scale is whole, in integers.
+      const long long p = t.num * scale;
+      const long long floor = p / t.den - (p % t.den != 0 && p < 0 ? 1 : 0);
+      const bool on = p % t.den == 0;
+      if (on) beside.push_back({DecimalText(floor, digits), 0});
+      beside.push_back({DecimalText(on ? floor - 1 : floor, digits), 1});
+      beside.push_back({DecimalText(floor + 1, digits), -1});
+    } else if (t.num == 0) {
+      beside.push_back({"0", 0});
+    } else {
+      const long double scaled = shown * scale;
+      const long double fraction = scaled - std::floor(scaled);
+      if (fraction > 1e-4L && fraction < 1 - 1e-4L) {
+        beside.push_back({DecimalText(FloorOf(scaled), digits), 1});
+        beside.push_back({DecimalText(FloorOf(scaled) + 1, digits), -1});
+      }
+    }
+    // The doubles beside t's nearest double and that double, in 17 digits.
+    const double nearest = static_cast<double>(shown);
+    for (const double v :
+         {std::nextafter(nearest, -INFINITY), nearest, std::nextafter(nearest, INFINITY)}) {
+      char text[40];
+      std::snprintf(text, sizeof text, "%.17g", v);
+      const long double typed = std::strtold(text, nullptr);
+      if (typed == shown && (!radians || t.num == 0))
+        beside.push_back({text, 0});
+      else if (std::fabs(typed - shown) > 1e-18L * (1 + std::fabs(shown)))
+        beside.push_back({text, shown < typed ? -1 : 1});
+    }
+    const std::string farBelow = std::to_string(FloorOf(shown) - (radians ? 7 : 400));
+    const std::string farAbove = std::to_string(FloorOf(shown) + (radians ? 8 : 401));
+    for (const auto& [bound, sign] : beside) {
+      for (const bool upper : {true, false}) {
+        const std::string& t1 = upper ? farBelow : bound;
+        const std::string& t2 = upper ? bound : farAbove;
+        const RequestRecord r =
+            SolveTexts(FunctionNames[f], {"1", arcs.b, n.text, k.text, t1, t2}, radians);
+        const std::string what = std::string(FunctionNames[f]) + " " + arcs.b + " " + n.text + " " +
+                                 k.text + " [" + t1 + "; " + t2 + "]";
+        ASSERT_EQ(r.outcome, RequestOutcome::Solved) << what;
+        ASSERT_TRUE(r.intervalExact) << what;
+        const bool found = std::find(r.exactInterval.begin(), r.exactInterval.end(), piUnits) !=
+                           r.exactInterval.end();
+        EXPECT_EQ(found, upper ? sign <= 0 : sign >= 0) << what;
+        (found ? listed : left) += 1;
+      }
+    }
+  }
+  EXPECT_GT(listed, 3000);
+  EXPECT_GT(left, 1500);
+}
+
+// The list on integer progressions is the list found member by member,
+// byte for byte: values, arguments, exact values and status, for random
+// exact requests (fractions n and k with large denominators, bounds of many
+// digits, up to thousands of solutions) and for the edges (a large k, large
+// bounds, one family, a tiny interval, too many).
+TEST(ExactPath, ProgressionListsAsTheMembersDo) {
+  std::mt19937_64 engine(39);
+  auto index = [&](int count) { return std::uniform_int_distribution<>(0, count - 1)(engine); };
+  auto digits = [](double v) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return std::string(text);
+  };
+  const char* ns[] = {"1", "2", "-3", "0.5", "-0.75", "5/3", "7/360", "-11/12", "360", "1/7"};
+  const char* degreeK[] = {"0", "30", "-45", "7.5", "100/7", "-1/360", "8796093022208.5", "1e15"};
+  const char* radianK[] = {"0", "π/6", "-5π/7", "11π/360", "123456789π", "-π"};
+  struct Texts {
+    std::string function;
+    std::array<std::string, 6> texts;
+    bool radians;
+  };
+  std::vector<Texts> requests = {
+      {"sin", {"2", "1", "1", "0", "2000000000002", "2000000000362"}, false},
+      {"sin", {"1", "1/2", "1", "1125899906842624.5", "0", "360"}, false},
+      {"cos", {"1", "1", "1", "0", "-7200", "7200"}, false},
+      {"sin", {"1", "0", "3", "0", "0", "0"}, false},
+      {"tan", {"1", "1", "1", "0", "0", "1e9"}, false},
+      {"sin", {"1", "√3/2", "19/10", "0", "4518000000000014", "4518000000000214"}, true},
+      {"cotan", {"1", "0", "-2", "π/3", "-100", "100"}, true},
+      // A huge n: the steps of x pass the integers' margin.
+      {"sin", {"1", "1/2", "9000000000000001", "0", "0", "0.00000000001"}, false},
+      {"cos", {"1", "-1/2", "-4000000000000000/3", "π/7", "-0.00000000001", "0.00000000002"}, true},
+  };
+  for (int i = 0; i < 3000; ++i) {
+    const bool radians = i % 2 == 1;
+    const int f = index(6);
+    const auto& table = ArcsOf(f);
+    const char* b = table[static_cast<std::size_t>(index(static_cast<int>(table.size())))].b;
+    const double centre = std::uniform_real_distribution<>(-1e6, 1e6)(engine) /
+                          (index(4) == 0 ? 1 : 1000) * (radians ? kPi / 180 : 1);
+    const double width = std::uniform_real_distribution<>(0, radians ? 60 : 3600)(engine);
+    requests.push_back({std::string(FunctionNames[f]),
+                        {"1", b, ns[index(10)], radians ? radianK[index(6)] : degreeK[index(8)],
+                         digits(centre - width), digits(centre + width)},
+                        radians});
+  }
+  int listed = 0;
+  for (const Texts& t : requests) {
+    EquationState read;
+    read.sFunction = t.function;
+    TextFields fields(t.texts, t.radians);
+    std::string error;
+    ReadParameters(fields, NumberFormat{}, read, error);
+    ASSERT_EQ(error, "");
+    if (!SolveCore(read, t.radians)) continue;
+    const std::optional<ExactRequest> exact = SolveExactly(read, t.radians);
+    ASSERT_TRUE(exact.has_value()) << t.function << " " << t.texts[1] << " " << t.texts[2];
+    EquationState byProgression = read, byMembers = read;
+    ExactIntervalList got, want;
+    const bool decided = FindExactIntervalSolutions(byProgression, t.radians, *exact, got);
+    ASSERT_EQ(decided,
+              detail::FindExactIntervalSolutionsByMembers(byMembers, t.radians, *exact, want));
+    if (!decided) continue;
+    const std::string what = t.function + " " + t.texts[1] + " " + t.texts[2] + " " + t.texts[3] +
+                             " [" + t.texts[4] + "; " + t.texts[5] + "]";
+    ASSERT_EQ(got.list.status, want.list.status) << what;
+    ASSERT_EQ(got.list.values.size(), want.list.values.size()) << what;
+    for (std::size_t j = 0; j < want.list.values.size(); ++j) {
+      ASSERT_EQ(Bits(got.list.values[j]), Bits(want.list.values[j])) << what << " " << j;
+      ASSERT_EQ(Bits(got.list.arguments[j]), Bits(want.list.arguments[j])) << what << " " << j;
+    }
+    ASSERT_EQ(got.exact, want.exact) << what;
+    ASSERT_EQ(Bits(byProgression.rThetaMin), Bits(byMembers.rThetaMin));
+    ASSERT_EQ(Bits(byProgression.rThetaMax), Bits(byMembers.rThetaMax));
+    listed += static_cast<int>(want.list.values.size());
+  }
+  EXPECT_GT(listed, 100000);
+}
+
+// SolveExactly, which works without the double general solution, is exact
+// exactly where SolveGeneral says the families are, with its families, n,
+// k and principal solution: random requests of every kind, standard and
+// not, cotan with b = 0 and a zero or huge a among them.
+TEST(ExactPath, SolveExactlyAgreesWithTheGeneralSolution) {
+  std::mt19937_64 engine(40);
+  auto pick = [&](const std::vector<std::string>& v) {
+    return v[std::uniform_int_distribution<std::size_t>(0, v.size() - 1)(engine)];
+  };
+  const std::vector<std::string> as = {"1",   "2",      "-3",    "0.5", "√3",
+                                       "2√2", "1e-400", "1e300", "0.0"};
+  const std::vector<std::string> bs = {
+      "0",    "1", "-1", "1/2", "-√3/2", "√2", "3/√3", "2√3/3", "0.7", "-2", "0.5000000000000002",
+      "1e300"};
+  const std::vector<std::string> ns = {"1", "-2", "0.5", "5/3", "7/360", "1/361", "√2", "0.3"};
+  const std::vector<std::string> degreeK = {"0", "30", "-45", "7.5", "1/7", "0.001", "1e15", "2π"};
+  const std::vector<std::string> radianK = {"0", "π/6", "-5π/7", "1", "π/361", "0.5"};
+  int exact = 0, compared = 0;
+  for (int i = 0; i < 6000; ++i) {
+    const bool radians = i % 2 == 1;
+    EquationState s;
+    s.sFunction = std::string(FunctionNames[i / 2 % 6]);
+    TextFields fields({pick(as), pick(bs), pick(ns), pick(radians ? radianK : degreeK), "0",
+                       radians ? "2π" : "360"},
+                      radians);
+    std::string error;
+    ReadParameters(fields, NumberFormat{}, s, error);
+    if (!error.empty() || !SolveCore(s, radians)) continue;
+    ++compared;
+    const GeneralSolution g = SolveGeneral(s, radians);
+    EquationState shown = s;
+    const std::optional<ExactRequest> r = SolveExactly(shown, radians);
+    const std::string what = s.sFunction + " " + s.sA + " " + s.sB + " " + s.sN + " " + s.sK;
+    ASSERT_EQ(r.has_value(), g.solvable && g.exact) << what;
+    if (!r) {
+      EXPECT_EQ(Bits(shown.rPSolution), Bits(s.rPSolution)) << what;
+      continue;
+    }
+    ++exact;
+    ASSERT_EQ(r->count, g.count) << what;
+    for (int f = 0; f < g.count; ++f) {
+      EXPECT_EQ(r->families[f].base, g.exactTheta[f].base) << what;
+      EXPECT_EQ(r->families[f].period, g.exactTheta[f].period) << what;
+    }
+    EXPECT_EQ(r->n, g.exactN) << what;
+    EXPECT_EQ(r->k, g.exactK) << what;
+    EXPECT_EQ(r->principal, *Over(*Minus(g.exactX0, g.exactK), g.exactN)) << what;
+  }
+  EXPECT_GT(compared, 3000);
+  EXPECT_GT(exact, 300);
 }
 
 // The explained families and the list are one: for random requests of

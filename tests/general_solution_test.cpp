@@ -46,32 +46,62 @@ struct Random {
   }
 };
 
-// An equation whose values are often the standard ones (b/a from the
-// parser's pi/sqrt forms, k a multiple of pi/12 or of 15 degrees, n a small
-// fraction), otherwise anything in range.
+// An equation whose values are often the standard ones (b/a a standard
+// value typed as a pi/sqrt form, k a multiple of pi/12 or of 15 degrees, n
+// a small fraction), otherwise anything in range. The state holds the
+// typed exact values as the parameter read leaves them; a random value
+// stands for a text without one.
 EquationState RandomEquation(Random& r, bool radians) {
-  static const double kStandardB[] = {0,
-                                      0.5,
-                                      -0.5,
-                                      std::sqrt(2.0) / 2,
-                                      -std::sqrt(2.0) / 2,
-                                      std::sqrt(3.0) / 2,
-                                      -std::sqrt(3.0) / 2,
-                                      1,
-                                      -1,
-                                      std::sqrt(3.0),
-                                      -std::sqrt(3.0) / 3,
-                                      2,
-                                      -2};
-  static const double kN[] = {1, 2, 3, -1, -2, 0.5, 1.5, -0.75, 1.0 / 3, -2.5, 4};
+  struct Standard {
+    double value;
+    TypedExact exact;  // of the value
+  };
+  static const Standard kStandardB[] = {{0, {{0, 1}, 1, false}},
+                                        {0.5, {{1, 2}, 1, false}},
+                                        {-0.5, {{-1, 2}, 1, false}},
+                                        {std::sqrt(2.0) / 2, {{1, 2}, 2, false}},
+                                        {-std::sqrt(2.0) / 2, {{-1, 2}, 2, false}},
+                                        {std::sqrt(3.0) / 2, {{1, 2}, 3, false}},
+                                        {-std::sqrt(3.0) / 2, {{-1, 2}, 3, false}},
+                                        {1, {{1, 1}, 1, false}},
+                                        {-1, {{-1, 1}, 1, false}},
+                                        {std::sqrt(3.0), {{1, 1}, 3, false}},
+                                        {-std::sqrt(3.0) / 3, {{-1, 3}, 3, false}},
+                                        {2, {{2, 1}, 1, false}},
+                                        {-2, {{-2, 1}, 1, false}}};
+  static const Rational kA[] = {{1, 1}, {2, 1}, {-3, 1}, {1, 2}};
+  static const Rational kN[] = {{1, 1}, {2, 1},  {3, 1}, {-1, 1}, {-2, 1}, {1, 2},
+                                {3, 2}, {-3, 4}, {1, 3}, {-5, 2}, {4, 1}};
+  auto value = [](Rational q) { return double(q.num) / double(q.den); };
   EquationState s;
   s.sFunction = std::string(FunctionNames[r.Index(kFunctionCount)]);
-  s.rA = r.Pick<double>({1, 2, -3, 0.5});
-  s.rB = r.Index(3) == 0 ? r.Uniform(-3, 3) * s.rA : r.Pick(kStandardB) * s.rA;
-  s.rN = r.Index(4) == 0 ? r.Uniform(-5, 5) : r.Pick(kN);
+  const Rational a = r.Pick(kA);
+  s.rA = value(a);
+  s.exactA = TypedExact{a, 1, false};
+  if (r.Index(3) == 0) {
+    s.rB = r.Uniform(-3, 3) * s.rA;
+  } else {
+    const Standard& b = r.Pick(kStandardB);
+    s.rB = b.value * s.rA;
+    s.exactB = TypedExact{*Times(b.exact.rational, a), b.exact.root, false};
+  }
+  if (r.Index(4) == 0) {
+    s.rN = r.Uniform(-5, 5);
+  } else {
+    const Rational n = r.Pick(kN);
+    s.rN = value(n);
+    s.exactN = TypedExact{n, 1, false};
+  }
   const double step = radians ? kPi / 12 : 15;
-  const double k = r.Index(3) == 0 ? r.Uniform(-400, 400) * step / 15 : (r.Index(49) - 24) * step;
-  s.rK = k * AngleFactor(radians);  // as the parameter read converts it
+  if (r.Index(3) == 0) {
+    s.rKAsRead = r.Uniform(-400, 400) * step / 15;
+  } else {
+    const int steps = r.Index(49) - 24;
+    s.rKAsRead = steps * step;
+    s.exactK = radians ? TypedExact{*MakeRational(steps, 12), 1, true}
+                       : TypedExact{{15 * steps, 1}, 1, false};
+  }
+  s.rK = s.rKAsRead * AngleFactor(radians);  // as the parameter read converts it
   return s;
 }
 
@@ -216,46 +246,6 @@ TEST(GeneralSolution, FamiliesGiveTheIntervalList) {
   }
   EXPECT_GT(compared, 1500);
 }
-
-struct NearCase {
-  const char* name;
-  double t;
-  std::int64_t num, den;  // den 0: no fraction
-};
-
-void PrintTo(const NearCase& c, std::ostream* os) { *os << c.name; }
-
-class Near : public ::testing::TestWithParam<NearCase> {};
-
-TEST_P(Near, FindsTheFractionOrNone) {
-  const NearCase& c = GetParam();
-  const auto r = RationalNear(c.t, 360, 4);
-  if (c.den == 0) {
-    EXPECT_FALSE(r.has_value()) << r->num << "/" << r->den;
-  } else {
-    ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(*r, (Rational{c.num, c.den}));
-  }
-}
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Table, Near, ::testing::Values(
-    NearCase{"Zero", 0.0, 0, 1},
-    NearCase{"SixthOfPi", 0.5235987755982988 / kPi, 1, 6},
-    NearCase{"NegativeFiveSixths", -5.0 / 6, -5, 6},
-    NearCase{"DegreesAfterTheRoundTrip", 30.000000000000004, 30, 1},
-    NearCase{"ThirdAsTyped", 0.3333333333333333, 1, 3},
-    NearCase{"LargestDenominator", 1.0 / 360, 1, 360},
-    NearCase{"DenominatorTooLarge", 1.0 / 361, 0, 0},
-    NearCase{"FourUlpsAway", 0.5 + 4 * 1.1102230246251565e-16, 1, 2},
-    NearCase{"FiveUlpsAway", 0.5 + 5 * 1.1102230246251565e-16, 0, 0},
-    NearCase{"NotAFraction", 0.15915494309189535, 0, 0},
-    NearCase{"BeyondTheRange", 1099511627776.0, 0, 0},
-    // The range is one of magnitude: -2^40 is as far out as 2^40.
-    NearCase{"BeyondTheRangeNegative", -1099511627776.0, 0, 0},
-    NearCase{"NotANumber", std::nan(""), 0, 0}
-));
-// clang-format on
 
 // The period in theta is (2*pi/|n|)/(pi/180) in degrees, two roundings in
 // that order: for n = 7, 51.42857142857143 (also the double nearest 360/7),

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A state as the parameter read leaves it, from values instead of texts: k,
 // theta1 and theta2 in the display unit, kept as read and converted to
-// radians. For the tests and benchmarks that start from chosen or random
-// doubles rather than from what a user types.
+// radians. For the tests that start from chosen or random doubles rather
+// than from what a user types: with no typed texts, the state holds no
+// exact values, and such a request is never exact.
 #pragma once
 
 #include <string>

@@ -124,9 +124,9 @@ INSTANTIATE_TEST_SUITE_P(Table, UnitCircleSolved, ::testing::Values(
     // (the quotient used to fault and left a solved request without a picture).
     CircleCase{"CotanTinyA", "cotan", "1e-321", "1", false, "0", CircleLine::Tangent, "tan x = 9.98E-322", "cotan x = 1/9.98E-322, so tan x = 9.98E-322", "x₁ = 0° ; x₂ = 180°", {0, 180}, "5.72E-320°", 0, "I III"},
     CircleCase{"CosecTinyNegativeA", "cosec", "-1e-321", "1", false, "0", CircleLine::Horizontal, "y = -9.98E-322", "cosec x = 1/(-9.98E-322), so sin x = -9.98E-322", "x₁ = 0° ; x₂ = 180°", {0, 180}, "5.72E-320°", 0, "III IV"},
-    // A quotient an ulp below 1 is read as 1: the reference arc is the exact
-    // right angle and ends at the angle, not 2E-8 short of it.
-    CircleCase{"SinJustBelowOne", "sin", "1", "0.9999999999999998", false, "0", CircleLine::Horizontal, "y = 1", "sin x = 1", "x = 90°", {90, kNone}, "90°", 0, "I II"},
+    // A quotient an ulp below 1 is not 1: two angles, 1.2E-6° either side of
+    // the right angle, both written 90°.
+    CircleCase{"SinJustBelowOne", "sin", "1", "0.9999999999999998", false, "0", CircleLine::Horizontal, "y = 1", "sin x = 1", "x₁ = 90° ; x₂ = 90°", {std::asin(0.9999999999999998) / kDeg, 180 - std::asin(0.9999999999999998) / kDeg}, "90°", 0, "I II"},
     // Radians: multiples of pi, also when k has no exact form.
     CircleCase{"RadiansExact", "sin", "2", "1", true, "0", CircleLine::Horizontal, "y = 1/2", "sin x = 1/2", "x₁ = π/6 ; x₂ = 5π/6", {30, 150}, "π/6", 0, "I II"},
     CircleCase{"RadiansIrregularK", "tan", "-1", "1", true, "0.3", CircleLine::Tangent, "tan x = -1", "tan x = -1", "x₁ = 3π/4 ; x₂ = 7π/4", {135, 315}, "π/4", 135, "II IV"},
