@@ -31,15 +31,20 @@ class CheckWindow : public QWidget {
   QPushButton* CheckButton() const { return check_; }
   QLabel* Verdict() const { return verdict_; }
   QLabel* Notes() const { return notes_; }
+  // The notification a screen reader reads out after each check.
+  QWidget* VerdictStatus() const { return verdictStatus_; }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  static void ShowReadable(QLabel* label, const QString& text);
+
   std::function<void(const QString&)> onCheck_;
   QLabel* equation_;
   QLineEdit* answer_;
   QPushButton* check_;
   QLabel* verdict_;
   QLabel* notes_;
+  QWidget* verdictStatus_;
 };

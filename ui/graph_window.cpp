@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScreen>
+#include <QShortcut>
 #include <QSvgGenerator>
 #include <QTabWidget>
 #include <QToolButton>
@@ -147,7 +148,8 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   });
   connect(copyImageButton_, &QPushButton::clicked, this, &GraphWindow::CopyImage);
   connect(saveImageButton_, &QPushButton::clicked, this, &GraphWindow::SaveImageClick);
-  copyImageButton_->setShortcut(QKeySequence::Copy);  // Ctrl+C
+  auto* copy = new QShortcut(QKeySequence::Copy, this);  // Ctrl+C
+  connect(copy, &QShortcut::activated, this, &GraphWindow::CopySelectionOrImage);
   saveImageButton_->setShortcut(QKeySequence::Save);  // Ctrl+S
 
   auto* buttons = new QHBoxLayout;
@@ -162,6 +164,7 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(stepsLabel_);
   layout->addWidget(statusLabel_);
   circleView_ = new UnitCircleView(this);
+  circleView_->setFocusPolicy(Qt::StrongFocus);
   views_ = new QTabWidget(this);
   views_->setObjectName(QStringLiteral("graphViews"));
   views_->setDocumentMode(true);
@@ -354,6 +357,14 @@ void GraphWindow::PanBy(double from, double to) {
   ChangeView([&] { return quelmar::PanView(view_, from, to); });
 }
 
+void GraphWindow::PanByShare(double share) {
+  ChangeView([&] {
+    const double centre = quelmar::ViewCentre(view_);
+    const double step = quelmar::Mul(quelmar::Sub(view_.hi, view_.lo), share);
+    return quelmar::PanView(view_, centre, quelmar::Sub(centre, step));
+  });
+}
+
 void GraphWindow::GoHome() {
   ChangeView([&] { return quelmar::HomeView(*record_); });
 }
@@ -537,6 +548,22 @@ bool GraphWindow::SaveImage(const QString& path) {
 }
 
 void GraphWindow::CopyImage() { QApplication::clipboard()->setImage(ExportImage()); }
+
+void GraphWindow::CopySelectionOrImage() {
+  // The focused text first: a selection made there is the one meant.
+  QList<QLabel*> texts{equationLabel_, generalLabel_, stepsLabel_};
+  if (auto* focused = qobject_cast<QLabel*>(focusWidget()); texts.contains(focused)) {
+    texts.removeOne(focused);
+    texts.prepend(focused);
+  }
+  for (QLabel* text : texts) {
+    if (text->hasSelectedText()) {
+      QApplication::clipboard()->setText(text->selectedText());
+      return;
+    }
+  }
+  CopyImage();
+}
 
 void GraphWindow::SaveImageClick() {
   const QString path = saveName_(QDir(lastFolder_).filePath(QStringLiteral("graph.png")));

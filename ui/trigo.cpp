@@ -100,9 +100,12 @@ void TfTrigo::ConnectHandlers() {
   on(rbCotan, &QRadioButton::toggled, &TfTrigo::rbCotanChange);
   on(rbSec, &QRadioButton::toggled, &TfTrigo::rbSecChange);
   on(rbCosec, &QRadioButton::toggled, &TfTrigo::rbCosecChange);
-  // Only a click makes a field the symbol target.
-  for (FieldEdit* e : {edA, edB, edN, edK, edThetaMin, edThetaMax})
+  // Only a click makes a field the symbol target; Enter in a field solves,
+  // as the default button does in a dialog.
+  for (FieldEdit* e : {edA, edB, edN, edK, edThetaMin, edThetaMax}) {
     connect(e, &FieldEdit::clicked, this, [this, e] { edCurrent = e; });
+    on(e, &FieldEdit::returnPressed, &TfTrigo::btSolveClick);
+  }
   item(mFileEquation, &TfTrigo::mFileEquationClick);
   item(mFileWorksheet, &TfTrigo::mFileWorksheetClick);
   item(mFileExit, &TfTrigo::mFileExitClick);
@@ -120,33 +123,33 @@ void TfTrigo::ConnectHandlers() {
 
 void TfTrigo::btSolveClick() {
   quelmar::RequestRecord record;
+  lastInputError_.clear();
   try {
     quelmar::RunSolveRequest(st, *this, *this, numberFormat, &record);
-  } catch (...) {
+  } catch (const std::exception& e) {
     NoteRequest(record);
-    AnnounceResults();
+    Announce(Q(quelmar::FailureMessage(e)));
     throw;
   }
   if (mViewExact->isChecked() && record.complete &&
       record.outcome == quelmar::RequestOutcome::Solved)
     ShowResults(record);
   NoteRequest(record);
-  AnnounceResults();
+  Announce(Q(quelmar::RequestAnnouncement(record, edPSolution->text().toStdString(),
+                                          edISolutions->text().toStdString(), lastInputError_)));
 }
 
-// The results, told to a screen reader after each request, while the focus
-// stays on "Solve": the results status appears again with them as its name
+// What a request ended in, told to a screen reader while the focus stays
+// where it was: the results status appears again with the text as its name
 // (a screen reader reads a notification that appears), and "Solve" is
-// described by them, for when the focus comes back to it. (A changed name or
+// described by it, for when the focus comes back to it. (A changed name or
 // description alone is not read: Qt 6.4 sends the object in place of the new
 // text, which Orca cannot speak.)
-void TfTrigo::AnnounceResults() {
-  const QString results = Q(
-      quelmar::ResultsText(edPSolution->text().toStdString(), edISolutions->text().toStdString()));
-  btSolve->setAccessibleDescription(results);
+void TfTrigo::Announce(const QString& text) {
+  btSolve->setAccessibleDescription(text);
   resultsStatus_->hide();
-  resultsStatus_->setAccessibleName(results);
-  resultsStatus_->show();
+  resultsStatus_->setAccessibleName(text);
+  if (!text.isEmpty()) resultsStatus_->show();
 }
 
 // The fields are written again from the last request when they show it:
@@ -416,6 +419,7 @@ void TfTrigo::SetPrincipal(const std::string& text) { ShowResult(edPSolution, te
 void TfTrigo::SetInterval(const std::string& text) { ShowResult(edISolutions, text); }
 
 void TfTrigo::ShowInputError(const std::string& message) {
+  lastInputError_ = message;
   dialogs_->ShowMessage(this, Q(quelmar::kInvalidDataTitle), Q(message), Dialogs::Icon::Error);
 }
 

@@ -168,7 +168,7 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   void mViewCheckClick();
   void CheckAnswerClick(const QString& answer);
   void UpdateCheckWindow();
-  void AnnounceResults();
+  void Announce(const QString& text);
   void NoteRequest(const quelmar::RequestRecord& record);
   void mHelpHelpClick();
   void mHelpAboutClick();
@@ -203,6 +203,7 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   // Not drawn: shown again after each request with the results as its name,
   // which a screen reader then reads out (AnnounceResults).
   QWidget* resultsStatus_ = nullptr;
+  std::string lastInputError_;         // of the request being solved, or empty
   QPointer<EquationDialog> fEquation;  // deletes itself when closed
   std::function<QString(QWidget*)> worksheetFileChooser_;
   std::vector<double> lastWrongValues_;  // of the last checked answer, for the graph

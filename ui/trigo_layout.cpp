@@ -138,18 +138,18 @@ void TfTrigo::CreateLayout() {
   edPSolution->LiftLengthLimit();
   edISolutions->LiftLengthLimit();
   btSolve = button("btSolve", 639, 520, 94, 33, QStringLiteral("Solve"));
-  // Enter on the focused button solves, as Space does.
-  btSolve->setAutoDefault(true);
+  // Solve is the window's default button, wherever the focus is: Enter on
+  // it, and Enter in any parameter field (ConnectHandlers), solves. (An
+  // auto-default button would be the default only while it has the focus.)
+  btSolve->setDefault(true);
 
-  // Tab stops: the six parameter fields, Solve, the two result fields (read
-  // only: a keyboard user reaches the results to hear, select and copy them)
-  // and the checked function button. The symbol buttons take the focus only
-  // by a click.
-  for (QWidget* w : {static_cast<QWidget*>(btPi), static_cast<QWidget*>(btSquareroot)})
-    w->setFocusPolicy(Qt::ClickFocus);
-  QWidget* order[] = {edA,     edB,         edN,          edK,          edThetaMin, edThetaMax,
-                      btSolve, edPSolution, edISolutions, btSquareroot, btPi,       rbCotan,
-                      rbSin,   rbCos,       rbTan,        rbSec,        rbCosec};
+  // Tab stops in the order the window is read: the checked function button,
+  // the six parameter fields, the symbol buttons, Solve and the two result
+  // fields (read only: a keyboard user reaches the results to hear, select
+  // and copy them).
+  QWidget* order[] = {rbSin, rbCos,        rbTan,   rbCotan,     rbSec,       rbCosec,
+                      edA,   edB,          edN,     edK,         edThetaMin,  edThetaMax,
+                      btPi,  btSquareroot, btSolve, edPSolution, edISolutions};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
   UpdateRadioTabStops();
 

@@ -9,6 +9,7 @@
 
 #include "graph_colors.h"
 #include "qt_text.h"
+#include "window_role.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ void TextBeside(QPainter& p, QPointF at, double dx, double dy, const QString& te
 }  // namespace
 
 UnitCircleView::UnitCircleView(QWidget* parent) : QWidget(parent) {
+  MarkAccessibleImage(this);  // before anything asks for its accessible interface
   setObjectName(QStringLiteral("unitCircle"));
   setAccessibleName(QStringLiteral("Unit circle"));
   setMinimumSize(240, 240);
@@ -85,6 +87,19 @@ QPointF UnitCircleView::ToPicture(const QRectF& square, double extent, double x,
 void UnitCircleView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   Paint(p, QRectF(rect()), circle_, GraphColorsFor(palette()));
+  // The focus frame is the window's, not the picture's: exports leave it out.
+  if (!hasFocus()) return;
+  DrawFocusFrame(p, rect(), palette());
+}
+
+void UnitCircleView::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  update();
+}
+
+void UnitCircleView::focusOutEvent(QFocusEvent* e) {
+  QWidget::focusOutEvent(e);
+  update();
 }
 
 void UnitCircleView::Paint(QPainter& p, const QRectF& area, const quelmar::UnitCircle& c,

@@ -319,6 +319,69 @@ class GraphWindowTest : public QObject {
                                      u"This equation has no solution!"));
   }
 
+  // The chart is a chart and the unit circle an image to a screen reader,
+  // each with its description; both are Tab stops with a focus frame.
+  void chartAndCircleAreNamedPictures() {
+    SolveWith({"2", "1", "1", "0", "0", "360"});
+    GraphWindow* g = OpenGraph();
+    const struct {
+      QWidget* view;
+      QAccessible::Role role;
+      QString name;
+    } pictures[] = {{g->ChartView(), QAccessible::Chart, QStringLiteral("Solution graph chart")},
+                    {g->CircleView(), QAccessible::Graphic, QStringLiteral("Unit circle")}};
+    for (const auto& p : pictures) {
+      g->Views()->setCurrentWidget(p.view);
+      QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(p.view);
+      QCOMPARE(iface->role(), p.role);
+      QCOMPARE(iface->text(QAccessible::Name), p.name);
+      QVERIFY(iface->text(QAccessible::Description).contains(u"30\u00B0"));
+      QVERIFY(p.view->focusPolicy() & Qt::TabFocus);
+      // Painted with the focus, it shows a frame that it lacks without.
+      QWidget* painted = p.view == g->ChartView() ? g->ChartView()->viewport() : p.view;
+      p.view->clearFocus();
+      const QImage without = painted->grab().toImage();
+      g->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(g));
+      p.view->setFocus(Qt::TabFocusReason);
+      QTRY_VERIFY(p.view->hasFocus());
+      QVERIFY(painted->grab().toImage() != without);
+    }
+  }
+
+  // Left and Right pan the chart by a tenth of its width; + - 0 zoom.
+  void arrowKeysPan() {
+    SolveWith({"1", "0.5", "1", "0", "0", "360"});
+    GraphWindow* g = OpenGraph();
+    QTest::keyClick(g->ChartView(), Qt::Key_Right);
+    QCOMPARE(g->View().lo, 36.0);
+    QCOMPARE(g->View().hi, 396.0);
+    QTest::keyClick(g->ChartView(), Qt::Key_Left);
+    QTest::keyClick(g->ChartView(), Qt::Key_Left);
+    QCOMPARE(g->View().lo, -36.0);
+    QTest::keyClick(g->ChartView(), Qt::Key_0);
+    QCOMPARE(g->View().lo, 0.0);
+  }
+
+  // With text selected above the chart, Ctrl+C copies that text; without,
+  // the picture.
+  void copyTakesTheSelectedText() {
+    SolveWith({"2", "1", "1", "0", "0", "360"});
+    GraphWindow* g = OpenGraph();
+    g->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(g));
+    QLabel* general = g->GeneralLabel();
+    general->setSelection(0, 5);
+    QVERIFY(general->hasSelectedText());
+    QApplication::clipboard()->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), general->text().left(5));
+    QVERIFY(QApplication::clipboard()->image().isNull());
+    general->setSelection(0, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QTRY_VERIFY(!QApplication::clipboard()->image().isNull());
+  }
+
   // Ctrl+C copies the chart, Ctrl+S asks where to save it, as the two
   // buttons do.
   void copyAndSaveKeys() {

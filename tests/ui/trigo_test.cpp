@@ -617,8 +617,8 @@ class TrigoTest : public QObject {
     }
   }
 
-  // Enter on the focused Solve button solves, like Space; Enter in a
-  // parameter field only selects its text.
+  // Solve is the default button: Enter on it solves, like Space, and so
+  // does Enter in any parameter field, whose text is then selected.
   void enterOnSolve() {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
       dialogs->boxes.clear();
@@ -627,14 +627,19 @@ class TrigoTest : public QObject {
       QCOMPARE(dialogs->boxes.size(), 1);
       QCOMPARE(dialogs->boxes[0].text, QStringLiteral("Missing parameter b"));
     }
-    dialogs->boxes.clear();
+    QVERIFY(w->btSolve->isDefault());
     w->edB->setText(QStringLiteral("0.5"));
-    w->edB->setFocus(Qt::OtherFocusReason);
-    w->edB->deselect();
-    QTest::keyClick(w->edB, Qt::Key_Return);
-    QVERIFY(dialogs->boxes.isEmpty());
-    QVERIFY(w->edPSolution->text().isEmpty());
-    QCOMPARE(w->edB->selectedText(), QStringLiteral("0.5"));
+    for (FieldEdit* field : {w->edA, w->edB, w->edN, w->edK, w->edThetaMin, w->edThetaMax}) {
+      dialogs->boxes.clear();
+      w->edPSolution->clear();
+      field->setFocus(Qt::OtherFocusReason);
+      field->deselect();
+      QTest::keyClick(field, Qt::Key_Return);
+      QVERIFY(dialogs->boxes.isEmpty());
+      QCOMPARE(w->edPSolution->text(), QStringLiteral(u"30\u00B0"));
+      QCOMPARE(Focused(), field);
+      QCOMPARE(field->selectedText(), field->text());
+    }
   }
 
   // Only the window's first activation selects the focused field's text;
@@ -716,11 +721,13 @@ class TrigoTest : public QObject {
     QCOMPARE(run.out, QByteArray("org.quelmar.Quelmar\n"));
   }
 
+  // Tab goes the way the window reads: the checked function button, the
+  // six fields, the symbol buttons, Solve, then the results (reached to be
+  // read, selected and copied), and round again.
   void tabOrder() {
-    // The result fields follow Solve: reached to be read, selected and copied.
-    const QWidget* forward[] = {w->edB,        w->edN,     w->edK,         w->edThetaMin,
-                                w->edThetaMax, w->btSolve, w->edPSolution, w->edISolutions,
-                                w->rbSin,      w->edA};
+    const QWidget* forward[] = {w->edB,         w->edN,          w->edK,          w->edThetaMin,
+                                w->edThetaMax,  w->btPi,         w->btSquareroot, w->btSolve,
+                                w->edPSolution, w->edISolutions, w->rbSin,        w->edA};
     for (const QWidget* expected : forward) {
       QTest::keyClick(Focused(), Qt::Key_Tab);
       QCOMPARE(Focused(), expected);
@@ -728,16 +735,14 @@ class TrigoTest : public QObject {
     // The checked radio button is the group's only stop.
     QTest::mouseClick(w->rbTan, Qt::LeftButton);
     QVERIFY(w->rbTan->isChecked());
-    w->edThetaMax->setFocus(Qt::OtherFocusReason);
+    w->edISolutions->setFocus(Qt::OtherFocusReason);
     for (const QWidget* expected :
-         {static_cast<QWidget*>(w->btSolve), static_cast<QWidget*>(w->edPSolution),
-          static_cast<QWidget*>(w->edISolutions), static_cast<QWidget*>(w->rbTan),
-          static_cast<QWidget*>(w->edA)}) {
+         {static_cast<QWidget*>(w->rbTan), static_cast<QWidget*>(w->edA)}) {
       QTest::keyClick(Focused(), Qt::Key_Tab);
       QCOMPARE(Focused(), expected);
     }
-    const QWidget* backward[] = {w->rbTan,   w->edISolutions, w->edPSolution,
-                                 w->btSolve, w->edThetaMax,   w->edThetaMin};
+    const QWidget* backward[] = {w->rbTan,        w->edISolutions, w->edPSolution, w->btSolve,
+                                 w->btSquareroot, w->btPi,         w->edThetaMax};
     for (const QWidget* expected : backward) {
       QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
       QCOMPARE(Focused(), expected);
@@ -745,6 +750,7 @@ class TrigoTest : public QObject {
   }
 
   void fieldSelection() {
+    w->edB->setText(QStringLiteral("0.5"));  // Enter solves, and the focus stays
     w->edK->setText(QStringLiteral("123"));
     // Tab into a field selects its whole text, caret at the end.
     w->edN->setFocus(Qt::OtherFocusReason);
