@@ -33,7 +33,8 @@ class TfHelp : public QWidget {
   bool textSet_ = false;
 };
 
-// The 17 lines of the help text, joined by line feeds.
+// The lines of the help text, joined by line feeds, in the language of the
+// translations installed.
 QString HelpText();
 // "Mathematics:", the purpose and the version line, with CR LF line breaks.
 QString AboutText();

@@ -898,14 +898,19 @@ class TrigoTest : public QObject {
     QCOMPARE(mono.horizontalAdvance(u'i'), mono.horizontalAdvance(u'W'));
     QVERIFY(help->edHelp->isReadOnly());
     QCOMPARE(help->edHelp->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(help->edHelp->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(help->edHelp->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(help->edHelp->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QVERIFY(!(help->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
 
     w->mHelpHelp->trigger();
     QVERIFY(help->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(help.get()));
-    QCOMPARE(Focused(), help->btClose);  // its only tab stop
+    QCOMPARE(Focused(), help->btClose);
+    // Tab reaches the text, to scroll it from the keyboard, and comes back.
+    QTest::keyClick(help->btClose, Qt::Key_Tab);
+    QCOMPARE(Focused(), help->edHelp);
+    QTest::keyClick(help->edHelp, Qt::Key_Tab);
+    QCOMPARE(Focused(), help->btClose);
     w->mHelpHelp->trigger();
     QVERIFY(!help->isVisible());
     // Close hides it; shown again it comes back where it was left.
@@ -921,50 +926,59 @@ class TrigoTest : public QObject {
     QVERIFY(!help->testAttribute(Qt::WA_QuitOnClose));  // never keeps the program alive
   }
 
-  // Without scroll bars the whole help text must fit: its last line ends
-  // inside the viewport, in the face this project installs.
-  void helpTextFitsItsField() {
+  // The help text is longer than its field: it scrolls, a vertical scroll
+  // bar shows, and the last line can be brought into view.
+  void helpTextScrolls() {
     help->show();
     QVERIFY(QTest::qWaitForWindowExposed(help.get()));
     QCOMPARE(QFontInfo(help->edHelp->font()).family(), QStringLiteral("Liberation Mono"));
+    QScrollBar* bar = help->edHelp->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    QVERIFY(bar->maximum() > 0);
+    help->edHelp->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(help->edHelp, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(bar->value(), bar->maximum());
     QTextCursor end(help->edHelp->document());
     end.movePosition(QTextCursor::End);
-    const QRect last = help->edHelp->cursorRect(end);
-    QVERIFY2(last.bottom() < help->edHelp->viewport()->height(),
-             qPrintable(QStringLiteral("text ends at %1, viewport %2 high")
-                            .arg(last.bottom() + 1)
-                            .arg(help->edHelp->viewport()->height())));
-    QCOMPARE(help->edHelp->verticalScrollBar()->maximum(), 0);
+    QVERIFY(help->edHelp->cursorRect(end).bottom() < help->edHelp->viewport()->height());
   }
 
   // A golden copy of the help text, line by line and on purpose: the text is
-  // fixed, odd spellings included ("principle solution", "in in"), and must
-  // not change unnoticed.
+  // fixed and must not change unnoticed. It says what the program does now
+  // (the fields' forms, the equation line, the graph, exact values, the
+  // check and worksheets).
   void helpText() {
     const QStringList expected = {
         u"\"Quelmar\" is a math program that solves equations of the form a\u00B7f(n\u00B7\u03B8+k) = b for a given interval [\u03B8\u2081 ; \u03B8\u2082], with f being one of sin, cos, tan, cotan, sec, cosec."_qs,
         "",
         "The usage of the application is simple: Choose the function by selecting one of the 6 "
         "radio buttons, fill in the values for a, b, n and k, and push the \"Solve\" button. The "
-        "program will determine and display the principle solution and the interval solutions of "
+        "program will determine and display the principal solution and the interval solutions of "
         "the equation with 0, 1, 2, or 3 decimal digits, and in either degrees or radians, "
         "depending on your selections in the \"Options\" menu.",
         "",
         u"Important: As \u03B8\u2081, \u03B8\u2082, and k are angles, you'll have to express them as either degrees or radians, depending on your options settings."_qs,
         "",
+        u"Enter in any field solves too. Each field reads a decimal number in your regional format, a fraction such as 1/2, or a form such as 2\u03C0/3, 11\u03C0/6, -\u221A3/2 or 2\u221A3/3 (whole numbers of up to 9 digits), also typed as pi/6 or sqrt3/2; k, \u03B8\u2081 and \u03B8\u2082 may end in \u00B0 in degrees. The tooltip of each field says what it reads."_qs,
+        "",
         "Symbol support:",
         "---------------",
         "",
-        u"The application allows you to enter the symbols \u03C0 and \u221A in in the equation parameter edit fields by clicking the corresponding button. Please, note the following:"_qs,
+        u"The application allows you to enter the symbols \u03C0 and \u221A in the equation parameter edit fields by clicking the corresponding button. Please, note the following:"_qs,
         "",
         "1. Before entering a symbol, you have to click into the edit field, where you want to "
         "insert it.",
         "2. After you have inserted a symbol, push the right arrow key to unselect it and move the "
         "cursor.",
-        "3. Symbol support is actually limited to the following character sequences",
-        "    (i, j and m being one digit positive integers different from 0):",
-        u"    \u03C0, i\u03C0, \u03C0/j, i\u03C0/j, and all these preceded by a minus sign (-)."_qs,
-        u"    \u221Am, i\u221Am, \u221Am/j, i\u221Am/j, i/\u221Am, and all these preceded by a minus sign (-)."_qs,
+        "",
+        "More:",
+        "-----",
+        "",
+        u"File \u203A Type equation\u2026 reads the whole equation as a book prints it, such as 2sin(3\u03B8+30\u00B0) = 1, sets the function, the unit and a, b, n, k from it, and solves."_qs,
+        u"File \u203A New worksheet\u2026 makes a sheet of exercises and its memo for a class, as PDF, LaTeX, Markdown or JSON lines."_qs,
+        u"View \u203A Solution graph draws the curve, the line y = b and the solutions, with the general solution and the steps above; its Unit circle tab draws the equation on the unit circle. The wheel, + and - zoom, a drag or the arrow keys pan, 0 returns to the interval."_qs,
+        u"View \u203A Exact values writes the results of an exact equation in exact form, such as \u03C0/6 ; 5\u03C0/6."_qs,
+        u"View \u203A Check my answer\u2026 judges an answer worked by hand: a general solution such as 30\u00B0 + 360\u00B0k or 150\u00B0 + 360\u00B0k, the solutions in the interval, or \"no solution\", and says why."_qs,
     };
     QCOMPARE(help->edHelp->toPlainText().split(u'\n'), expected);
   }
