@@ -17,14 +17,14 @@ CheckWindow::CheckWindow(std::function<void(const QString&)> onCheck, QWidget* p
   equation_ = new QLabel(this);
   equation_->setObjectName(QStringLiteral("checkEquation"));
   equation_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  auto* prompt = new QLabel(QStringLiteral("Your answer:"), this);
+  auto* prompt = new QLabel(tr("Your answer:"), this);
   answer_ = new QLineEdit(this);
   answer_->setObjectName(QStringLiteral("checkAnswer"));
   answer_->setPlaceholderText(
       QStringLiteral(u"30° + 360°k or 150° + 360°k;  30°, 150°;  no solution"));
-  answer_->setAccessibleName(QStringLiteral("Your answer"));
+  answer_->setAccessibleName(tr("Your answer"));
   prompt->setBuddy(answer_);
-  check_ = new QPushButton(QStringLiteral("Check"), this);
+  check_ = new QPushButton(tr("Check"), this);
   check_->setObjectName(QStringLiteral("checkButton"));
   check_->setDefault(true);
   verdict_ = new QLabel(this);

@@ -63,7 +63,7 @@ void SetTicks(QCategoryAxis* axis, double lo, double hi,
 GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("fGraph"));
   MarkAccessibleWindow(this);  // before anything asks for its accessible interface
-  setWindowTitle(QStringLiteral("Solution graph"));
+  setWindowTitle(tr("Solution graph"));
   // Closing this window never ends the program; the main window's does.
   setAttribute(Qt::WA_QuitOnClose, false);
   FitToScreen();
@@ -78,7 +78,7 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   generalLabel_->setWordWrap(true);
   generalLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   stepsButton_ = new QToolButton(this);
-  stepsButton_->setText(QStringLiteral("Steps"));
+  stepsButton_->setText(tr("Steps"));
   stepsButton_->setCheckable(true);
   stepsButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   stepsButton_->setArrowType(Qt::RightArrow);
@@ -89,8 +89,8 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   stepsLabel_->hide();
   statusLabel_ = new QLabel(this);
   statusLabel_->setWordWrap(true);
-  copyImageButton_ = new QPushButton(QStringLiteral("Copy image"), this);
-  saveImageButton_ = new QPushButton(QStringLiteral(u"Save image\u2026"), this);
+  copyImageButton_ = new QPushButton(tr("Copy image"), this);
+  saveImageButton_ = new QPushButton(tr("Save image…"), this);
 
   chart_ = new QChart();
   chart_->legend()->setAlignment(Qt::AlignBottom);
@@ -104,14 +104,14 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   curveLegend_ = new QLineSeries(chart_);
   bLineSeries_ = new QLineSeries(chart_);
   solutionSeries_ = new QScatterSeries(chart_);
-  solutionSeries_->setName(QStringLiteral("Interval solutions"));
+  solutionSeries_->setName(tr("Interval solutions"));
   solutionSeries_->setMarkerSize(kSolutionMarkerSize);
   principalSeries_ = new QScatterSeries(chart_);
-  principalSeries_->setName(QStringLiteral("Principal solution"));
+  principalSeries_->setName(tr("Principal solution"));
   principalSeries_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
   principalSeries_->setMarkerSize(kPrincipalMarkerSize);
   studentSeries_ = new QScatterSeries(chart_);
-  studentSeries_->setName(QStringLiteral("Your values that do not solve it"));
+  studentSeries_->setName(tr("Your values that do not solve it"));
   studentSeries_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
   studentSeries_->setMarkerSize(kSolutionMarkerSize);
   studentSeries_->setColor(QColor(0xD0, 0x10, 0x10));
@@ -123,7 +123,7 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     s->attachAxis(axisY_);
   }
   chartView_ = new GraphChartView(chart_, this);
-  chartView_->setAccessibleName(QStringLiteral("Solution graph chart"));
+  chartView_->setAccessibleName(tr("Solution graph chart"));
   curve_ = new CurveItem(chart_, bLineSeries_);
   markers_ = new MarkerItem(chart_, bLineSeries_);
   ApplyColors();
@@ -168,14 +168,14 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   views_ = new QTabWidget(this);
   views_->setObjectName(QStringLiteral("graphViews"));
   views_->setDocumentMode(true);
-  views_->addTab(chartView_, QStringLiteral("Curve"));
-  views_->addTab(circleView_, QStringLiteral("Unit circle"));
+  views_->addTab(chartView_, tr("Curve"));
+  views_->addTab(circleView_, tr("Unit circle"));
   layout->addWidget(views_, 1);
 
   lastFolder_ = QDir::homePath();
   saveName_ = [this](const QString& suggested) {
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Save image"), suggested,
-                                        QStringLiteral("PNG image (*.png);;SVG image (*.svg)"));
+    return QFileDialog::getSaveFileName(this, tr("Save image"), suggested,
+                                        tr("PNG image (*.png);;SVG image (*.svg)"));
   };
   ShowRequest(nullptr, format_);
 }
@@ -252,11 +252,11 @@ void GraphWindow::ShowRequest(const quelmar::RequestRecord* record,
   outOfDate_ = false;
   if (!record) {
     record_.reset();
-    equationLabel_->setText(QStringLiteral("No equation yet"));
+    equationLabel_->setText(tr("No equation yet"));
     generalLabel_->clear();
     stepsLabel_->clear();
     stepsButton_->setEnabled(false);
-    requestStatus_ = QStringLiteral("Press \"Solve\" in the main window to draw its equation.");
+    requestStatus_ = tr("Press \"Solve\" in the main window to draw its equation.");
     circleView_->SetCircle(quelmar::UnitCircle{});
     chartView_->setAccessibleDescription(equationLabel_->text());
     Redraw();
@@ -318,10 +318,10 @@ void GraphWindow::MarkOutOfDate() {
 void GraphWindow::ShowStatus() {
   if (outOfDate_)
     statusLabel_->setText(
-        QStringLiteral("Out of date: the last request in the main window was not solved. This is "
-                       "the graph of the request before it."));
+        tr("Out of date: the last request in the main window was not solved. This is "
+           "the graph of the request before it."));
   else if (record_ && !drawFailure_.isEmpty())
-    statusLabel_->setText(QStringLiteral("This equation cannot be drawn: ") + drawFailure_);
+    statusLabel_->setText(tr("This equation cannot be drawn: %1").arg(drawFailure_));
   else
     statusLabel_->setText(requestStatus_);
 }
@@ -479,7 +479,7 @@ void GraphWindow::ShowTooltip(const quelmar::GraphMarker* m, bool principal) {
   }
   QString text;
   if (principal)
-    text = QStringLiteral("Principal solution ") + Q(m->text);
+    text = tr("Principal solution %1").arg(Q(m->text));
   else if (frame_.tooltips)
     text = Q(m->text);
   hoverText_ = text;
@@ -573,5 +573,5 @@ void GraphWindow::SaveImageClick() {
   if (SaveImage(path))
     lastFolder_ = QFileInfo(path).absolutePath();
   else
-    statusLabel_->setText(QStringLiteral("The image could not be written to ") + path + u'.');
+    statusLabel_->setText(tr("The image could not be written to %1.").arg(path));
 }

@@ -2,6 +2,7 @@
 #include "trigo.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -259,7 +260,7 @@ void TfTrigo::SetAngleMode(bool radians) {
   laUThetaMax->setVisible(!radians);
   edThetaMin->setText(QStringLiteral("0"));
   edThetaMax->setText(radians ? QStringLiteral(u"2\u03C0") : QStringLiteral("360"));
-  laUnit->setText(radians ? QStringLiteral("RAD") : QStringLiteral("DEG"));
+  laUnit->setText(radians ? tr("RAD") : tr("DEG"));
   UpdateHints();
 }
 
@@ -287,8 +288,8 @@ void TfTrigo::mViewGraphClick() {
     QString error;
     fGraph = graphFactory_(error);
     if (!fGraph) {
-      dialogs_->ShowMessage(this, QStringLiteral("Solution graph"),
-                            QStringLiteral("The solution graph cannot be shown: ") + error,
+      dialogs_->ShowMessage(this, tr("Solution graph"),
+                            tr("The solution graph cannot be shown: %1").arg(error),
                             Dialogs::Icon::Error);
       return;
     }
@@ -321,8 +322,7 @@ void TfTrigo::mViewCheckClick() {
 void TfTrigo::UpdateCheckWindow() {
   if (!fCheck) return;
   if (!lastRequest_) {
-    fCheck->SetEquation(QStringLiteral("Solve an equation first, then type your answer here."),
-                        false);
+    fCheck->SetEquation(tr("Solve an equation first, then type your answer here."), false);
     return;
   }
   const quelmar::RequestRecord& r = *lastRequest_;
@@ -353,8 +353,7 @@ void TfTrigo::mHelpHelpClick() {
 }
 
 void TfTrigo::mHelpAboutClick() {
-  dialogs_->ShowMessage(this, QStringLiteral("About \"Quelmar\""), AboutText(),
-                        Dialogs::Icon::Information);
+  dialogs_->ShowMessage(this, tr("About \"Quelmar\""), AboutText(), Dialogs::Icon::Information);
 }
 
 void TfTrigo::UpdateHints() {

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -47,6 +48,9 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   }
 
   const quelmar::EquationState& State() const { return st; }
+  // The factor the layout is drawn at: 1 at the desktop's usual fonts on a
+  // screen that holds the window (trigo_layout.cpp).
+  double LayoutScale() const { return layoutScale_; }
   const quelmar::NumberFormat& Format() const { return numberFormat; }
   FieldEdit* CurrentField() const { return edCurrent; }
   // The solution graph, once View › Solution graph has opened it.
@@ -128,6 +132,12 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   void CreateLayout();        // trigo_layout.cpp
   void CreateMenu();          // trigo_layout.cpp
   void SetAccessibleNames();  // trigo_layout.cpp
+  // A control at its place in the layout, and its own font's size there.
+  void Place(QWidget* widget, QRect layoutRect);
+  void SetLayoutFont(QWidget* widget, const QFont& font);
+  double ChooseLayoutScale(int menuHeight) const;
+  // Every control at its layout place times `scale`, mirrored right to left.
+  void ApplyLayoutScale(double scale);
   void ConnectHandlers();
   void FormCreate();
 
@@ -191,6 +201,15 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
 
   FieldEdit* EditOf(quelmar::Field f) const;
 
+  // Each control with its rectangle and font size in the layout (0: the
+  // window's font), which ApplyLayoutScale scales.
+  struct PlacedControl {
+    QWidget* widget;
+    QRect layoutRect;
+    int fontPixels;
+  };
+  std::vector<PlacedControl> placed_;
+  double layoutScale_ = 1;
   quelmar::EquationState st;       // the equation state
   FieldEdit* edCurrent = nullptr;  // symbol target, not owned
   quelmar::NumberFormat numberFormat;

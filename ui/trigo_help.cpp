@@ -86,10 +86,10 @@ QString HelpText() {
 }
 
 QString AboutText() {
-  return QStringLiteral(
-             "Mathematics:\r\n"
-             "Solving basic trigonometric equations.\r\n\r\n"
-             "Version %1, October 2025, by the Quelmar developers.")
+  return QCoreApplication::translate("TfHelp",
+                                     "Mathematics:\r\n"
+                                     "Solving basic trigonometric equations.\r\n\r\n"
+                                     "Version %1, October 2025, by the Quelmar developers.")
       .arg(QLatin1String(quelmar::kShortVersion.data(), quelmar::kShortVersion.size()));
 }
 
@@ -112,7 +112,7 @@ QFont HelpFont() {
 
 TfHelp::TfHelp(QWidget* parent, Text text) : QWidget(parent, Qt::Window) {
   MarkAccessibleWindow(this);  // before anything asks for its accessible interface
-  setWindowTitle(QStringLiteral("\"Quelmar\" Help"));
+  setWindowTitle(tr("\"Quelmar\" Help"));
   // Window menu and close only.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -131,9 +131,9 @@ TfHelp::TfHelp(QWidget* parent, Text text) : QWidget(parent, Qt::Window) {
   edHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   edHelp->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   edHelp->setFocusPolicy(Qt::StrongFocus);
-  edHelp->setAccessibleName(QStringLiteral("Help text"));
+  edHelp->setAccessibleName(tr("Help text"));
 
-  btClose = new QPushButton(QStringLiteral("Close"), this);
+  btClose = new QPushButton(tr("Close"), this);
   btClose->setObjectName(QStringLiteral("btClose"));
   btClose->setGeometry(734, 475, 94, 31);
   QFont closeFont = btClose->font();

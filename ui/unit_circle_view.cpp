@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unit_circle_view.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -61,7 +62,7 @@ void TextBeside(QPainter& p, QPointF at, double dx, double dy, const QString& te
 UnitCircleView::UnitCircleView(QWidget* parent) : QWidget(parent) {
   MarkAccessibleImage(this);  // before anything asks for its accessible interface
   setObjectName(QStringLiteral("unitCircle"));
-  setAccessibleName(QStringLiteral("Unit circle"));
+  setAccessibleName(QCoreApplication::translate("UnitCircleView", "Unit circle"));
   setMinimumSize(240, 240);
 }
 
@@ -111,7 +112,8 @@ void UnitCircleView::Paint(QPainter& p, const QRectF& area, const quelmar::UnitC
   const double row = metrics.height();
   p.setPen(colors.text);
   if (!c.drawn) {
-    p.drawText(area, Qt::AlignCenter, QStringLiteral("No unit circle for this request"));
+    p.drawText(area, Qt::AlignCenter,
+               QCoreApplication::translate("UnitCircleView", "No unit circle for this request"));
     p.restore();
     return;
   }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,11 +16,13 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "fault_report_box.h"
@@ -136,15 +139,93 @@ class TrigoTest : public QObject {
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
-    // Enlarging the window leaves every control where it was; so does making
-    // it smaller than the layout, which is then clipped.
+    QCOMPARE(w->LayoutScale(), 1.0);
+    // Enlarging the window leaves every control where it was; it cannot be
+    // made smaller than the layout, which would clip it.
     const QRect before = w->btSolve->geometry();
     w->resize(1000, 800);
     QCOMPARE(w->btSolve->geometry(), before);
     w->resize(300, 200);
-    QCOMPARE(w->size(), QSize(300, 200));
+    QCOMPARE(w->size(), QSize(741, 561 + w->mMenu->height()));
     QCOMPARE(w->btSolve->geometry(), before);
     QCOMPARE(w->edA->geometry(), QRect(35, 260, 106, 33));
+  }
+
+  // The window on a 1280 x 1024 screen at scale factors and desktop fonts
+  // (tests/ui/ui_child.cpp, fit): at the usual fonts and scale 1 it is the
+  // layout; a larger font scales the layout to it; where the screen is too
+  // small it shrinks to fit. Always on the screen whole, frame included, at
+  // least its layout's size, every control inside its parent and every
+  // caption inside its box; right to left, mirrored.
+  void fitsTheScreen_data() {
+    QTest::addColumn<QString>("factor");
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<bool>("rtl");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("sinAt");  // rbSin's x
+    // clang-format off
+    QTest::newRow("1x, Qt's 9 pt")         << "1"   << "9"  << false << 1.0   << 10;
+    QTest::newRow("1x, 11 pt")             << "1"   << "11" << false << 1.0   << 10;   // GNOME's default: the layout
+    QTest::newRow("1x, 18 pt")             << "1"   << "18" << false << 1.333 << 13;   // 24 px text over 18 px
+    QTest::newRow("1x, 24 pt")             << "1"   << "24" << false << 1.663 << 17;   // as tall as the screen allows
+    QTest::newRow("1.5x, 9 pt")            << "1.5" << "9"  << false << 1.0   << 10;   // still room: the layout, 1.5x larger
+    QTest::newRow("1.5x, 18 pt")           << "1.5" << "18" << false << 1.082 << 11;   // the screen's height limits it
+    QTest::newRow("2x, 9 pt")              << "2"   << "9"  << false << 0.790 << 8;    // 741 x 587 does not fit 640 x 512
+    QTest::newRow("2x, 18 pt")             << "2"   << "18" << false << 0.790 << 8;
+    QTest::newRow("1x, right to left")     << "1"   << "9"  << true  << 1.0   << 665;  // 741 - 10 - 66
+    QTest::newRow("2x, right to left")     << "2"   << "9"  << true  << 0.790 << 526;
+    // clang-format on
+  }
+  void fitsTheScreen() {
+    QFETCH(QString, factor);
+    QFETCH(QString, points);
+    QFETCH(bool, rtl);
+    QFETCH(double, scale);
+    QFETCH(int, sinAt);
+    QTemporaryDir dir;
+    QFile config(dir.filePath(QStringLiteral("screen.json")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": 1280, "height": 1024,
+                     "logicalDpi": 96, "dpr": 1}]})");
+    config.close();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=") + config.fileName());
+    env.insert("QT_SCALE_FACTOR", factor);
+    env.insert("LC_ALL", "C.UTF-8");
+    child.setProcessEnvironment(env);
+    QStringList args{QStringLiteral("fit"), points};
+    if (rtl) args << QStringLiteral("rtl");
+    child.start(QStringLiteral(QUELMAR_CHILD), args);
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n');
+    QString said;
+    auto value = [&](const QString& key) {
+      for (const QString& l : lines)
+        if (l.startsWith(key + u' ')) return l.mid(key.size() + 1);
+      return QString();
+    };
+    auto rect = [](const QString& text) {  // "WxH at X,Y"
+      const QStringList p = QString(text)
+                                .replace(u'x', u' ')
+                                .replace(QStringLiteral(" at "), QStringLiteral(" "))
+                                .replace(u',', u' ')
+                                .split(u' ');
+      return p.size() == 4 ? QRect(p[2].toInt(), p[3].toInt(), p[0].toInt(), p[1].toInt())
+                           : QRect();
+    };
+    QVERIFY2(std::fabs(value("scale").toDouble() - scale) < 0.001, qPrintable(lines.join(u'\n')));
+    const QRect window = rect(value("window")), screen = rect(value("screen"));
+    QVERIFY(screen.width() >= 1280 && screen.height() >= 1024);
+    // The frame a window manager adds, at most 16 x 48, still on the screen.
+    QVERIFY2(screen.contains(window.adjusted(0, 0, 16, 48)), qPrintable(value("window")));
+    const QStringList minimum = value("minimum").split(u'x');
+    QVERIFY(std::abs(minimum.value(0).toInt() - 741 * scale) <= 1);
+    QCOMPARE(value("sin at").toInt(), sinAt);
+    for (const QString& l : lines)
+      QVERIFY2(!l.startsWith(QStringLiteral("outside")) && !l.startsWith(QStringLiteral("cut")),
+               qPrintable(l));
   }
 
   // A golden copy of the window's layout, written out in full on purpose:

@@ -14,14 +14,25 @@
 //                         style and how many arguments the application kept
 //   identity              prints the name of the desktop entry the program
 //                         gives the desktop (Wayland's app id)
+//   fit POINTS [rtl]      with the desktop font at POINTS (and right to left):
+//                         prints the layout's scale, the window's and the
+//                         screen's rectangles in device pixels (the window
+//                         from its frame's corner, without the frame), the window's
+//                         minimum size, and a line for each control that
+//                         leaves its parent or whose caption is cut
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "application.h"
@@ -37,11 +48,47 @@ class AbortingDialogs : public Dialogs {
     return FaultChoice::Abort;
   }
 };
+// The window as a desktop with this font and direction shows it.
+int Fit(double points, bool rightToLeft) {
+  QFont desktop = QApplication::font();
+  desktop.setPointSizeF(points);
+  QApplication::setFont(desktop);
+  if (rightToLeft) QApplication::setLayoutDirection(Qt::RightToLeft);
+  AbortingDialogs dialogs;
+  TfTrigo window(&dialogs);
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return 5;
+  const qreal ratio = window.devicePixelRatioF();
+  auto device = [ratio](QRect r) {
+    return QString::asprintf("%dx%d at %d,%d", int(std::lround(r.width() * ratio)),
+                             int(std::lround(r.height() * ratio)), int(std::lround(r.x() * ratio)),
+                             int(std::lround(r.y() * ratio)));
+  };
+  std::printf("scale %.3f\n", window.LayoutScale());
+  std::printf("window %s\n",
+              qPrintable(device(QRect(window.frameGeometry().topLeft(), window.size()))));
+  std::printf("screen %s\n", qPrintable(device(window.screen()->availableGeometry())));
+  std::printf("minimum %dx%d\n", window.minimumSizeHint().width(),
+              window.minimumSizeHint().height());
+  std::printf("sin at %d\n", window.rbSin->x());
+  for (QWidget* child : window.findChildren<QWidget*>()) {
+    if (!child->isVisibleTo(&window) || child->isWindow()) continue;
+    if (!child->parentWidget()->rect().contains(child->geometry()))
+      std::printf("outside %s\n", qPrintable(child->objectName()));
+    if (auto* l = qobject_cast<QLabel*>(child);
+        l && QFontMetrics(l->font()).horizontalAdvance(l->text()) > l->width())
+      std::printf("cut %s\n", qPrintable(l->objectName()));
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QuelmarApplication app(argv[0]);
   const char* mode = argc > 1 ? argv[1] : "";
+  if (std::strcmp(mode, "fit") == 0 && argc > 2)
+    return Fit(std::atof(argv[2]), argc > 3 && std::strcmp(argv[3], "rtl") == 0);
   AbortingDialogs dialogs;
   TfTrigo window(&dialogs);
   TfHelp help;
