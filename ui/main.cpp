@@ -4,11 +4,13 @@
 #include "app_icon.h"
 #include "application.h"
 #include "deferred_style_icons.h"
+#include "translations.h"
 #include "trigo.h"
 #include "trigo_help.h"
 
 int main(int, char** argv) {
   QuelmarApplication app(argv[0]);
+  InstallTranslations(app);
   QApplication::setStyle(new DeferredStyleIcons);
   // Until the first frame the windows offer the one icon size their frame
   // draws; the help window is built without its text.

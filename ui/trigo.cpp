@@ -37,6 +37,7 @@ TfTrigo::TfTrigo(Dialogs* dialogs, QWidget* parent)
   CreateLayout();
   ConnectHandlers();
   FormCreate();
+  WidenCutCaptions();  // the captions as shown, subscripts in
   numberFormat = formatSource_();
   UpdateHints();
   // The first activation gives edA the focus, which selects its text

@@ -138,6 +138,8 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   double ChooseLayoutScale(int menuHeight) const;
   // Every control at its layout place times `scale`, mirrored right to left.
   void ApplyLayoutScale(double scale);
+  void WidenCutCaptions();
+  static int CaptionWidth(QWidget* widget);
   void ConnectHandlers();
   void FormCreate();
 

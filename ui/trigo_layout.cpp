@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <cmath>
 
@@ -176,6 +178,48 @@ void TfTrigo::CreateLayout() {
   CreateMenu();
   SetAccessibleNames();
   ApplyLayoutScale(ChooseLayoutScale(mMenu->sizeHint().height()));
+}
+
+// A caption longer than its box (a translation's, or a radio button's at a
+// scale below 1, where the indicator takes more of it) widens the box towards
+// the reading end of its line, a centred one to both sides, up to the
+// client area's edge. The layout's own captions all fit their boxes.
+void TfTrigo::WidenCutCaptions() {
+  const int edge = centralWidget()->minimumWidth();
+  const bool mirrored = layoutDirection() == Qt::RightToLeft;
+  for (const PlacedControl& p : placed_) {
+    const int needed = CaptionWidth(p.widget);
+    QRect r = p.widget->geometry();
+    if (needed <= r.width()) continue;
+    const int more = needed - r.width();
+    auto* label = qobject_cast<QLabel*>(p.widget);
+    if (label && (label->alignment() & Qt::AlignHCenter))
+      r.adjust(-(more + 1) / 2, 0, (more + 1) / 2, 0);
+    else if (mirrored)
+      r.setLeft(r.left() - more);
+    else
+      r.setRight(r.right() + more);
+    p.widget->setGeometry(r.intersected(QRect(0, r.y(), edge, r.height())));
+  }
+}
+
+// The width a caption needs: a label's text; a radio button's text from
+// where the style puts it beside the indicator (which keeps its size at any
+// scale) to the button's edge, which clips it. 0 for the other controls.
+int TfTrigo::CaptionWidth(QWidget* widget) {
+  if (auto* label = qobject_cast<QLabel*>(widget))
+    return QFontMetrics(label->font()).horizontalAdvance(label->text());
+  if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+    QStyleOptionButton option;
+    option.initFrom(radio);
+    option.text = radio->text();
+    const QRect text =
+        radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+    // Up to the text's last inked column but one: that one is the faint,
+    // anti-aliased edge, which the layout's own " sec(x)" leaves out.
+    return text.left() + QFontMetrics(radio->font()).tightBoundingRect(radio->text()).right();
+  }
+  return 0;
 }
 
 void TfTrigo::Place(QWidget* widget, QRect layoutRect) {

@@ -155,33 +155,43 @@ class TrigoTest : public QObject {
   // (tests/ui/ui_child.cpp, fit): at the usual fonts and scale 1 it is the
   // layout; a larger font scales the layout to it; where the screen is too
   // small it shrinks to fit. Always on the screen whole, frame included, at
-  // least its layout's size, every control inside its parent and every
-  // caption inside its box; right to left, mirrored.
+  // least its layout's size, every control inside its parent, none over
+  // another and every caption inside its box, in every catalogue shipped;
+  // in a language written right to left, mirrored.
   void fitsTheScreen_data() {
     QTest::addColumn<QString>("factor");
     QTest::addColumn<QString>("points");
-    QTest::addColumn<bool>("rtl");
+    QTest::addColumn<QString>("language");  // LANGUAGE
     QTest::addColumn<double>("scale");
     QTest::addColumn<int>("sinAt");  // rbSin's x
+    QTest::addColumn<QString>("solve");
     // clang-format off
-    QTest::newRow("1x, Qt's 9 pt")         << "1"   << "9"  << false << 1.0   << 10;
-    QTest::newRow("1x, 11 pt")             << "1"   << "11" << false << 1.0   << 10;   // GNOME's default: the layout
-    QTest::newRow("1x, 18 pt")             << "1"   << "18" << false << 1.333 << 13;   // 24 px text over 18 px
-    QTest::newRow("1x, 24 pt")             << "1"   << "24" << false << 1.663 << 17;   // as tall as the screen allows
-    QTest::newRow("1.5x, 9 pt")            << "1.5" << "9"  << false << 1.0   << 10;   // still room: the layout, 1.5x larger
-    QTest::newRow("1.5x, 18 pt")           << "1.5" << "18" << false << 1.082 << 11;   // the screen's height limits it
-    QTest::newRow("2x, 9 pt")              << "2"   << "9"  << false << 0.790 << 8;    // 741 x 587 does not fit 640 x 512
-    QTest::newRow("2x, 18 pt")             << "2"   << "18" << false << 0.790 << 8;
-    QTest::newRow("1x, right to left")     << "1"   << "9"  << true  << 1.0   << 665;  // 741 - 10 - 66
-    QTest::newRow("2x, right to left")     << "2"   << "9"  << true  << 0.790 << 526;
+    QTest::newRow("1x, Qt's 9 pt")     << "1"   << "9"  << ""   << 1.0   << 10  << "Solve";
+    QTest::newRow("1x, 11 pt")         << "1"   << "11" << ""   << 1.0   << 10  << "Solve";     // GNOME's default: the layout
+    QTest::newRow("1x, 18 pt")         << "1"   << "18" << ""   << 1.333 << 13  << "Solve";     // 24 px text over 18 px
+    QTest::newRow("1x, 24 pt")         << "1"   << "24" << ""   << 1.663 << 17  << "Solve";     // as tall as the screen allows
+    QTest::newRow("1.5x, 9 pt")        << "1.5" << "9"  << ""   << 1.0   << 10  << "Solve";     // still room: the layout, 1.5x larger
+    QTest::newRow("1.5x, 18 pt")       << "1.5" << "18" << ""   << 1.082 << 11  << "Solve";     // the screen's height limits it
+    QTest::newRow("2x, 9 pt")          << "2"   << "9"  << ""   << 0.790 << 8   << "Solve";     // 741 x 587 does not fit 640 x 512
+    QTest::newRow("2x, 18 pt")         << "2"   << "18" << ""   << 0.790 << 8   << "Solve";
+    QTest::newRow("German")            << "1"   << "9"  << "de" << 1.0   << 10  << QStringLiteral(u"L\u00F6sen");
+    QTest::newRow("German, 2x")        << "2"   << "9"  << "de" << 0.790 << 8   << QStringLiteral(u"L\u00F6sen");
+    QTest::newRow("French")            << "1"   << "9"  << "fr" << 1.0   << 10  << QStringLiteral(u"R\u00E9soudre");
+    QTest::newRow("French, 18 pt")     << "1"   << "18" << "fr" << 1.333 << 13  << QStringLiteral(u"R\u00E9soudre");
+    QTest::newRow("Spanish")           << "1"   << "9"  << "es" << 1.0   << 10  << "Resolver";
+    QTest::newRow("Spanish, 1.5x")     << "1.5" << "9"  << "es" << 1.0   << 10  << "Resolver";
+    // No catalogue: English, but mirrored as the language is written.
+    QTest::newRow("Arabic")            << "1"   << "9"  << "ar" << 1.0   << 665 << "Solve";     // 741 - 10 - 66
+    QTest::newRow("Arabic, 2x")        << "2"   << "9"  << "ar" << 0.790 << 526 << "Solve";
     // clang-format on
   }
   void fitsTheScreen() {
     QFETCH(QString, factor);
     QFETCH(QString, points);
-    QFETCH(bool, rtl);
+    QFETCH(QString, language);
     QFETCH(double, scale);
     QFETCH(int, sinAt);
+    QFETCH(QString, solve);
     QTemporaryDir dir;
     QFile config(dir.filePath(QStringLiteral("screen.json")));
     QVERIFY(config.open(QIODevice::WriteOnly));
@@ -193,10 +203,9 @@ class TrigoTest : public QObject {
     env.insert("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=") + config.fileName());
     env.insert("QT_SCALE_FACTOR", factor);
     env.insert("LC_ALL", "C.UTF-8");
+    env.insert("LANGUAGE", language);
     child.setProcessEnvironment(env);
-    QStringList args{QStringLiteral("fit"), points};
-    if (rtl) args << QStringLiteral("rtl");
-    child.start(QStringLiteral(QUELMAR_CHILD), args);
+    child.start(QStringLiteral(QUELMAR_CHILD), {QStringLiteral("fit"), points});
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitCode(), 0);
     const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n');
@@ -223,8 +232,10 @@ class TrigoTest : public QObject {
     const QStringList minimum = value("minimum").split(u'x');
     QVERIFY(std::abs(minimum.value(0).toInt() - 741 * scale) <= 1);
     QCOMPARE(value("sin at").toInt(), sinAt);
+    QCOMPARE(value("solve"), solve);
     for (const QString& l : lines)
-      QVERIFY2(!l.startsWith(QStringLiteral("outside")) && !l.startsWith(QStringLiteral("cut")),
+      QVERIFY2(!l.startsWith(QStringLiteral("outside")) && !l.startsWith(QStringLiteral("cut")) &&
+                   !l.startsWith(QStringLiteral("overlap")),
                qPrintable(l));
   }
 

@@ -14,12 +14,14 @@
 //                         style and how many arguments the application kept
 //   identity              prints the name of the desktop entry the program
 //                         gives the desktop (Wayland's app id)
-//   fit POINTS [rtl]      with the desktop font at POINTS (and right to left):
+//   fit POINTS            with the desktop font at POINTS and the catalogues of
+//                         the languages the environment asks for:
 //                         prints the layout's scale, the window's and the
 //                         screen's rectangles in device pixels (the window
 //                         from its frame's corner, without the frame), the window's
 //                         minimum size, and a line for each control that
-//                         leaves its parent or whose caption is cut
+//                         leaves its parent, whose caption is cut or that
+//                         overlaps another; and Solve's caption
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -27,6 +29,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -37,6 +40,7 @@
 
 #include "application.h"
 #include "field_edit.h"
+#include "translations.h"
 #include "trigo.h"
 #include "trigo_help.h"
 
@@ -48,12 +52,12 @@ class AbortingDialogs : public Dialogs {
     return FaultChoice::Abort;
   }
 };
-// The window as a desktop with this font and direction shows it.
-int Fit(double points, bool rightToLeft) {
+// The window as a desktop with this font and language shows it.
+int Fit(QApplication& app, double points) {
   QFont desktop = QApplication::font();
   desktop.setPointSizeF(points);
   QApplication::setFont(desktop);
-  if (rightToLeft) QApplication::setLayoutDirection(Qt::RightToLeft);
+  InstallTranslations(app);
   AbortingDialogs dialogs;
   TfTrigo window(&dialogs);
   window.show();
@@ -71,6 +75,7 @@ int Fit(double points, bool rightToLeft) {
   std::printf("minimum %dx%d\n", window.minimumSizeHint().width(),
               window.minimumSizeHint().height());
   std::printf("sin at %d\n", window.rbSin->x());
+  std::printf("solve %s\n", qPrintable(window.btSolve->text()));
   for (QWidget* child : window.findChildren<QWidget*>()) {
     if (!child->isVisibleTo(&window) || child->isWindow()) continue;
     if (!child->parentWidget()->rect().contains(child->geometry()))
@@ -78,6 +83,23 @@ int Fit(double points, bool rightToLeft) {
     if (auto* l = qobject_cast<QLabel*>(child);
         l && QFontMetrics(l->font()).horizontalAdvance(l->text()) > l->width())
       std::printf("cut %s\n", qPrintable(l->objectName()));
+    // A radio button's caption from where the style puts it beside the
+    // indicator to the button's edge, which clips it.
+    if (auto* r = qobject_cast<QRadioButton*>(child)) {
+      QStyleOptionButton option;
+      option.initFrom(r);
+      option.text = r->text();
+      const QRect room = r->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, r);
+      // Its faint last column may go (the layout's own " sec(x)" loses it).
+      if (room.left() + QFontMetrics(r->font()).tightBoundingRect(r->text()).right() > r->width())
+        std::printf("cut %s\n", qPrintable(r->objectName()));
+    }
+    for (QWidget* other : child->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (other != child && other->isVisibleTo(&window) &&
+          other->objectName() < child->objectName() &&
+          other->geometry().intersects(child->geometry()))
+        std::printf("overlap %s %s\n", qPrintable(other->objectName()),
+                    qPrintable(child->objectName()));
   }
   return 0;
 }
@@ -87,8 +109,7 @@ int Fit(double points, bool rightToLeft) {
 int main(int argc, char** argv) {
   QuelmarApplication app(argv[0]);
   const char* mode = argc > 1 ? argv[1] : "";
-  if (std::strcmp(mode, "fit") == 0 && argc > 2)
-    return Fit(std::atof(argv[2]), argc > 3 && std::strcmp(argv[3], "rtl") == 0);
+  if (std::strcmp(mode, "fit") == 0 && argc > 2) return Fit(app, std::atof(argv[2]));
   AbortingDialogs dialogs;
   TfTrigo window(&dialogs);
   TfHelp help;
