@@ -451,8 +451,15 @@ bool GraphWindow::FitTicks() {
   const double width = chart_->plotArea().width();
   if (width <= 0) return false;  // not laid out yet: again when it is
   const QFontMetricsF metrics(axisX_->labelsFont());
-  // Pixels between two labels' edges; Qt shortens a label with less room.
+  // Pixels between two labels' edges, so that they read apart.
   constexpr double kLabelGap = 12;
+  // Qt Charts gives each label of a category axis an equal share of the
+  // axis, its width over the count of its values (the start and each tick),
+  // less a padding of 4 pixels at both sides, and shortens a label whose
+  // text box (its advance and a margin of half a pixel at both sides) is
+  // wider than that: "360°" turns "36…" however far apart the ticks are.
+  constexpr double kLabelPadding = 4;
+  constexpr double kTextMargin = 0.5;
   const std::size_t before = frame_.ticks.size();
   // Display values only, finite with lo < hi: the ratio cannot fault.
   const double perUnit = width / (frame_.view.hi - frame_.view.lo);
@@ -461,7 +468,9 @@ bool GraphWindow::FitTicks() {
     double widest = 0;
     for (const quelmar::GraphTick& t : frame_.ticks)
       widest = std::max(widest, metrics.horizontalAdvance(Q(t.label)));
-    return widest + kLabelGap <= (frame_.ticks[1].value - frame_.ticks[0].value) * perUnit;
+    const double share = width / double(frame_.ticks.size() + 1);
+    return widest + kLabelGap <= (frame_.ticks[1].value - frame_.ticks[0].value) * perUnit &&
+           widest + 2 * kTextMargin + 2 * kLabelPadding <= share;
   };
   // From the most ticks down, so that a wider window gets them back.
   int most = quelmar::kMaxTicks;

@@ -9,6 +9,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QLegend>
@@ -628,6 +630,48 @@ class GraphWindowTest : public QObject {
     QTest::qWait(50);
     QVERIFY(!g->AxisX()->labelsTruncated());
     QVERIFY(g->AxisX()->count() > narrow);
+  }
+
+  // At the widths the window takes on common screens, every tick label of
+  // both axes shows its whole text: the labels the chart draws equal the
+  // texts of the frame's ticks.
+  void tickLabelsAreWholeAtCommonWidths_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("radians");
+    QTest::addColumn<int>("width");
+    const QList<std::pair<const char*, QStringList>> requests = {
+        {"degrees", {"2", "1", "1", "0", "0", "360"}},
+        {"degrees, 3 turns", {"12", "5", "3", "30", "-1080", "1080"}},
+        {"radians", {"1", "0.5", "2", "0", "0", "2π"}},
+        {"tan, wide", {"1", "1", "1", "0", "-100000", "100000"}},
+    };
+    for (int width : {624, 700, 900})
+      for (const auto& [name, texts] : requests)
+        QTest::addRow("%s at %d px", name, width)
+            << texts << (std::string_view(name) == "radians") << width;
+  }
+  void tickLabelsAreWholeAtCommonWidths() {
+    QFETCH(QStringList, texts);
+    QFETCH(bool, radians);
+    QFETCH(int, width);
+    if (radians) w->mOptionsRad->trigger();
+    if (texts[4] == "-100000") w->rbTan->setChecked(true);
+    SolveWith(texts);
+    GraphWindow* g = OpenGraph();
+    g->resize(width, 640);
+    QTest::qWait(50);
+    QStringList shown;
+    for (QGraphicsItem* item : g->Chart()->scene()->items())
+      if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+        shown << text->toPlainText();
+    for (QCategoryAxis* axis : {g->AxisX(), g->AxisY()}) {
+      QVERIFY2(!axis->labelsTruncated(), qPrintable(shown.join(u'|')));
+      QVERIFY(axis->count() >= 2);
+      // Each label the chart draws is its tick's whole text.
+      for (const QString& label : axis->categoriesLabels())
+        QVERIFY2(shown.contains(label),
+                 qPrintable(label + QStringLiteral(" in ") + shown.join(u'|')));
+    }
   }
 
   // Zooming far out of a graph of periods 10^15 wide and back keeps it drawn
