@@ -2,11 +2,14 @@
 #include "trigo_help.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStringList>
+#include <algorithm>
 
 #include "version.h"
 #include "window_role.h"
@@ -147,7 +150,32 @@ TfHelp::TfHelp(QWidget* parent, Text text) : QWidget(parent, Qt::Window) {
 
   resize(836, 515);
   move(307, 163);
+  FitToScreen();
   if (text == Text::Now) FormCreate();
+}
+
+// On a screen whose free area cannot hold it where it opens (a small one, or
+// a large scale factor), the window takes that area less room for its frame
+// and moves into it; the text then scrolls in a smaller field.
+void TfHelp::FitToScreen() {
+  constexpr int kFrameWidth = 16, kFrameHeight = 48;  // borders and title bar
+  const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!s) return;
+  const QRect free = s->availableGeometry();
+  if (free.contains(QRect(pos(), size()))) return;
+  resize(std::min(width(), free.width() - kFrameWidth),
+         std::min(height(), free.height() - kFrameHeight));
+  move(std::max(free.left(), std::min(x(), free.right() + 1 - width() - kFrameWidth)),
+       std::max(free.top(), std::min(y(), free.bottom() + 1 - height() - kFrameHeight)));
+}
+
+// The text fills the window but for the margins and the row of Close,
+// which keeps to the bottom right corner: at the window's first size the
+// layout's 820 x 454 field and Close at 734, 475.
+void TfHelp::resizeEvent(QResizeEvent* e) {
+  edHelp->setGeometry(8, 10, width() - 16, height() - 61);
+  btClose->move(width() - 102, height() - 40);
+  QWidget::resizeEvent(e);
 }
 
 void TfHelp::FormCreate() { CompleteText(); }

@@ -25,10 +25,12 @@ class TfHelp : public QWidget {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void FormCreate();
   void btCloseClick();
+  void FitToScreen();
 
   bool textSet_ = false;
 };

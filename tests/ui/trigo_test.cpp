@@ -154,7 +154,8 @@ class TrigoTest : public QObject {
   // The window on a 1280 x 1024 screen at scale factors and desktop fonts
   // (tests/ui/ui_child.cpp, fit): at the usual fonts and scale 1 it is the
   // layout; a larger font scales the layout to it; where the screen is too
-  // small it shrinks to fit. Always on the screen whole, frame included, at
+  // small it shrinks to fit. Always on the screen whole (and so is the help
+  // window), frame included, at
   // least its layout's size, every control inside its parent, none over
   // another and every caption inside its box, in every catalogue shipped;
   // in a language written right to left, mirrored.
@@ -229,6 +230,11 @@ class TrigoTest : public QObject {
     QVERIFY(screen.width() >= 1280 && screen.height() >= 1024);
     // The frame a window manager adds, at most 16 x 48, still on the screen.
     QVERIFY2(screen.contains(window.adjusted(0, 0, 16, 48)), qPrintable(value("window")));
+    QVERIFY2(screen.contains(rect(value("help")).adjusted(0, 0, 16, 48)),
+             qPrintable(value("help")));
+    // With room on the screen, the help window opens where and as large as
+    // its layout says.
+    if (factor == "1") QCOMPARE(value("help"), QStringLiteral("836x515 at 307,163"));
     const QStringList minimum = value("minimum").split(u'x');
     QVERIFY(std::abs(minimum.value(0).toInt() - 741 * scale) <= 1);
     QCOMPARE(value("sin at").toInt(), sinAt);
@@ -979,8 +985,12 @@ class TrigoTest : public QObject {
 
   void helpWindow() {
     QCOMPARE(help->windowTitle(), QStringLiteral("\"Quelmar\" Help"));
-    QCOMPARE(help->pos(), QPoint(307, 163));
-    QCOMPARE(help->size(), QSize(836, 515));
+    // Where a screen has room, it opens at 307, 163 at 836 x 515
+    // (fitsTheScreen); the offscreen screen here, 800 wide, has not: it
+    // takes the screen's width and moves onto it.
+    QVERIFY(help->screen()->availableGeometry().contains(QRect(help->pos(), help->size())));
+    QCOMPARE(help->y(), 163);
+    help->resize(836, 515);
     QCOMPARE(help->edHelp->geometry(), QRect(8, 10, 820, 454));
     QCOMPARE(help->btClose->geometry(), QRect(734, 475, 94, 31));
     QCOMPARE(help->btClose->text(), QStringLiteral("Close"));

@@ -18,7 +18,8 @@
 //                         the languages the environment asks for:
 //                         prints the layout's scale, the window's and the
 //                         screen's rectangles in device pixels (the window
-//                         from its frame's corner, without the frame), the window's
+//                         from its frame's corner, without the frame) and the
+//                         help window's, the window's
 //                         minimum size, and a line for each control that
 //                         leaves its parent, whose caption is cut or that
 //                         overlaps another; and Solve's caption
@@ -72,6 +73,10 @@ int Fit(QApplication& app, double points) {
   std::printf("window %s\n",
               qPrintable(device(QRect(window.frameGeometry().topLeft(), window.size()))));
   std::printf("screen %s\n", qPrintable(device(window.screen()->availableGeometry())));
+  TfHelp help;
+  help.show();
+  if (!QTest::qWaitForWindowExposed(&help)) return 5;
+  std::printf("help %s\n", qPrintable(device(QRect(help.frameGeometry().topLeft(), help.size()))));
   std::printf("minimum %dx%d\n", window.minimumSizeHint().width(),
               window.minimumSizeHint().height());
   std::printf("sin at %d\n", window.rbSin->x());
