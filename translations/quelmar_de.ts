@@ -19,6 +19,10 @@
         <source>Check</source>
         <translation>Prüfen</translation>
     </message>
+    <message>
+        <source>Out of date: the last request in the main window was not solved. This checks your answer against the request before it.</source>
+        <translation>Veraltet: Die letzte Anfrage im Hauptfenster wurde nicht gelöst. Deine Antwort wird mit der Anfrage davor verglichen.</translation>
+    </message>
 </context>
 <context>
     <name>EquationDialog</name>

@@ -19,6 +19,10 @@
         <source>Check</source>
         <translation>Comprobar</translation>
     </message>
+    <message>
+        <source>Out of date: the last request in the main window was not solved. This checks your answer against the request before it.</source>
+        <translation>Desactualizado: la última petición de la ventana principal no se resolvió. Tu respuesta se comprueba con la petición anterior.</translation>
+    </message>
 </context>
 <context>
     <name>EquationDialog</name>

@@ -19,6 +19,10 @@
         <source>Check</source>
         <translation>Vérifier</translation>
     </message>
+    <message>
+        <source>Out of date: the last request in the main window was not solved. This checks your answer against the request before it.</source>
+        <translation>Périmé : la dernière demande de la fenêtre principale n’a pas été résolue. Ta réponse est vérifiée avec la demande précédente.</translation>
+    </message>
 </context>
 <context>
     <name>EquationDialog</name>

@@ -17,6 +17,10 @@ CheckWindow::CheckWindow(std::function<void(const QString&)> onCheck, QWidget* p
   equation_ = new QLabel(this);
   equation_->setObjectName(QStringLiteral("checkEquation"));
   equation_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("checkStatus"));
+  status_->setWordWrap(true);
+  status_->hide();
   auto* prompt = new QLabel(tr("Your answer:"), this);
   answer_ = new QLineEdit(this);
   answer_->setObjectName(QStringLiteral("checkAnswer"));
@@ -56,6 +60,7 @@ CheckWindow::CheckWindow(std::function<void(const QString&)> onCheck, QWidget* p
   row->addWidget(check_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(equation_);
+  layout->addWidget(status_);
   layout->addWidget(prompt);
   layout->addLayout(row);
   layout->addWidget(verdict_);
@@ -78,6 +83,13 @@ void CheckWindow::SetEquation(const QString& equation, bool checkable) {
   ShowReadable(verdict_, QString());
   ShowReadable(notes_, QString());
   verdict_->setAccessibleDescription(QString());
+}
+
+void CheckWindow::SetOutOfDate(bool outOfDate) {
+  status_->setText(outOfDate ? tr("Out of date: the last request in the main window was not "
+                                  "solved. This checks your answer against the request before it.")
+                             : QString());
+  status_->setVisible(outOfDate);
 }
 
 void CheckWindow::ShowCheck(const quelmar::AnswerCheck& check) {

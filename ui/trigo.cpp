@@ -14,6 +14,7 @@
 #include "equation_dialog.h"
 #include "field_edit.h"
 #include "present/answer_check.h"
+#include "present/bound_hint.h"
 #include "present/explain.h"
 #include "present/fault_report.h"
 #include "present/field_hints.h"
@@ -129,6 +130,7 @@ void TfTrigo::btSolveClick() {
   try {
     quelmar::RunSolveRequest(st, *this, *this, numberFormat, &record);
   } catch (const std::exception& e) {
+    laBoundHint->hide();
     NoteRequest(record);
     Announce(Q(quelmar::FailureMessage(e)));
     throw;
@@ -137,8 +139,16 @@ void TfTrigo::btSolveClick() {
       record.outcome == quelmar::RequestOutcome::Solved)
     ShowResults(record);
   NoteRequest(record);
-  Announce(Q(quelmar::RequestAnnouncement(record, edPSolution->text().toStdString(),
-                                          edISolutions->text().toStdString(), lastInputError_)));
+  // A bound that looks written in the other unit: said beside the results,
+  // and after them to a screen reader.
+  const QString hint = Q(quelmar::BoundUnitHint(record, numberFormat));
+  laBoundHint->setText(hint);
+  laBoundHint->setVisible(!hint.isEmpty());
+  QString told =
+      Q(quelmar::RequestAnnouncement(record, edPSolution->text().toStdString(),
+                                     edISolutions->text().toStdString(), lastInputError_));
+  if (!hint.isEmpty()) told += u'\n' + hint;
+  Announce(told);
 }
 
 // What a request ended in, told to a screen reader while the focus stays
@@ -226,13 +236,10 @@ void TfTrigo::TakeEquation(const quelmar::EquationReading& reading) {
       {Function::Cotan, rbCotan}, {Function::Sec, rbSec}, {Function::Cosec, rbCosec}};
   for (const auto& [function, button] : buttons)
     if (function == reading.function) button->setChecked(true);
-  if (reading.radians && *reading.radians != Radians()) {
-    // A change of unit resets the interval; here the interval stays.
-    const QString theta1 = edThetaMin->text(), theta2 = edThetaMax->text();
-    SetAngleMode(*reading.radians);
-    edThetaMin->setText(theta1);
-    edThetaMax->setText(theta2);
-  }
+  // A line that changes the unit resets the interval to one turn in the new
+  // unit, as Options › Angles does: the old bounds would be read in the new
+  // unit (360 radians). Otherwise the interval stays as typed.
+  if (reading.radians && *reading.radians != Radians()) SetAngleMode(*reading.radians);
   edA->setText(QString::fromStdString(reading.a));
   edB->setText(QString::fromStdString(reading.b));
   edN->setText(QString::fromStdString(reading.n));
@@ -319,7 +326,8 @@ void TfTrigo::mViewCheckClick() {
 }
 
 // The check window follows each request: the equation of the last one that
-// was solved or found without solution, its verdict cleared.
+// was solved or found without solution, its verdict cleared, and whether a
+// later one went wrong.
 void TfTrigo::UpdateCheckWindow() {
   if (!fCheck) return;
   if (!lastRequest_) {
@@ -331,6 +339,7 @@ void TfTrigo::UpdateCheckWindow() {
       quelmar::EquationText(r.state, r.radians, st.iPrecision, numberFormat) + " on " +
       quelmar::BoundsText(r);
   fCheck->SetEquation(QString::fromStdString(equation), true);
+  fCheck->SetOutOfDate(lastRequestStale_);
 }
 
 void TfTrigo::CheckAnswerClick(const QString& answer) {

@@ -124,6 +124,7 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   QPushButton* btPi;
   QPushButton* btSquareroot;
   QPushButton* btSolve;
+  QLabel* laBoundHint;  // shown only with a hint (present/bound_hint.h)
 
  protected:
   void changeEvent(QEvent* e) override;
@@ -158,7 +159,8 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   void rbCosecChange();
   void mFileEquationClick();
   // What OK of the equation dialog does: the function, the unit and a, b,
-  // n, k from the line, then a solve; the interval keeps its texts.
+  // n, k from the line, then a solve; the interval keeps its texts unless
+  // the unit changes.
   void TakeEquation(const quelmar::EquationReading& reading);
   void mFileExitClick();
   void mFileWorksheetClick();

@@ -153,6 +153,9 @@ void TfTrigo::CreateLayout() {
   edISolutions->setReadOnly(true);
   edPSolution->LiftLengthLimit();
   edISolutions->LiftLengthLimit();
+  // A bound that looks written in the other unit is said here, left of Solve.
+  laBoundHint = label("laBoundHint", 10, 524, 620, 25, QString());
+  laBoundHint->hide();
   btSolve = button("btSolve", 639, 520, 94, 33, tr("Solve"));
   // Solve is the window's default button, wherever the focus is: Enter on
   // it, and Enter in any parameter field (ConnectHandlers), solves. (An

@@ -561,7 +561,8 @@ class TrigoTest : public QObject {
     QCOMPARE(w->edPSolution->text(), QStringLiteral(u"30\u00B0"));
     QCOMPARE(w->edISolutions->text(), QStringLiteral(u"-30\u00B0 ; 30\u00B0"));
 
-    // A π sets radians; the interval's texts stay as they were typed.
+    // A π sets radians; the interval goes back to one turn in radians, as
+    // Options › Angles does (the old [-90; 90] would be read as radians).
     d = open();
     QVERIFY(d);
     d->Line()->setText(QStringLiteral(u"sin(\u03B8/2 - \u03C0/4) = 1/2"));
@@ -574,9 +575,18 @@ class TrigoTest : public QObject {
     QCOMPARE(w->laUnit->text(), QStringLiteral("RAD"));
     QCOMPARE(w->edN->text(), QStringLiteral("1/2"));
     QCOMPARE(w->edK->text(), QStringLiteral(u"-\u03C0/4"));
-    QCOMPARE(w->edThetaMin->text(), QStringLiteral("-90"));
-    QCOMPARE(w->edThetaMax->text(), QStringLiteral("90"));
-    QCOMPARE(w->edPSolution->text(), QStringLiteral("2.618"));  // 5π/6
+    QCOMPARE(w->edThetaMin->text(), QStringLiteral("0"));
+    QCOMPARE(w->edThetaMax->text(), QStringLiteral(u"2\u03C0"));
+    QCOMPARE(w->edPSolution->text(), QStringLiteral("2.618"));   // 5π/6
+    QCOMPARE(w->edISolutions->text(), QStringLiteral("2.618"));  // within [0; 2π]
+    // A line in the unit on show keeps the interval as typed.
+    Type(w->edThetaMax, QStringLiteral(u"4\u03C0"));
+    d = open();
+    QVERIFY(d);
+    d->Line()->setText(QStringLiteral(u"sin(x + \u03C0/6) = 1/2"));
+    QTest::mouseClick(d->OkButton(), Qt::LeftButton);
+    QTRY_VERIFY(!w->EquationEntry());
+    QCOMPARE(w->edThetaMax->text(), QStringLiteral(u"4\u03C0"));
     QVERIFY(dialogs->boxes.isEmpty());
 
     // Cancel leaves the window as it was.
@@ -927,6 +937,26 @@ class TrigoTest : public QObject {
     QVERIFY(w->laUThetaMin->isVisible() && w->laUThetaMax->isVisible());
     QCOMPARE(w->edThetaMin->text(), QStringLiteral("0"));
     QCOMPARE(w->edThetaMax->text(), QStringLiteral("360"));
+  }
+
+  // A bound that looks written in the other unit gets a line beside the
+  // results, which stay as they are; a request without gets none.
+  void boundInTheOtherUnit() {
+    QVERIFY(!w->laBoundHint->isVisibleTo(w.get()));
+    Type(w->edB, "0.5");
+    Type(w->edThetaMax, QStringLiteral(u"2\u03C0"));
+    Solve();
+    QCOMPARE(w->edISolutions->text(), QStringLiteral("No solution"));
+    QVERIFY(w->laBoundHint->isVisibleTo(w.get()));
+    QCOMPARE(w->laBoundHint->text(),
+             QStringLiteral(u"\u03B8\u2082 = 2\u03C0 is 6.283\u00B0 here; radians?"));
+    QVERIFY(w->btSolve->accessibleDescription().endsWith(w->laBoundHint->text()));
+    QVERIFY(QFontMetrics(w->laBoundHint->font()).horizontalAdvance(w->laBoundHint->text()) <=
+            w->laBoundHint->width());
+    Type(w->edThetaMax, "360");
+    Solve();
+    QVERIFY(!w->laBoundHint->isVisibleTo(w.get()));
+    QCOMPARE(w->edISolutions->text(), QStringLiteral(u"30\u00B0 ; 150\u00B0"));
   }
 
   void precisionItems() {
