@@ -43,7 +43,10 @@ std::string BoundUnitHint(const RequestRecord& record, const NumberFormat& forma
   for (const auto& b : bounds) {
     const bool other = record.radians ? LooksLikeDegrees(b.value) : WritesPi(b.text);
     if (!other) continue;
-    // The bound as this unit takes it: its degrees, or its radians as they are.
+    // The bound as this unit takes it: its degrees, or its radians as they
+    // are. Neither faults: a bound written with π is at most 999999999π
+    // (whole numbers of the forms have up to 9 digits), in radians it is
+    // ±180 or ±360, and either formats at every precision.
     const double shown = record.radians ? b.value : Div(b.value, AngleFactor(false));
     hint += hint.empty() ? "" : ", ";
     hint += b.name;
