@@ -113,6 +113,10 @@
         <source>The image could not be written to %1.</source>
         <translation>Das Bild konnte nicht nach %1 geschrieben werden.</translation>
     </message>
+    <message>
+        <source>Curve or unit circle</source>
+        <translation>Kurve oder Einheitskreis</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>

@@ -113,6 +113,10 @@
         <source>The image could not be written to %1.</source>
         <translation>No se pudo escribir la imagen en %1.</translation>
     </message>
+    <message>
+        <source>Curve or unit circle</source>
+        <translation>Curva o circunferencia goniométrica</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>

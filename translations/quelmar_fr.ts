@@ -113,6 +113,10 @@
         <source>The image could not be written to %1.</source>
         <translation>L’image n’a pas pu être écrite dans %1.</translation>
     </message>
+    <message>
+        <source>Curve or unit circle</source>
+        <translation>Courbe ou cercle trigonométrique</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>

@@ -124,6 +124,8 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   }
   chartView_ = new GraphChartView(chart_, this);
   chartView_->setAccessibleName(tr("Solution graph chart"));
+  // Its drawing area takes the focus for it: a screen reader names it alike.
+  chartView_->viewport()->setAccessibleName(chartView_->accessibleName());
   curve_ = new CurveItem(chart_, bLineSeries_);
   markers_ = new MarkerItem(chart_, bLineSeries_);
   ApplyColors();
@@ -168,6 +170,7 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   views_ = new QTabWidget(this);
   views_->setObjectName(QStringLiteral("graphViews"));
   views_->setDocumentMode(true);
+  views_->setAccessibleName(tr("Curve or unit circle"));
   views_->addTab(chartView_, tr("Curve"));
   views_->addTab(circleView_, tr("Unit circle"));
   layout->addWidget(views_, 1);

@@ -31,6 +31,7 @@
 #include <QToolTip>
 #include <QtTest>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -319,6 +320,35 @@ class GraphWindowTest : public QObject {
     SolveWith({"1", "2", "1", "0", "0", "2π"});
     QCOMPARE(chart(), QStringLiteral(u"sin(\u03B8) = 2 on [0; 2\u03C0]\n"
                                      u"This equation has no solution!"));
+  }
+
+  // Every control a keyboard reaches has a name a screen reader says, on
+  // both tabs.
+  void everyFocusableControlIsNamed() {
+    SolveWith({"2", "1", "1", "0", "0", "360"});
+    GraphWindow* g = OpenGraph();
+    for (int tab : {0, 1}) {
+      g->Views()->setCurrentIndex(tab);
+      QStringList unnamed;
+      int focusable = 0;
+      std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* iface,
+                                                                 int depth) {
+        if (!iface || depth > 20) return;
+        if (iface->state().focusable) {
+          ++focusable;
+          if (iface->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << (iface->object()
+                            ? QString::fromLatin1(iface->object()->metaObject()->className()) +
+                                  u' ' + iface->object()->objectName() + u' ' +
+                                  QString::number(int(iface->role()))
+                            : QStringLiteral("?"));
+        }
+        for (int i = 0; i < iface->childCount(); ++i) walk(iface->child(i), depth + 1);
+      };
+      walk(QAccessible::queryAccessibleInterface(g), 0);
+      QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+      QVERIFY(focusable >= 4);  // the steps, the two image buttons, the view on show
+    }
   }
 
   // The chart is a chart and the unit circle an image to a screen reader,
