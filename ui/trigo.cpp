@@ -380,6 +380,19 @@ void TfTrigo::UpdateHints() {
   }
 }
 
+bool TfTrigo::event(QEvent* e) {
+  // The desktop's font changed while the program runs: the layout follows
+  // it as at start.
+  if (e->type() == QEvent::ApplicationFontChange) {
+    const double scale = ChooseLayoutScale(layoutMenuHeight_);
+    if (scale != layoutScale_) {
+      ApplyLayoutScale(scale);
+      WidenCutCaptions();
+    }
+  }
+  return QMainWindow::event(e);
+}
+
 void TfTrigo::changeEvent(QEvent* e) {
   // The regional settings changed: read the separators again.
   if (e->type() == QEvent::LocaleChange) {

@@ -127,6 +127,7 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   QLabel* laBoundHint;  // shown only with a hint (present/bound_hint.h)
 
  protected:
+  bool event(QEvent* e) override;
   void changeEvent(QEvent* e) override;
 
  private:
@@ -214,6 +215,7 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   };
   std::vector<PlacedControl> placed_;
   double layoutScale_ = 1;
+  int layoutMenuHeight_ = 0;       // the menu bar's height in the layout's font
   quelmar::EquationState st;       // the equation state
   FieldEdit* edCurrent = nullptr;  // symbol target, not owned
   quelmar::NumberFormat numberFormat;

@@ -180,7 +180,8 @@ void TfTrigo::CreateLayout() {
 
   CreateMenu();
   SetAccessibleNames();
-  ApplyLayoutScale(ChooseLayoutScale(mMenu->sizeHint().height()));
+  layoutMenuHeight_ = mMenu->sizeHint().height();
+  ApplyLayoutScale(ChooseLayoutScale(layoutMenuHeight_));
 }
 
 // A caption longer than its box (a translation's, or a radio button's at a

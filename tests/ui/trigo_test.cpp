@@ -245,6 +245,32 @@ class TrigoTest : public QObject {
                qPrintable(l));
   }
 
+  // A desktop font made larger while the program runs scales the window as
+  // at start (here as far as the offscreen screen allows), and made the
+  // usual size again brings the layout back.
+  void followsAFontChange() {
+    const QFont desktop = QApplication::font();
+    struct Restore {
+      QFont font;
+      ~Restore() {
+        QApplication::setFont(font);
+        QCoreApplication::processEvents();
+      }
+    } restore{desktop};
+    QFont large = desktop;
+    large.setPointSizeF(18);  // 24 px over the window's 18
+    QApplication::setFont(large);
+    QTRY_VERIFY(w->LayoutScale() > 1);
+    const double scale = w->LayoutScale();
+    QCOMPARE(w->edA->font().pixelSize(), int(std::lround(18 * scale)));
+    QCOMPARE(w->edA->x(), int(std::lround(35 * scale)));
+    QApplication::setFont(desktop);
+    QTRY_COMPARE(w->LayoutScale(), 1.0);
+    QCOMPARE(w->edA->geometry(), QRect(35, 260, 106, 33));
+    QCOMPARE(w->edA->font().pixelSize(), 18);
+    QCOMPARE(w->Label2->font().pixelSize(), 17);
+  }
+
   // A golden copy of the window's layout, written out in full on purpose:
   // every position, size, caption and typeface, so that any change to the
   // layout shows here and is made knowingly. Captions are the window's fixed
