@@ -25,6 +25,33 @@
     </message>
 </context>
 <context>
+    <name>CoreTexts</name>
+    <message>
+        <source>Invalid data</source>
+        <translation>Ungültige Eingabe</translation>
+    </message>
+    <message>
+        <source>Trigonometric equations</source>
+        <translation>Trigonometrische Gleichungen</translation>
+    </message>
+    <message>
+        <source>This equation has no solution!</source>
+        <translation>Diese Gleichung hat keine Lösung!</translation>
+    </message>
+    <message>
+        <source>No solution</source>
+        <translation>Keine Lösung</translation>
+    </message>
+    <message>
+        <source>Too many solutions to list</source>
+        <translation>Zu viele Lösungen für eine Liste</translation>
+    </message>
+    <message>
+        <source>Interval too far from 0</source>
+        <translation>Intervall zu weit von 0 entfernt</translation>
+    </message>
+</context>
+<context>
     <name>EquationDialog</name>
     <message>
         <source>Type equation</source>

@@ -25,6 +25,33 @@
     </message>
 </context>
 <context>
+    <name>CoreTexts</name>
+    <message>
+        <source>Invalid data</source>
+        <translation>Datos no válidos</translation>
+    </message>
+    <message>
+        <source>Trigonometric equations</source>
+        <translation>Ecuaciones trigonométricas</translation>
+    </message>
+    <message>
+        <source>This equation has no solution!</source>
+        <translation>¡Esta ecuación no tiene solución!</translation>
+    </message>
+    <message>
+        <source>No solution</source>
+        <translation>Sin solución</translation>
+    </message>
+    <message>
+        <source>Too many solutions to list</source>
+        <translation>Demasiadas soluciones para listarlas</translation>
+    </message>
+    <message>
+        <source>Interval too far from 0</source>
+        <translation>Intervalo demasiado lejos de 0</translation>
+    </message>
+</context>
+<context>
     <name>EquationDialog</name>
     <message>
         <source>Type equation</source>

@@ -25,6 +25,33 @@
     </message>
 </context>
 <context>
+    <name>CoreTexts</name>
+    <message>
+        <source>Invalid data</source>
+        <translation>Données non valides</translation>
+    </message>
+    <message>
+        <source>Trigonometric equations</source>
+        <translation>Équations trigonométriques</translation>
+    </message>
+    <message>
+        <source>This equation has no solution!</source>
+        <translation>Cette équation n’a pas de solution !</translation>
+    </message>
+    <message>
+        <source>No solution</source>
+        <translation>Aucune solution</translation>
+    </message>
+    <message>
+        <source>Too many solutions to list</source>
+        <translation>Trop de solutions pour les lister</translation>
+    </message>
+    <message>
+        <source>Interval too far from 0</source>
+        <translation>Intervalle trop loin de 0</translation>
+    </message>
+</context>
+<context>
     <name>EquationDialog</name>
     <message>
         <source>Type equation</source>

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "check_window.h"
+#include "core_texts.h"
 #include "equation_dialog.h"
 #include "field_edit.h"
 #include "present/answer_check.h"
@@ -434,7 +435,7 @@ bool TfTrigo::Radians() const { return mOptionsRad->isChecked(); }
 // A result shows its start, caret at the first character and nothing
 // selected: setText alone leaves the caret, and so the view, at the end.
 void TfTrigo::ShowResult(FieldEdit* field, const std::string& text) {
-  field->setText(Q(text));
+  field->setText(ShownCoreText(text));
   field->setCursorPosition(0);
 }
 void TfTrigo::SetPrincipal(const std::string& text) { ShowResult(edPSolution, text); }
@@ -442,10 +443,11 @@ void TfTrigo::SetInterval(const std::string& text) { ShowResult(edISolutions, te
 
 void TfTrigo::ShowInputError(const std::string& message) {
   lastInputError_ = message;
-  dialogs_->ShowMessage(this, Q(quelmar::kInvalidDataTitle), Q(message), Dialogs::Icon::Error);
+  dialogs_->ShowMessage(this, ShownCoreText(quelmar::kInvalidDataTitle), Q(message),
+                        Dialogs::Icon::Error);
 }
 
 void TfTrigo::ShowNoSolution() {
-  dialogs_->ShowMessage(this, Q(quelmar::kNoSolutionTitle), Q(quelmar::kNoSolutionText),
-                        Dialogs::Icon::Information);
+  dialogs_->ShowMessage(this, ShownCoreText(quelmar::kNoSolutionTitle),
+                        ShownCoreText(quelmar::kNoSolutionText), Dialogs::Icon::Information);
 }

@@ -21,6 +21,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "fault_report_box.h"
 #include "field_edit.h"
 #include "recording_dialogs.h"
+#include "translations.h"
 #include "trigo.h"
 #include "trigo_help.h"
 #include "version.h"
@@ -243,6 +245,28 @@ class TrigoTest : public QObject {
       QVERIFY2(!l.startsWith(QStringLiteral("outside")) && !l.startsWith(QStringLiteral("cut")) &&
                    !l.startsWith(QStringLiteral("overlap")),
                qPrintable(l));
+  }
+
+  // The core's fixed texts that the window shows whole come in the user's
+  // language too: the boxes' titles, the no-solution box, the interval
+  // field's "No solution".
+  void coreTextsInTheLanguage() {
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral("quelmar_de"), TranslationsFolder()));
+    QCoreApplication::installTranslator(&german);
+    Type(w->edB, "0.5");
+    Type(w->edThetaMax, "10");
+    Solve();
+    QCOMPARE(w->edISolutions->text(), QStringLiteral(u"Keine L\u00F6sung"));
+    Type(w->edB, "2");
+    Solve();
+    Type(w->edB, "x");
+    Solve();
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(dialogs->boxes.size(), 2);
+    QCOMPARE(dialogs->boxes[0].title, QStringLiteral("Trigonometrische Gleichungen"));
+    QCOMPARE(dialogs->boxes[0].text, QStringLiteral(u"Diese Gleichung hat keine L\u00F6sung!"));
+    QCOMPARE(dialogs->boxes[1].title, QStringLiteral(u"Ung\u00FCltige Eingabe"));
   }
 
   // A desktop font made larger while the program runs scales the window as
