@@ -54,6 +54,9 @@ class SoakTest : public QObject {
   }
   void secondaryWindowsKeepNoMemory() {
     QFETCH(QString, window);
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer holds freed memory back; its leak check covers this build");
+#endif
     RecordingDialogs dialogs;
     TfTrigo w(&dialogs);
     TfHelp help;
