@@ -2,15 +2,17 @@
 #include "trigo_help.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
+#include "desktop_font.h"
 #include "version.h"
 #include "window_role.h"
 
@@ -113,7 +115,8 @@ QFont HelpFont() {
 }
 }  // namespace
 
-TfHelp::TfHelp(QWidget* parent, Text text) : QWidget(parent, Qt::Window) {
+TfHelp::TfHelp(QWidget* parent, Text text)
+    : QWidget(parent, Qt::Window), scale_(DesktopFontScale()) {
   MarkAccessibleWindow(this);  // before anything asks for its accessible interface
   setWindowTitle(tr("\"Quelmar\" Help"));
   // Window menu and close only.
@@ -124,7 +127,6 @@ TfHelp::TfHelp(QWidget* parent, Text text) : QWidget(parent, Qt::Window) {
 
   edHelp = new QPlainTextEdit(this);
   edHelp->setObjectName(QStringLiteral("edHelp"));
-  edHelp->setGeometry(8, 10, 820, 454);
   edHelp->setReadOnly(true);
   edHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   edHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -138,9 +140,9 @@ TfHelp::TfHelp(QWidget* parent, Text text) : QWidget(parent, Qt::Window) {
 
   btClose = new QPushButton(tr("Close"), this);
   btClose->setObjectName(QStringLiteral("btClose"));
-  btClose->setGeometry(734, 475, 94, 31);
+  btClose->resize(Scaled(94), Scaled(31));
   QFont closeFont = btClose->font();
-  closeFont.setPixelSize(17);
+  closeFont.setPixelSize(Scaled(17));
   btClose->setFont(closeFont);
   btClose->setFocus(Qt::ActiveWindowFocusReason);
   connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(); });
@@ -148,9 +150,10 @@ TfHelp::TfHelp(QWidget* parent, Text text) : QWidget(parent, Qt::Window) {
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] { btCloseClick(); });
 
-  resize(836, 515);
+  resize(Scaled(836), Scaled(515));
   move(307, 163);
   FitToScreen();
+  PlaceControls();
   if (text == Text::Now) FormCreate();
 }
 
@@ -169,12 +172,20 @@ void TfHelp::FitToScreen() {
        std::max(free.top(), std::min(y(), free.bottom() + 1 - height() - kFrameHeight)));
 }
 
+// A size of the layout at the desktop font's scale (the same as at 1 for
+// the usual fonts).
+int TfHelp::Scaled(int pixels) const { return int(std::lround(pixels * scale_)); }
+
 // The text fills the window but for the margins and the row of Close,
 // which keeps to the bottom right corner: at the window's first size the
 // layout's 820 x 454 field and Close at 734, 475.
+void TfHelp::PlaceControls() {
+  edHelp->setGeometry(Scaled(8), Scaled(10), width() - Scaled(16), height() - Scaled(61));
+  btClose->move(width() - Scaled(102), height() - Scaled(40));
+}
+
 void TfHelp::resizeEvent(QResizeEvent* e) {
-  edHelp->setGeometry(8, 10, width() - 16, height() - 61);
-  btClose->move(width() - 102, height() - 40);
+  PlaceControls();
   QWidget::resizeEvent(e);
 }
 
@@ -183,7 +194,9 @@ void TfHelp::FormCreate() { CompleteText(); }
 void TfHelp::CompleteText() {
   if (textSet_) return;
   textSet_ = true;
-  edHelp->setFont(HelpFont());
+  QFont font = HelpFont();
+  font.setPixelSize(Scaled(kHelpFontPixels));
+  edHelp->setFont(font);
   edHelp->setPlainText(HelpText());
 }
 

@@ -31,6 +31,11 @@ class TfHelp : public QWidget {
   void FormCreate();
   void btCloseClick();
   void FitToScreen();
+  int Scaled(int pixels) const;
+  void PlaceControls();
+
+  // The layout's sizes and fonts grow with the desktop's font.
+  const double scale_;
 
   bool textSet_ = false;
 };

@@ -6,8 +6,7 @@
 // large scale factor), scales every position, size and font alike
 // (ChooseLayoutScale), and a right-to-left language mirrors it.
 #include <QAction>
-#include <QApplication>
-#include <QFontInfo>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -20,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop_font.h"
 #include "field_edit.h"
 #include "trigo.h"
 #include "window_role.h"
@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kClientWidth = 741;
 constexpr int kClientHeight = 561;
-constexpr int kWindowFontPixels = 18;
 // The layout's boxes were sized for a narrow Windows face; Liberation Sans
 // (Arial's metrics) set 8% narrower keeps every caption inside its box.
 constexpr const char* kWindowTypeface = "Liberation Sans";
@@ -243,8 +242,7 @@ void TfTrigo::SetLayoutFont(QWidget* widget, const QFont& font) {
 // the scaled window, its frame included, scales it down to fit.
 double TfTrigo::ChooseLayoutScale(int menuHeight) const {
   // Sizes on the screen, not values of a request: plain arithmetic.
-  const int desktopPixels = QFontInfo(QApplication::font()).pixelSize();
-  const double byFont = std::max(1.0, double(desktopPixels) / kWindowFontPixels);
+  const double byFont = DesktopFontScale();
   const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
   if (!s) return byFont;
   const QRect free = s->availableGeometry();

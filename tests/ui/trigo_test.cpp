@@ -236,7 +236,11 @@ class TrigoTest : public QObject {
              qPrintable(value("help")));
     // With room on the screen, the help window opens where and as large as
     // its layout says.
-    if (factor == "1") QCOMPARE(value("help"), QStringLiteral("836x515 at 307,163"));
+    if (factor == "1" && points.toInt() <= 11)
+      QCOMPARE(value("help"), QStringLiteral("836x515 at 307,163"));
+    // Its text grows with the desktop's font as the main window's does.
+    const double byFont = std::max(1.0, points.toDouble() * 96 / 72 / 18);
+    QCOMPARE(value("help font").toInt(), int(std::lround(15 * byFont)));
     const QStringList minimum = value("minimum").split(u'x');
     QVERIFY(std::abs(minimum.value(0).toInt() - 741 * scale) <= 1);
     QCOMPARE(value("sin at").toInt(), sinAt);
@@ -1070,9 +1074,11 @@ class TrigoTest : public QObject {
     // takes the screen's width and moves onto it.
     QVERIFY(help->screen()->availableGeometry().contains(QRect(help->pos(), help->size())));
     QCOMPARE(help->y(), 163);
+    help->show();
     help->resize(836, 515);
     QCOMPARE(help->edHelp->geometry(), QRect(8, 10, 820, 454));
     QCOMPARE(help->btClose->geometry(), QRect(734, 475, 94, 31));
+    help->hide();
     QCOMPARE(help->btClose->text(), QStringLiteral("Close"));
     QCOMPARE(help->btClose->font().pixelSize(), 17);
     QCOMPARE(help->edHelp->font().pixelSize(), 15);

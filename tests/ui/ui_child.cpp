@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -77,6 +78,7 @@ int Fit(QApplication& app, double points) {
   help.show();
   if (!QTest::qWaitForWindowExposed(&help)) return 5;
   std::printf("help %s\n", qPrintable(device(QRect(help.frameGeometry().topLeft(), help.size()))));
+  std::printf("help font %d\n", help.edHelp->font().pixelSize());
   std::printf("minimum %dx%d\n", window.minimumSizeHint().width(),
               window.minimumSizeHint().height());
   std::printf("sin at %d\n", window.rbSin->x());
