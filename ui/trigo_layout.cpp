@@ -218,9 +218,11 @@ int TfTrigo::CaptionWidth(QWidget* widget) {
     option.text = radio->text();
     const QRect text =
         radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
-    // Up to the text's last inked column but one: that one is the faint,
-    // anti-aliased edge, which the layout's own " sec(x)" leaves out.
-    return text.left() + QFontMetrics(radio->font()).tightBoundingRect(radio->text()).right();
+    // From the indicator's side (the right one, right to left) up to the
+    // text's last inked column but one: that one is the faint, anti-aliased
+    // edge, which the layout's own " sec(x)" leaves out.
+    const int lead = radio->isRightToLeft() ? radio->width() - 1 - text.right() : text.left();
+    return lead + QFontMetrics(radio->font()).tightBoundingRect(radio->text()).right();
   }
   return 0;
 }

@@ -97,8 +97,10 @@ int Fit(QApplication& app, double points) {
       option.initFrom(r);
       option.text = r->text();
       const QRect room = r->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, r);
-      // Its faint last column may go (the layout's own " sec(x)" loses it).
-      if (room.left() + QFontMetrics(r->font()).tightBoundingRect(r->text()).right() > r->width())
+      // Its faint last column may go (the layout's own " sec(x)" loses it);
+      // right to left the indicator and the text's start are on the right.
+      const int lead = r->isRightToLeft() ? r->width() - 1 - room.right() : room.left();
+      if (lead + QFontMetrics(r->font()).tightBoundingRect(r->text()).right() > r->width())
         std::printf("cut %s\n", qPrintable(r->objectName()));
     }
     for (QWidget* other : child->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
