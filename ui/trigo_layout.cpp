@@ -218,11 +218,14 @@ int TfTrigo::CaptionWidth(QWidget* widget) {
     option.text = radio->text();
     const QRect text =
         radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
-    // From the indicator's side (the right one, right to left) up to the
-    // text's last inked column but one: that one is the faint, anti-aliased
-    // edge, which the layout's own " sec(x)" leaves out.
-    const int lead = radio->isRightToLeft() ? radio->width() - 1 - text.right() : text.left();
-    return lead + QFontMetrics(radio->font()).tightBoundingRect(radio->text()).right();
+    // From the indicator's side up to the text's last inked column but one:
+    // that one is the faint, anti-aliased edge, which the layout's own
+    // " sec(x)" leaves out. Right to left the indicator is on the right and
+    // the text, aligned to it, takes its whole advance leftwards.
+    const QFontMetrics metrics(radio->font());
+    if (radio->isRightToLeft())
+      return radio->width() - 1 - text.right() + metrics.horizontalAdvance(radio->text());
+    return text.left() + metrics.tightBoundingRect(radio->text()).right();
   }
   return 0;
 }

@@ -185,7 +185,7 @@ class TrigoTest : public QObject {
     QTest::newRow("Spanish, 1.5x")     << "1.5" << "9"  << "es" << 1.0   << 10  << "Resolver";
     // No catalogue: English, but mirrored as the language is written.
     QTest::newRow("Arabic")            << "1"   << "9"  << "ar" << 1.0   << 665 << "Solve";     // 741 - 10 - 66
-    QTest::newRow("Arabic, 2x")        << "2"   << "9"  << "ar" << 0.790 << 524 << "Solve";     // widened leftwards for its caption
+    QTest::newRow("Arabic, 2x")        << "2"   << "9"  << "ar" << 0.790 << 523 << "Solve";     // widened leftwards for its caption
     // clang-format on
   }
   void fitsTheScreen() {

@@ -98,10 +98,13 @@ int Fit(QApplication& app, double points) {
       option.text = r->text();
       const QRect room = r->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, r);
       // Its faint last column may go (the layout's own " sec(x)" loses it);
-      // right to left the indicator and the text's start are on the right.
-      const int lead = r->isRightToLeft() ? r->width() - 1 - room.right() : room.left();
-      if (lead + QFontMetrics(r->font()).tightBoundingRect(r->text()).right() > r->width())
-        std::printf("cut %s\n", qPrintable(r->objectName()));
+      // right to left the indicator is on the right, and the text, aligned
+      // to it, runs its whole advance leftwards.
+      const QFontMetrics metrics(r->font());
+      const int needed = r->isRightToLeft()
+                             ? r->width() - 1 - room.right() + metrics.horizontalAdvance(r->text())
+                             : room.left() + metrics.tightBoundingRect(r->text()).right();
+      if (needed > r->width()) std::printf("cut %s\n", qPrintable(r->objectName()));
     }
     for (QWidget* other : child->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       if (other != child && other->isVisibleTo(&window) &&
