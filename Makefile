@@ -37,12 +37,18 @@ test: build
 	@tools/install-deps $(TEST_TOOLS)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# Pictures of the windows, offscreen, into build/screenshots/; copy
-# main-window.png, solution-graph.png and unit-circle.png to docs/ when the
-# windows change, worksheet-page.png and memo-page.png when the sheets do.
+# Pictures of the windows, offscreen, into build/screenshots/ (and the main
+# window in German at twice the size on a 1280 x 1024 screen); copy
+# main-window.png, main-window-de-2x.png, solution-graph.png and
+# unit-circle.png to docs/ when the windows change, worksheet-page.png and
+# memo-page.png when the sheets do.
 screenshots: build
 	@tools/install-deps poppler-utils
-	QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 $(BUILD)/bin/quelmar-screenshots $(BUILD)/screenshots
+	LANGUAGE= QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 $(BUILD)/bin/quelmar-screenshots $(BUILD)/screenshots
+	printf '{"screens": [{"name": "s", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96}]}' \
+		> $(BUILD)/screenshots/screen.json
+	LANGUAGE=de QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=offscreen:configfile=$(BUILD)/screenshots/screen.json \
+		LC_ALL=C.UTF-8 $(BUILD)/bin/quelmar-screenshots $(BUILD)/screenshots main-window-de-2x
 	LC_ALL=C.UTF-8 $(BUILD)/bin/quelmar-solve --worksheet 8 --seed 7 --steps \
 		--level 1:3,3:3,4:2 --without-solution 20 --work-space lines \
 		--output $(BUILD)/screenshots/worksheet.pdf

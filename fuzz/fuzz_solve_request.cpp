@@ -3,7 +3,8 @@
 // and six parameter texts, read from TextFields, through the solve core, the
 // interval solutions and the result texts into a RecordingView.
 // Input: function byte, mode/precision byte, then six texts separated by '\n'.
-// Properties: exactly one outcome; an input error moves the focus; a listed
+// Properties: exactly one outcome; an input error moves the focus; the hint
+// on a bound in the other unit never faults and is one line; a listed
 // interval is sorted, free of equal neighbours and inside the mapped bounds;
 // the exact path leaves a request that is not exact to the walk, bit for
 // bit, and lists an exact one as the nearest doubles of its exact values.
@@ -19,6 +20,7 @@
 #include "input/read_parameters.h"
 #include "input/text_fields.h"
 #include "input/text_to_real.h"
+#include "present/bound_hint.h"
 #include "present/recording_view.h"
 #include "present/solve_request.h"
 #include "solver/arith.h"
@@ -93,12 +95,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.iPrecision = precision;
     TextFields fields(texts, radians);
     RecordingView view;
+    RequestRecord record;
     bool faulted = false;
     RequestOutcome outcome = RequestOutcome::Solved;
     try {
-      outcome = RunSolveRequest(s, fields, view, format);
+      outcome = RunSolveRequest(s, fields, view, format, &record);
     } catch (const ArithmeticFault&) {
       faulted = true;
+    }
+    // The hint on a bound in the other unit never faults (outside the
+    // catch), is one line ending in a question, and is said only of a
+    // request that read its bounds.
+    const std::string hint = BoundUnitHint(record, format);
+    if (!hint.empty()) {
+      if (faulted || outcome == RequestOutcome::InputError) std::abort();
+      if (hint.find('\n') != std::string::npos || hint.back() != '?') std::abort();
     }
     if (faulted) {
       if (!view.boxes.empty()) std::abort();

@@ -13,6 +13,18 @@ std::string ResultsText(std::string_view principal, std::string_view interval) {
   return text;
 }
 
+std::string RequestAnnouncement(const RequestRecord& record, std::string_view principal,
+                                std::string_view interval, std::string_view inputError) {
+  if (record.outcome == RequestOutcome::InputError) {
+    std::string text(kInvalidDataTitle);
+    text += ": ";
+    text += inputError;
+    return text;
+  }
+  if (record.outcome == RequestOutcome::NoSolution) return std::string(kNoSolutionText);
+  return ResultsText(principal, interval);
+}
+
 std::string BoundsText(const RequestRecord& record) {
   const std::string_view unit = UnitMark(record.radians);
   std::string text = "[";

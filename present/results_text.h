@@ -14,6 +14,13 @@ namespace quelmar {
 // fields, a line each, without a final line feed.
 std::string ResultsText(std::string_view principal, std::string_view interval);
 
+// What a screen reader is told when a request ends (the window announces
+// it): the two result lines of a solved request, "This equation has no
+// solution!" for one without, and the box's "Invalid data: <message>" for
+// an input error (inputError, the message the box showed). Never empty.
+std::string RequestAnnouncement(const RequestRecord& record, std::string_view principal,
+                                std::string_view interval, std::string_view inputError);
+
 // "[0°; 360°]": the interval's bounds as typed, with the degree mark in
 // degree mode.
 std::string BoundsText(const RequestRecord& record);

@@ -4,8 +4,10 @@
 // fault report; then the solution graph of 2·sin(3θ + 30°) = 1, its curve
 // and its unit circle (also under a dark palette), and the check of an answer
 // to it. docs/main-window.png, docs/solution-graph.png, docs/unit-circle.png
-// and docs/check-answer.png are copies of four of them.
-// Usage: quelmar-screenshots DIR   (run offscreen: make screenshots)
+// and docs/check-answer.png are copies of four of them. With a NAME, only the
+// main window, as DIR/NAME.png, in the language and at the scale the
+// environment sets (docs/main-window-de-2x.png: German at 2x).
+// Usage: quelmar-screenshots DIR [NAME]   (run offscreen: make screenshots)
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -22,6 +24,7 @@
 #include "dialogs.h"
 #include "field_edit.h"
 #include "present/fault_report.h"
+#include "translations.h"
 #include "trigo.h"
 #include "trigo_help.h"
 
@@ -53,10 +56,11 @@ QPalette DarkPalette() {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: quelmar-screenshots DIR\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: quelmar-screenshots DIR [NAME]\n");
     return 2;
   }
+  InstallTranslations(app);
   const QString dir = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(dir);
   QApplication::setWindowIcon(AppIcon());
@@ -70,6 +74,8 @@ int main(int argc, char** argv) {
   window.btSolve->click();
   help.show();
 
+  if (argc == 3)
+    return Save(&window, dir + u'/' + QString::fromLocal8Bit(argv[2]) + ".png") ? 0 : 1;
   bool ok = Save(&window, dir + "/main-window.png");
   ok = Save(&help, dir + "/help-window.png") && ok;
 

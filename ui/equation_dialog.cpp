@@ -14,12 +14,12 @@ EquationDialog::EquationDialog(const quelmar::NumberFormat& format, bool radians
                                QWidget* parent)
     : QDialog(parent), format_(format), radiansNow_(radiansNow), onAccept_(std::move(onAccept)) {
   setObjectName(QStringLiteral("equationDialog"));
-  setWindowTitle(QStringLiteral("Type equation"));
-  auto* prompt = new QLabel(QStringLiteral("&Equation:"), this);
+  setWindowTitle(tr("Type equation"));
+  auto* prompt = new QLabel(tr("&Equation:"), this);
   line_ = new QLineEdit(this);
   line_->setObjectName(QStringLiteral("edEquation"));
   line_->setPlaceholderText(QStringLiteral(u"2sin(3\u03B8 + 30\u00B0) = 1"));
-  line_->setAccessibleName(QStringLiteral("Equation"));
+  line_->setAccessibleName(tr("Equation"));
   prompt->setBuddy(line_);
   reading_ = new QLabel(this);
   reading_->setObjectName(QStringLiteral("laReading"));

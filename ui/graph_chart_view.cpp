@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graph_chart_view.h"
 
+#include <QFocusEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include "graph_colors.h"
 #include "graph_window.h"
+#include "window_role.h"
 
 GraphChartView::GraphChartView(QChart* chart, GraphWindow* window)
     : QChartView(chart), window_(window) {
+  MarkAccessibleChart(this);  // before anything asks for its accessible interface
   setRenderHint(QPainter::Antialiasing);
   setFocusPolicy(Qt::StrongFocus);
   // One repaint of the whole plot: hundreds of markers would otherwise
@@ -66,4 +72,32 @@ bool GraphChartView::viewportEvent(QEvent* e) {
     return true;
   }
   return QChartView::viewportEvent(e);
+}
+
+// Left and Right move the view as a drag the other way would: Right shows
+// larger angles.
+void GraphChartView::keyPressEvent(QKeyEvent* e) {
+  if ((e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) && e->modifiers() == Qt::NoModifier) {
+    window_->PanByShare(e->key() == Qt::Key_Right ? kArrowPanShare : -kArrowPanShare);
+    e->accept();
+    return;
+  }
+  QChartView::keyPressEvent(e);
+}
+
+void GraphChartView::paintEvent(QPaintEvent* e) {
+  QChartView::paintEvent(e);
+  if (!hasFocus()) return;
+  QPainter p(viewport());
+  DrawFocusFrame(p, viewport()->rect(), palette());
+}
+
+void GraphChartView::focusInEvent(QFocusEvent* e) {
+  QChartView::focusInEvent(e);
+  viewport()->update();
+}
+
+void GraphChartView::focusOutEvent(QFocusEvent* e) {
+  QChartView::focusOutEvent(e);
+  viewport()->update();
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart of the solution graph as the user handles it: the wheel zooms
 // around the pointer, a drag pans, a double-click goes back to the interval,
-// and a hovered marker's value is the view's tooltip.
+// the arrow keys pan, and a hovered marker's value is the view's tooltip.
+// With the focus it draws a focus frame.
 #pragma once
 
 #include <QChartView>
@@ -11,6 +12,9 @@ class GraphWindow;
 
 class GraphChartView : public QChartView {
  public:
+  // An arrow key moves the view by this share of its width.
+  static constexpr double kArrowPanShare = 0.1;
+
   GraphChartView(QChart* chart, GraphWindow* window);
 
  protected:
@@ -20,6 +24,10 @@ class GraphChartView : public QChartView {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   bool viewportEvent(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   // The θ value under a point of the view.

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graph_colors.h"
 
+#include <QPainter>
 #include <QPalette>
+#include <QPen>
+#include <QRect>
 #include <cmath>
 
 namespace {
@@ -48,4 +51,15 @@ GraphColors GraphColorsFor(const QPalette& palette) {
   c.shade = c.curve;
   c.shade.setAlphaF(c.dark ? 0.30 : 0.16);
   return c;
+}
+
+void DrawFocusFrame(QPainter& p, const QRect& inside, const QPalette& palette) {
+  constexpr int kWidth = 2;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(palette.color(QPalette::Highlight), kWidth));
+  p.setBrush(Qt::NoBrush);
+  // A pen of even width straddles the rectangle's edge: half a pen in.
+  p.drawRect(inside.adjusted(kWidth / 2, kWidth / 2, -kWidth / 2, -kWidth / 2));
+  p.restore();
 }

@@ -7,7 +7,9 @@
 
 #include <QColor>
 
+class QPainter;
 class QPalette;
+class QRect;
 
 struct GraphColors {
   bool dark = false;  // the palette's base is dark
@@ -26,3 +28,8 @@ GraphColors GraphColorsFor(const QPalette& palette);
 // The contrast ratio of two colours as the web's accessibility guidelines
 // define it, from 1 (equal) to 21 (black on white).
 double ContrastRatio(const QColor& a, const QColor& b);
+
+// The frame a focused picture (the chart, the unit circle) draws inside its
+// edge: two pixels in the palette's highlight, seen on any background, and
+// drawn by the widget only, never into an exported picture.
+void DrawFocusFrame(QPainter& p, const QRect& inside, const QPalette& palette);

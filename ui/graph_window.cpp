@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScreen>
+#include <QShortcut>
 #include <QSvgGenerator>
 #include <QTabWidget>
 #include <QToolButton>
@@ -62,7 +63,7 @@ void SetTicks(QCategoryAxis* axis, double lo, double hi,
 GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("fGraph"));
   MarkAccessibleWindow(this);  // before anything asks for its accessible interface
-  setWindowTitle(QStringLiteral("Solution graph"));
+  setWindowTitle(tr("Solution graph"));
   // Closing this window never ends the program; the main window's does.
   setAttribute(Qt::WA_QuitOnClose, false);
   FitToScreen();
@@ -77,7 +78,7 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   generalLabel_->setWordWrap(true);
   generalLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   stepsButton_ = new QToolButton(this);
-  stepsButton_->setText(QStringLiteral("Steps"));
+  stepsButton_->setText(tr("Steps"));
   stepsButton_->setCheckable(true);
   stepsButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   stepsButton_->setArrowType(Qt::RightArrow);
@@ -88,8 +89,8 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   stepsLabel_->hide();
   statusLabel_ = new QLabel(this);
   statusLabel_->setWordWrap(true);
-  copyImageButton_ = new QPushButton(QStringLiteral("Copy image"), this);
-  saveImageButton_ = new QPushButton(QStringLiteral(u"Save image\u2026"), this);
+  copyImageButton_ = new QPushButton(tr("Copy image"), this);
+  saveImageButton_ = new QPushButton(tr("Save image…"), this);
 
   chart_ = new QChart();
   chart_->legend()->setAlignment(Qt::AlignBottom);
@@ -103,14 +104,14 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   curveLegend_ = new QLineSeries(chart_);
   bLineSeries_ = new QLineSeries(chart_);
   solutionSeries_ = new QScatterSeries(chart_);
-  solutionSeries_->setName(QStringLiteral("Interval solutions"));
+  solutionSeries_->setName(tr("Interval solutions"));
   solutionSeries_->setMarkerSize(kSolutionMarkerSize);
   principalSeries_ = new QScatterSeries(chart_);
-  principalSeries_->setName(QStringLiteral("Principal solution"));
+  principalSeries_->setName(tr("Principal solution"));
   principalSeries_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
   principalSeries_->setMarkerSize(kPrincipalMarkerSize);
   studentSeries_ = new QScatterSeries(chart_);
-  studentSeries_->setName(QStringLiteral("Your values that do not solve it"));
+  studentSeries_->setName(tr("Your values that do not solve it"));
   studentSeries_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
   studentSeries_->setMarkerSize(kSolutionMarkerSize);
   studentSeries_->setColor(QColor(0xD0, 0x10, 0x10));
@@ -122,7 +123,9 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     s->attachAxis(axisY_);
   }
   chartView_ = new GraphChartView(chart_, this);
-  chartView_->setAccessibleName(QStringLiteral("Solution graph chart"));
+  chartView_->setAccessibleName(tr("Solution graph chart"));
+  // Its drawing area takes the focus for it: a screen reader names it alike.
+  chartView_->viewport()->setAccessibleName(chartView_->accessibleName());
   curve_ = new CurveItem(chart_, bLineSeries_);
   markers_ = new MarkerItem(chart_, bLineSeries_);
   ApplyColors();
@@ -147,7 +150,8 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   });
   connect(copyImageButton_, &QPushButton::clicked, this, &GraphWindow::CopyImage);
   connect(saveImageButton_, &QPushButton::clicked, this, &GraphWindow::SaveImageClick);
-  copyImageButton_->setShortcut(QKeySequence::Copy);  // Ctrl+C
+  auto* copy = new QShortcut(QKeySequence::Copy, this);  // Ctrl+C
+  connect(copy, &QShortcut::activated, this, &GraphWindow::CopySelectionOrImage);
   saveImageButton_->setShortcut(QKeySequence::Save);  // Ctrl+S
 
   auto* buttons = new QHBoxLayout;
@@ -162,17 +166,19 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(stepsLabel_);
   layout->addWidget(statusLabel_);
   circleView_ = new UnitCircleView(this);
+  circleView_->setFocusPolicy(Qt::StrongFocus);
   views_ = new QTabWidget(this);
   views_->setObjectName(QStringLiteral("graphViews"));
   views_->setDocumentMode(true);
-  views_->addTab(chartView_, QStringLiteral("Curve"));
-  views_->addTab(circleView_, QStringLiteral("Unit circle"));
+  views_->setAccessibleName(tr("Curve or unit circle"));
+  views_->addTab(chartView_, tr("Curve"));
+  views_->addTab(circleView_, tr("Unit circle"));
   layout->addWidget(views_, 1);
 
   lastFolder_ = QDir::homePath();
   saveName_ = [this](const QString& suggested) {
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Save image"), suggested,
-                                        QStringLiteral("PNG image (*.png);;SVG image (*.svg)"));
+    return QFileDialog::getSaveFileName(this, tr("Save image"), suggested,
+                                        tr("PNG image (*.png);;SVG image (*.svg)"));
   };
   ShowRequest(nullptr, format_);
 }
@@ -249,11 +255,11 @@ void GraphWindow::ShowRequest(const quelmar::RequestRecord* record,
   outOfDate_ = false;
   if (!record) {
     record_.reset();
-    equationLabel_->setText(QStringLiteral("No equation yet"));
+    equationLabel_->setText(tr("No equation yet"));
     generalLabel_->clear();
     stepsLabel_->clear();
     stepsButton_->setEnabled(false);
-    requestStatus_ = QStringLiteral("Press \"Solve\" in the main window to draw its equation.");
+    requestStatus_ = tr("Press \"Solve\" in the main window to draw its equation.");
     circleView_->SetCircle(quelmar::UnitCircle{});
     chartView_->setAccessibleDescription(equationLabel_->text());
     Redraw();
@@ -315,10 +321,10 @@ void GraphWindow::MarkOutOfDate() {
 void GraphWindow::ShowStatus() {
   if (outOfDate_)
     statusLabel_->setText(
-        QStringLiteral("Out of date: the last request in the main window was not solved. This is "
-                       "the graph of the request before it."));
+        tr("Out of date: the last request in the main window was not solved. This is "
+           "the graph of the request before it."));
   else if (record_ && !drawFailure_.isEmpty())
-    statusLabel_->setText(QStringLiteral("This equation cannot be drawn: ") + drawFailure_);
+    statusLabel_->setText(tr("This equation cannot be drawn: %1").arg(drawFailure_));
   else
     statusLabel_->setText(requestStatus_);
 }
@@ -352,6 +358,14 @@ void GraphWindow::ZoomAt(double anchor, double factor) {
 
 void GraphWindow::PanBy(double from, double to) {
   ChangeView([&] { return quelmar::PanView(view_, from, to); });
+}
+
+void GraphWindow::PanByShare(double share) {
+  ChangeView([&] {
+    const double centre = quelmar::ViewCentre(view_);
+    const double step = quelmar::Mul(quelmar::Sub(view_.hi, view_.lo), share);
+    return quelmar::PanView(view_, centre, quelmar::Sub(centre, step));
+  });
 }
 
 void GraphWindow::GoHome() {
@@ -440,8 +454,15 @@ bool GraphWindow::FitTicks() {
   const double width = chart_->plotArea().width();
   if (width <= 0) return false;  // not laid out yet: again when it is
   const QFontMetricsF metrics(axisX_->labelsFont());
-  // Pixels between two labels' edges; Qt shortens a label with less room.
+  // Pixels between two labels' edges, so that they read apart.
   constexpr double kLabelGap = 12;
+  // Qt Charts gives each label of a category axis an equal share of the
+  // axis, its width over the count of its values (the start and each tick),
+  // less a padding of 4 pixels at both sides, and shortens a label whose
+  // text box (its advance and a margin of half a pixel at both sides) is
+  // wider than that: "360°" turns "36…" however far apart the ticks are.
+  constexpr double kLabelPadding = 4;
+  constexpr double kTextMargin = 0.5;
   const std::size_t before = frame_.ticks.size();
   // Display values only, finite with lo < hi: the ratio cannot fault.
   const double perUnit = width / (frame_.view.hi - frame_.view.lo);
@@ -450,7 +471,9 @@ bool GraphWindow::FitTicks() {
     double widest = 0;
     for (const quelmar::GraphTick& t : frame_.ticks)
       widest = std::max(widest, metrics.horizontalAdvance(Q(t.label)));
-    return widest + kLabelGap <= (frame_.ticks[1].value - frame_.ticks[0].value) * perUnit;
+    const double share = width / double(frame_.ticks.size() + 1);
+    return widest + kLabelGap <= (frame_.ticks[1].value - frame_.ticks[0].value) * perUnit &&
+           widest + 2 * kTextMargin + 2 * kLabelPadding <= share;
   };
   // From the most ticks down, so that a wider window gets them back.
   int most = quelmar::kMaxTicks;
@@ -468,7 +491,7 @@ void GraphWindow::ShowTooltip(const quelmar::GraphMarker* m, bool principal) {
   }
   QString text;
   if (principal)
-    text = QStringLiteral("Principal solution ") + Q(m->text);
+    text = tr("Principal solution %1").arg(Q(m->text));
   else if (frame_.tooltips)
     text = Q(m->text);
   hoverText_ = text;
@@ -538,6 +561,22 @@ bool GraphWindow::SaveImage(const QString& path) {
 
 void GraphWindow::CopyImage() { QApplication::clipboard()->setImage(ExportImage()); }
 
+void GraphWindow::CopySelectionOrImage() {
+  // The focused text first: a selection made there is the one meant.
+  QList<QLabel*> texts{equationLabel_, generalLabel_, stepsLabel_};
+  if (auto* focused = qobject_cast<QLabel*>(focusWidget()); texts.contains(focused)) {
+    texts.removeOne(focused);
+    texts.prepend(focused);
+  }
+  for (QLabel* text : texts) {
+    if (text->hasSelectedText()) {
+      QApplication::clipboard()->setText(text->selectedText());
+      return;
+    }
+  }
+  CopyImage();
+}
+
 void GraphWindow::SaveImageClick() {
   const QString path = saveName_(QDir(lastFolder_).filePath(QStringLiteral("graph.png")));
   if (path.isEmpty()) return;
@@ -546,5 +585,5 @@ void GraphWindow::SaveImageClick() {
   if (SaveImage(path))
     lastFolder_ = QFileInfo(path).absolutePath();
   else
-    statusLabel_->setText(QStringLiteral("The image could not be written to ") + path + u'.');
+    statusLabel_->setText(tr("The image could not be written to %1.").arg(path));
 }

@@ -50,6 +50,9 @@ class GraphWindow : public QWidget, public GraphPanel {
   void SetView(quelmar::GraphView v);
   void ZoomAt(double anchor, double factor);
   void PanBy(double from, double to);
+  // Moves the view by `share` of its width, towards larger angles for a
+  // positive share.
+  void PanByShare(double share);
   void GoHome();
 
   // The view on show (the chart or the unit circle) below the equation and
@@ -58,6 +61,9 @@ class GraphWindow : public QWidget, public GraphPanel {
   bool SaveImage(const QString& path);
   // The same picture to the clipboard.
   void CopyImage();
+  // Ctrl+C: the text selected in one of the texts above the chart, else
+  // the picture.
+  void CopySelectionOrImage();
   QImage ExportImage() const;
   // Where "Save image…" asks for the file name, given the suggested path;
   // by default the file dialog. An empty name saves nothing.

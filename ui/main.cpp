@@ -8,6 +8,7 @@
 #include "app_icon.h"
 #include "application.h"
 #include "deferred_style_icons.h"
+#include "translations.h"
 #include "trigo.h"
 #include "trigo_help.h"
 #include "version.h"
@@ -49,6 +50,7 @@ int InformationOption(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (const int code = InformationOption(argc, argv); code >= 0) return code;
   QuelmarApplication app(argc, argv);
+  InstallTranslations(app);
   QApplication::setStyle(new DeferredStyleIcons);
   // Until the first frame the windows offer the one icon size their frame
   // draws; the help window is built without its text.

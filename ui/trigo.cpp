@@ -2,6 +2,7 @@
 #include "trigo.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,9 +11,11 @@
 #include <cstdlib>
 
 #include "check_window.h"
+#include "core_texts.h"
 #include "equation_dialog.h"
 #include "field_edit.h"
 #include "present/answer_check.h"
+#include "present/bound_hint.h"
 #include "present/explain.h"
 #include "present/fault_report.h"
 #include "present/field_hints.h"
@@ -36,6 +39,7 @@ TfTrigo::TfTrigo(Dialogs* dialogs, QWidget* parent)
   CreateLayout();
   ConnectHandlers();
   FormCreate();
+  WidenCutCaptions();  // the captions as shown, subscripts in
   numberFormat = formatSource_();
   UpdateHints();
   // The first activation gives edA the focus, which selects its text
@@ -100,9 +104,12 @@ void TfTrigo::ConnectHandlers() {
   on(rbCotan, &QRadioButton::toggled, &TfTrigo::rbCotanChange);
   on(rbSec, &QRadioButton::toggled, &TfTrigo::rbSecChange);
   on(rbCosec, &QRadioButton::toggled, &TfTrigo::rbCosecChange);
-  // Only a click makes a field the symbol target.
-  for (FieldEdit* e : {edA, edB, edN, edK, edThetaMin, edThetaMax})
+  // Only a click makes a field the symbol target; Enter in a field solves,
+  // as the default button does in a dialog.
+  for (FieldEdit* e : {edA, edB, edN, edK, edThetaMin, edThetaMax}) {
     connect(e, &FieldEdit::clicked, this, [this, e] { edCurrent = e; });
+    on(e, &FieldEdit::returnPressed, &TfTrigo::btSolveClick);
+  }
   item(mFileEquation, &TfTrigo::mFileEquationClick);
   item(mFileWorksheet, &TfTrigo::mFileWorksheetClick);
   item(mFileExit, &TfTrigo::mFileExitClick);
@@ -120,33 +127,42 @@ void TfTrigo::ConnectHandlers() {
 
 void TfTrigo::btSolveClick() {
   quelmar::RequestRecord record;
+  lastInputError_.clear();
   try {
     quelmar::RunSolveRequest(st, *this, *this, numberFormat, &record);
-  } catch (...) {
+  } catch (const std::exception& e) {
+    laBoundHint->hide();
     NoteRequest(record);
-    AnnounceResults();
+    Announce(Q(quelmar::FailureMessage(e)));
     throw;
   }
   if (mViewExact->isChecked() && record.complete &&
       record.outcome == quelmar::RequestOutcome::Solved)
     ShowResults(record);
   NoteRequest(record);
-  AnnounceResults();
+  // A bound that looks written in the other unit: said beside the results,
+  // and after them to a screen reader.
+  const QString hint = Q(quelmar::BoundUnitHint(record, numberFormat));
+  laBoundHint->setText(hint);
+  laBoundHint->setVisible(!hint.isEmpty());
+  QString told =
+      Q(quelmar::RequestAnnouncement(record, edPSolution->text().toStdString(),
+                                     edISolutions->text().toStdString(), lastInputError_));
+  if (!hint.isEmpty()) told += u'\n' + hint;
+  Announce(told);
 }
 
-// The results, told to a screen reader after each request, while the focus
-// stays on "Solve": the results status appears again with them as its name
+// What a request ended in, told to a screen reader while the focus stays
+// where it was: the results status appears again with the text as its name
 // (a screen reader reads a notification that appears), and "Solve" is
-// described by them, for when the focus comes back to it. (A changed name or
+// described by it, for when the focus comes back to it. (A changed name or
 // description alone is not read: Qt 6.4 sends the object in place of the new
 // text, which Orca cannot speak.)
-void TfTrigo::AnnounceResults() {
-  const QString results = Q(
-      quelmar::ResultsText(edPSolution->text().toStdString(), edISolutions->text().toStdString()));
-  btSolve->setAccessibleDescription(results);
+void TfTrigo::Announce(const QString& text) {
+  btSolve->setAccessibleDescription(text);
   resultsStatus_->hide();
-  resultsStatus_->setAccessibleName(results);
-  resultsStatus_->show();
+  resultsStatus_->setAccessibleName(text);
+  if (!text.isEmpty()) resultsStatus_->show();
 }
 
 // The fields are written again from the last request when they show it:
@@ -221,13 +237,10 @@ void TfTrigo::TakeEquation(const quelmar::EquationReading& reading) {
       {Function::Cotan, rbCotan}, {Function::Sec, rbSec}, {Function::Cosec, rbCosec}};
   for (const auto& [function, button] : buttons)
     if (function == reading.function) button->setChecked(true);
-  if (reading.radians && *reading.radians != Radians()) {
-    // A change of unit resets the interval; here the interval stays.
-    const QString theta1 = edThetaMin->text(), theta2 = edThetaMax->text();
-    SetAngleMode(*reading.radians);
-    edThetaMin->setText(theta1);
-    edThetaMax->setText(theta2);
-  }
+  // A line that changes the unit resets the interval to one turn in the new
+  // unit, as Options › Angles does: the old bounds would be read in the new
+  // unit (360 radians). Otherwise the interval stays as typed.
+  if (reading.radians && *reading.radians != Radians()) SetAngleMode(*reading.radians);
   edA->setText(QString::fromStdString(reading.a));
   edB->setText(QString::fromStdString(reading.b));
   edN->setText(QString::fromStdString(reading.n));
@@ -261,7 +274,7 @@ void TfTrigo::SetAngleMode(bool radians) {
   laUThetaMax->setVisible(!radians);
   edThetaMin->setText(QStringLiteral("0"));
   edThetaMax->setText(radians ? QStringLiteral(u"2\u03C0") : QStringLiteral("360"));
-  laUnit->setText(radians ? QStringLiteral("RAD") : QStringLiteral("DEG"));
+  laUnit->setText(radians ? tr("RAD") : tr("DEG"));
   UpdateHints();
 }
 
@@ -289,8 +302,8 @@ void TfTrigo::mViewGraphClick() {
     QString error;
     fGraph = graphFactory_(error);
     if (!fGraph) {
-      dialogs_->ShowMessage(this, QStringLiteral("Solution graph"),
-                            QStringLiteral("The solution graph cannot be shown: ") + error,
+      dialogs_->ShowMessage(this, tr("Solution graph"),
+                            tr("The solution graph cannot be shown: %1").arg(error),
                             Dialogs::Icon::Error);
       return;
     }
@@ -319,12 +332,12 @@ void TfTrigo::mViewCheckClick() {
 }
 
 // The check window follows each request: the equation of the last one that
-// was solved or found without solution, its verdict cleared.
+// was solved or found without solution, its verdict cleared, and whether a
+// later one went wrong.
 void TfTrigo::UpdateCheckWindow() {
   if (!fCheck) return;
   if (!lastRequest_) {
-    fCheck->SetEquation(QStringLiteral("Solve an equation first, then type your answer here."),
-                        false);
+    fCheck->SetEquation(tr("Solve an equation first, then type your answer here."), false);
     return;
   }
   const quelmar::RequestRecord& r = *lastRequest_;
@@ -332,6 +345,7 @@ void TfTrigo::UpdateCheckWindow() {
       quelmar::EquationText(r.state, r.radians, st.iPrecision, numberFormat) + " on " +
       quelmar::BoundsText(r);
   fCheck->SetEquation(QString::fromStdString(equation), true);
+  fCheck->SetOutOfDate(lastRequestStale_);
 }
 
 void TfTrigo::CheckAnswerClick(const QString& answer) {
@@ -355,8 +369,7 @@ void TfTrigo::mHelpHelpClick() {
 }
 
 void TfTrigo::mHelpAboutClick() {
-  dialogs_->ShowMessage(this, QStringLiteral("About \"Quelmar\""), AboutText(),
-                        Dialogs::Icon::Information);
+  dialogs_->ShowMessage(this, tr("About \"Quelmar\""), AboutText(), Dialogs::Icon::Information);
 }
 
 void TfTrigo::UpdateHints() {
@@ -371,6 +384,19 @@ void TfTrigo::UpdateHints() {
     b->setToolTip(hint);
     b->setAccessibleDescription(hint);
   }
+}
+
+bool TfTrigo::event(QEvent* e) {
+  // The desktop's font changed while the program runs: the layout follows
+  // it as at start.
+  if (e->type() == QEvent::ApplicationFontChange) {
+    const double scale = ChooseLayoutScale(layoutMenuHeight_);
+    if (scale != layoutScale_) {
+      ApplyLayoutScale(scale);
+      WidenCutCaptions();
+    }
+  }
+  return QMainWindow::event(e);
 }
 
 void TfTrigo::changeEvent(QEvent* e) {
@@ -414,17 +440,19 @@ bool TfTrigo::Radians() const { return mOptionsRad->isChecked(); }
 // A result shows its start, caret at the first character and nothing
 // selected: setText alone leaves the caret, and so the view, at the end.
 void TfTrigo::ShowResult(FieldEdit* field, const std::string& text) {
-  field->setText(Q(text));
+  field->setText(ShownCoreText(text));
   field->setCursorPosition(0);
 }
 void TfTrigo::SetPrincipal(const std::string& text) { ShowResult(edPSolution, text); }
 void TfTrigo::SetInterval(const std::string& text) { ShowResult(edISolutions, text); }
 
 void TfTrigo::ShowInputError(const std::string& message) {
-  dialogs_->ShowMessage(this, Q(quelmar::kInvalidDataTitle), Q(message), Dialogs::Icon::Error);
+  lastInputError_ = message;
+  dialogs_->ShowMessage(this, ShownCoreText(quelmar::kInvalidDataTitle), Q(message),
+                        Dialogs::Icon::Error);
 }
 
 void TfTrigo::ShowNoSolution() {
-  dialogs_->ShowMessage(this, Q(quelmar::kNoSolutionTitle), Q(quelmar::kNoSolutionText),
-                        Dialogs::Icon::Information);
+  dialogs_->ShowMessage(this, ShownCoreText(quelmar::kNoSolutionTitle),
+                        ShownCoreText(quelmar::kNoSolutionText), Dialogs::Icon::Information);
 }

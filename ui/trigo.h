@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -47,6 +48,9 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   }
 
   const quelmar::EquationState& State() const { return st; }
+  // The factor the layout is drawn at: 1 at the desktop's usual fonts on a
+  // screen that holds the window (trigo_layout.cpp).
+  double LayoutScale() const { return layoutScale_; }
   const quelmar::NumberFormat& Format() const { return numberFormat; }
   FieldEdit* CurrentField() const { return edCurrent; }
   // The solution graph, once View › Solution graph has opened it.
@@ -120,14 +124,24 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   QPushButton* btPi;
   QPushButton* btSquareroot;
   QPushButton* btSolve;
+  QLabel* laBoundHint;  // shown only with a hint (present/bound_hint.h)
 
  protected:
+  bool event(QEvent* e) override;
   void changeEvent(QEvent* e) override;
 
  private:
   void CreateLayout();        // trigo_layout.cpp
   void CreateMenu();          // trigo_layout.cpp
   void SetAccessibleNames();  // trigo_layout.cpp
+  // A control at its place in the layout, and its own font's size there.
+  void Place(QWidget* widget, QRect layoutRect);
+  void SetLayoutFont(QWidget* widget, const QFont& font);
+  double ChooseLayoutScale(int menuHeight) const;
+  // Every control at its layout place times `scale`, mirrored right to left.
+  void ApplyLayoutScale(double scale);
+  void WidenCutCaptions();
+  static int CaptionWidth(QWidget* widget);
   void ConnectHandlers();
   void FormCreate();
 
@@ -146,7 +160,8 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   void rbCosecChange();
   void mFileEquationClick();
   // What OK of the equation dialog does: the function, the unit and a, b,
-  // n, k from the line, then a solve; the interval keeps its texts.
+  // n, k from the line, then a solve; the interval keeps its texts unless
+  // the unit changes.
   void TakeEquation(const quelmar::EquationReading& reading);
   void mFileExitClick();
   void mFileWorksheetClick();
@@ -168,7 +183,7 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   void mViewCheckClick();
   void CheckAnswerClick(const QString& answer);
   void UpdateCheckWindow();
-  void AnnounceResults();
+  void Announce(const QString& text);
   void NoteRequest(const quelmar::RequestRecord& record);
   void mHelpHelpClick();
   void mHelpAboutClick();
@@ -191,6 +206,16 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
 
   FieldEdit* EditOf(quelmar::Field f) const;
 
+  // Each control with its rectangle and font size in the layout (0: the
+  // window's font), which ApplyLayoutScale scales.
+  struct PlacedControl {
+    QWidget* widget;
+    QRect layoutRect;
+    int fontPixels;
+  };
+  std::vector<PlacedControl> placed_;
+  double layoutScale_ = 1;
+  int layoutMenuHeight_ = 0;       // the menu bar's height in the layout's font
   quelmar::EquationState st;       // the equation state
   FieldEdit* edCurrent = nullptr;  // symbol target, not owned
   quelmar::NumberFormat numberFormat;
@@ -203,6 +228,7 @@ class TfTrigo : public QMainWindow, private quelmar::FieldSource, private quelma
   // Not drawn: shown again after each request with the results as its name,
   // which a screen reader then reads out (AnnounceResults).
   QWidget* resultsStatus_ = nullptr;
+  std::string lastInputError_;         // of the request being solved, or empty
   QPointer<EquationDialog> fEquation;  // deletes itself when closed
   std::function<QString(QWidget*)> worksheetFileChooser_;
   std::vector<double> lastWrongValues_;  // of the last checked answer, for the graph

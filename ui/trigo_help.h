@@ -25,15 +25,23 @@ class TfHelp : public QWidget {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void FormCreate();
   void btCloseClick();
+  void FitToScreen();
+  int Scaled(int pixels) const;
+  void PlaceControls();
+
+  // The layout's sizes and fonts grow with the desktop's font.
+  const double scale_;
 
   bool textSet_ = false;
 };
 
-// The 17 lines of the help text, joined by line feeds.
+// The lines of the help text, joined by line feeds, in the language of the
+// translations installed.
 QString HelpText();
 // "Mathematics:", the purpose and the version line, with CR LF line breaks.
 QString AboutText();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unit_circle_view.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -9,6 +10,7 @@
 
 #include "graph_colors.h"
 #include "qt_text.h"
+#include "window_role.h"
 
 namespace {
 
@@ -38,8 +40,9 @@ QRectF Square(const QRectF& area, double rowHeight) {
 }  // namespace
 
 UnitCircleView::UnitCircleView(QWidget* parent) : QWidget(parent) {
+  MarkAccessibleImage(this);  // before anything asks for its accessible interface
   setObjectName(QStringLiteral("unitCircle"));
-  setAccessibleName(QStringLiteral("Unit circle"));
+  setAccessibleName(QCoreApplication::translate("UnitCircleView", "Unit circle"));
   setMinimumSize(240, 240);
 }
 
@@ -65,6 +68,19 @@ QPointF UnitCircleView::ToPicture(const QRectF& square, double extent, double x,
 void UnitCircleView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   Paint(p, QRectF(rect()), circle_, GraphColorsFor(palette()));
+  // The focus frame is the window's, not the picture's: exports leave it out.
+  if (!hasFocus()) return;
+  DrawFocusFrame(p, rect(), palette());
+}
+
+void UnitCircleView::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  update();
+}
+
+void UnitCircleView::focusOutEvent(QFocusEvent* e) {
+  QWidget::focusOutEvent(e);
+  update();
 }
 
 void UnitCircleView::Paint(QPainter& p, const QRectF& area, const quelmar::UnitCircle& c,
@@ -76,7 +92,8 @@ void UnitCircleView::Paint(QPainter& p, const QRectF& area, const quelmar::UnitC
   const double row = metrics.height();
   p.setPen(colors.text);
   if (!c.drawn) {
-    p.drawText(area, Qt::AlignCenter, QStringLiteral("No unit circle for this request"));
+    p.drawText(area, Qt::AlignCenter,
+               QCoreApplication::translate("UnitCircleView", "No unit circle for this request"));
     p.restore();
     return;
   }

@@ -36,6 +36,8 @@ class UnitCircleView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   quelmar::UnitCircle circle_;

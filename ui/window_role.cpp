@@ -35,3 +35,5 @@ void Mark(QWidget* widget, QAccessible::Role role) {
 
 void MarkAccessibleWindow(QWidget* window) { Mark(window, QAccessible::Window); }
 void MarkAccessibleNotification(QWidget* widget) { Mark(widget, QAccessible::Notification); }
+void MarkAccessibleChart(QWidget* widget) { Mark(widget, QAccessible::Chart); }
+void MarkAccessibleImage(QWidget* widget) { Mark(widget, QAccessible::Graphic); }

@@ -4,7 +4,8 @@
 // assistive technology: role Window, which AT-SPI calls a frame, named by the
 // window's title. Qt gives a plain QWidget the role of a client area, a
 // "filler" that screen readers do not present as a window of its own. And a
-// status that is read out when it changes is a notification.
+// status that is read out when it changes is a notification; a plot is a
+// chart and a picture an image.
 #pragma once
 
 class QWidget;
@@ -19,3 +20,9 @@ void MarkAccessibleWindow(QWidget* window);
 // reads its accessible name out (Orca presents a notification that appears,
 // whatever has the focus).
 void MarkAccessibleNotification(QWidget* widget);
+
+// Marks `widget` as a chart (the solution graph's plot) or as an image (the
+// unit circle): a screen reader names it so and reads its description,
+// where Qt gives a drawing widget the role of a pane or filler.
+void MarkAccessibleChart(QWidget* widget);
+void MarkAccessibleImage(QWidget* widget);

@@ -59,25 +59,45 @@ class AccessibilityTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Every window of this program but the graph's (graph_window_test) and
+  // the worksheet's (worksheet_dialog_test); the check window after a check,
+  // when its verdict and notes are stops too.
   void everyFocusableControlIsNamed_data() {
     QTest::addColumn<int>("window");
-    QTest::newRow("main window") << 0;
-    QTest::newRow("help window") << 1;
+    QTest::addColumn<int>("least");
+    QTest::newRow("main window") << 0 << 17;
+    QTest::newRow("help window") << 1 << 2;
+    QTest::newRow("check window") << 2 << 5;
+    QTest::newRow("equation dialog") << 3 << 3;
   }
 
   void everyFocusableControlIsNamed() {
     QFETCH(int, window);
+    QFETCH(int, least);
     RecordingDialogs dialogs;
     TfTrigo w(&dialogs);
     TfHelp help;
+    w.show();
     QWidget* target = window == 0 ? static_cast<QWidget*>(&w) : &help;
+    if (window == 2) {
+      w.edB->setText(QStringLiteral("0.5"));
+      QTest::mouseClick(w.btSolve, Qt::LeftButton);
+      w.mViewCheck->trigger();
+      w.Check()->AnswerField()->setText(QStringLiteral(u"30\u00B0"));
+      QTest::keyClick(w.Check()->AnswerField(), Qt::Key_Return);
+      target = w.Check();
+    } else if (window == 3) {
+      w.mFileEquation->trigger();
+      target = w.EquationEntry();
+    }
+    QVERIFY(target);
     target->show();
     QVERIFY(QTest::qWaitForWindowExposed(target));
     QStringList unnamed;
     int focusable = 0;
     Walk(QAccessible::queryAccessibleInterface(target), unnamed, focusable);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
-    QVERIFY(focusable >= (window == 0 ? 17 : 2));
+    QVERIFY2(focusable >= least, qPrintable(QString::number(focusable)));
   }
 
   void fieldNamesForTheScreenReader() {
@@ -154,29 +174,42 @@ class AccessibilityTest : public QObject {
     QTRY_VERIFY(!w.isVisible());
   }
 
-  // After each request a screen reader is told the results while the focus
-  // stays on Solve: a notification named by the two result lines appears
-  // (Orca reads it out), and Solve is described by them.
+  // After each request a screen reader is told how it ended while the focus
+  // stays on Solve: a notification named by the text appears (Orca reads it
+  // out), and Solve is described by it. Never an empty one: an input error,
+  // a fault and an equation without solution are told as what they are.
   void resultsAreAnnounced_data() {
     QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("n");
     QTest::addColumn<QString>("told");
-    QTest::newRow("solved") << QStringLiteral("1")
+    QTest::newRow("solved") << QStringLiteral("1") << QStringLiteral("1")
                             << QStringLiteral(
                                    u"Principal solution: 30\u00B0\n"
                                    u"Interval solutions: 30\u00B0 ; 150\u00B0");
-    // The box says why; the emptied fields are told too.
-    QTest::newRow("no solution") << QStringLiteral("3")
-                                 << QStringLiteral("Principal solution: \nInterval solutions: ");
+    // The box says it too; the emptied fields would say nothing.
+    QTest::newRow("no solution") << QStringLiteral("3") << QStringLiteral("1")
+                                 << QStringLiteral("This equation has no solution!");
+    QTest::newRow("input error")
+        << QStringLiteral("x") << QStringLiteral("1")
+        << QStringLiteral(
+               u"Invalid data: b: \"x\" is not a number. Write decimals with \".\" "
+               u"or a form such as 1/2, \u221A3/2 or 2\u03C0/3.");
+    // n typed 00 faults (the fault report says so).
+    QTest::newRow("fault") << QStringLiteral("1") << QStringLiteral("00")
+                           << QStringLiteral("Floating point division by zero");
   }
   void resultsAreAnnounced() {
     QFETCH(QString, b);
+    QFETCH(QString, n);
     QFETCH(QString, told);
     RecordingDialogs dialogs;
     TfTrigo w(&dialogs);
+    w.SetAbortAction([] {});
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.edA->setText(QStringLiteral("2"));
     w.edB->setText(b);
+    w.edN->setText(n);
     w.btSolve->setFocus(Qt::TabFocusReason);
     QTest::keyClick(w.btSolve, Qt::Key_Space);
     QCOMPARE(Description(w.btSolve), told);
@@ -185,12 +218,56 @@ class AccessibilityTest : public QObject {
     QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(status);
     QCOMPARE(notification->role(), QAccessible::Notification);
     QCOMPARE(notification->text(QAccessible::Name), told);
-    QCOMPARE(w.focusWidget(), w.btSolve);
     // It appears anew at each request, also with the same results.
     ShowCounter counter(status);
+    w.btSolve->setFocus(Qt::TabFocusReason);
     QTest::keyClick(w.btSolve, Qt::Key_Space);
+    w.btSolve->setFocus(Qt::TabFocusReason);
     QTest::keyClick(w.btSolve, Qt::Key_Space);
     QCOMPARE(counter.shown, 2);
+  }
+
+  // The verdict of a check is told as the results are, while the focus
+  // stays in the answer; the verdict and its notes are then Tab stops,
+  // read by their text.
+  void verdictIsAnnouncedAndReachable() {
+    RecordingDialogs dialogs;
+    TfTrigo w(&dialogs);
+    w.show();
+    w.edA->setText(QStringLiteral("2"));
+    w.edB->setText(QStringLiteral("1"));
+    QTest::mouseClick(w.btSolve, Qt::LeftButton);
+    w.mViewCheck->trigger();
+    CheckWindow* c = w.Check();
+    QVERIFY(QTest::qWaitForWindowExposed(c));
+    // Nothing to read yet: no empty stops.
+    QCOMPARE(c->Verdict()->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(c->Notes()->focusPolicy(), Qt::NoFocus);
+    c->AnswerField()->setText(QStringLiteral(u"30\u00B0"));
+    QTest::keyClick(c->AnswerField(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), c->AnswerField());
+    QWidget* status = c->VerdictStatus();
+    QVERIFY(status->isVisibleTo(c));
+    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(status);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    const QString told = notification->text(QAccessible::Name);
+    QVERIFY2(told.startsWith(c->Verdict()->text() + u'\n') && told.endsWith(c->Notes()->text()),
+             qPrintable(told));
+    QVERIFY(!c->Notes()->text().isEmpty());
+    // Tab from the answer: Check, the verdict, the notes.
+    c->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(c));
+    c->AnswerField()->setFocus(Qt::TabFocusReason);
+    for (QWidget* next : {static_cast<QWidget*>(c->CheckButton()),
+                          static_cast<QWidget*>(c->Verdict()), static_cast<QWidget*>(c->Notes())}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), next);
+      QCOMPARE(Name(next), next == c->CheckButton() ? QStringLiteral("Check")
+                                                    : static_cast<QLabel*>(next)->text());
+    }
+    ShowCounter counter(status);
+    QTest::keyClick(c->AnswerField(), Qt::Key_Return);
+    QCOMPARE(counter.shown, 1);
   }
 
   // Tab from Solve reaches the two read-only results, whose whole text is

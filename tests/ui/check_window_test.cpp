@@ -81,6 +81,31 @@ class CheckWindowTest : public QObject {
     QCOMPARE(c->Verdict()->text(), QStringLiteral("Correct."));
   }
 
+  // After a request that went wrong (b = 1,5) the window says it checks
+  // against the request before it, as the graph says it draws it; the next
+  // good request clears that. Opened after the wrong request, it says so
+  // too.
+  void saysWhenOutOfDate() {
+    Fill("1", "0.5", "1", "0");
+    CheckWindow* c = Open();
+    QVERIFY(!c->Status()->isVisibleTo(c));
+    Fill("1", "1,5", "1", "0");
+    QCOMPARE(dialogs->boxes.size(), 1);  // the input error
+    QVERIFY(c->Status()->isVisibleTo(c));
+    QVERIFY2(c->Status()->text().startsWith(QStringLiteral(
+                 "Out of date: the last request in the main window was not solved.")),
+             qPrintable(c->Status()->text()));
+    QCOMPARE(c->Equation()->text(), QStringLiteral(u"sin(θ) = 0.5 on [0°; 360°]"));
+    Answer(c, QStringLiteral(u"30°, 150°"));
+    QCOMPARE(c->Verdict()->text(), QStringLiteral("Correct."));
+    QVERIFY(c->Status()->isVisibleTo(c));
+    Fill("1", "0.5", "1", "0");
+    QVERIFY(!c->Status()->isVisibleTo(c));
+    c->close();
+    Fill("1", "", "1", "0");
+    QVERIFY(Open()->Status()->isVisibleTo(c));
+  }
+
   // An answer that cannot be read says where, and is no fault.
   void unreadableAnswer() {
     Fill("2", "1", "3", "30");

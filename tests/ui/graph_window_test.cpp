@@ -9,6 +9,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QLegend>
@@ -29,6 +31,7 @@
 #include <QToolTip>
 #include <QtTest>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -319,6 +322,98 @@ class GraphWindowTest : public QObject {
                                      u"This equation has no solution!"));
   }
 
+  // Every control a keyboard reaches has a name a screen reader says, on
+  // both tabs.
+  void everyFocusableControlIsNamed() {
+    SolveWith({"2", "1", "1", "0", "0", "360"});
+    GraphWindow* g = OpenGraph();
+    for (int tab : {0, 1}) {
+      g->Views()->setCurrentIndex(tab);
+      QStringList unnamed;
+      int focusable = 0;
+      std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* iface,
+                                                                 int depth) {
+        if (!iface || depth > 20) return;
+        if (iface->state().focusable) {
+          ++focusable;
+          if (iface->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << (iface->object()
+                            ? QString::fromLatin1(iface->object()->metaObject()->className()) +
+                                  u' ' + iface->object()->objectName() + u' ' +
+                                  QString::number(int(iface->role()))
+                            : QStringLiteral("?"));
+        }
+        for (int i = 0; i < iface->childCount(); ++i) walk(iface->child(i), depth + 1);
+      };
+      walk(QAccessible::queryAccessibleInterface(g), 0);
+      QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+      QVERIFY(focusable >= 4);  // the steps, the two image buttons, the view on show
+    }
+  }
+
+  // The chart is a chart and the unit circle an image to a screen reader,
+  // each with its description; both are Tab stops with a focus frame.
+  void chartAndCircleAreNamedPictures() {
+    SolveWith({"2", "1", "1", "0", "0", "360"});
+    GraphWindow* g = OpenGraph();
+    const struct {
+      QWidget* view;
+      QAccessible::Role role;
+      QString name;
+    } pictures[] = {{g->ChartView(), QAccessible::Chart, QStringLiteral("Solution graph chart")},
+                    {g->CircleView(), QAccessible::Graphic, QStringLiteral("Unit circle")}};
+    for (const auto& p : pictures) {
+      g->Views()->setCurrentWidget(p.view);
+      QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(p.view);
+      QCOMPARE(iface->role(), p.role);
+      QCOMPARE(iface->text(QAccessible::Name), p.name);
+      QVERIFY(iface->text(QAccessible::Description).contains(u"30\u00B0"));
+      QVERIFY(p.view->focusPolicy() & Qt::TabFocus);
+      // Painted with the focus, it shows a frame that it lacks without.
+      QWidget* painted = p.view == g->ChartView() ? g->ChartView()->viewport() : p.view;
+      p.view->clearFocus();
+      const QImage without = painted->grab().toImage();
+      g->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(g));
+      p.view->setFocus(Qt::TabFocusReason);
+      QTRY_VERIFY(p.view->hasFocus());
+      QVERIFY(painted->grab().toImage() != without);
+    }
+  }
+
+  // Left and Right pan the chart by a tenth of its width; + - 0 zoom.
+  void arrowKeysPan() {
+    SolveWith({"1", "0.5", "1", "0", "0", "360"});
+    GraphWindow* g = OpenGraph();
+    QTest::keyClick(g->ChartView(), Qt::Key_Right);
+    QCOMPARE(g->View().lo, 36.0);
+    QCOMPARE(g->View().hi, 396.0);
+    QTest::keyClick(g->ChartView(), Qt::Key_Left);
+    QTest::keyClick(g->ChartView(), Qt::Key_Left);
+    QCOMPARE(g->View().lo, -36.0);
+    QTest::keyClick(g->ChartView(), Qt::Key_0);
+    QCOMPARE(g->View().lo, 0.0);
+  }
+
+  // With text selected above the chart, Ctrl+C copies that text; without,
+  // the picture.
+  void copyTakesTheSelectedText() {
+    SolveWith({"2", "1", "1", "0", "0", "360"});
+    GraphWindow* g = OpenGraph();
+    g->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(g));
+    QLabel* general = g->GeneralLabel();
+    general->setSelection(0, 5);
+    QVERIFY(general->hasSelectedText());
+    QApplication::clipboard()->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), general->text().left(5));
+    QVERIFY(QApplication::clipboard()->image().isNull());
+    general->setSelection(0, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QTRY_VERIFY(!QApplication::clipboard()->image().isNull());
+  }
+
   // Ctrl+C copies the chart, Ctrl+S asks where to save it, as the two
   // buttons do.
   void copyAndSaveKeys() {
@@ -602,6 +697,48 @@ class GraphWindowTest : public QObject {
     QTest::qWait(50);
     QVERIFY(!g->AxisX()->labelsTruncated());
     QVERIFY(g->AxisX()->count() > narrow);
+  }
+
+  // At the widths the window takes on common screens, every tick label of
+  // both axes shows its whole text: the labels the chart draws equal the
+  // texts of the frame's ticks.
+  void tickLabelsAreWholeAtCommonWidths_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("radians");
+    QTest::addColumn<int>("width");
+    const QList<std::pair<const char*, QStringList>> requests = {
+        {"degrees", {"2", "1", "1", "0", "0", "360"}},
+        {"degrees, 3 turns", {"12", "5", "3", "30", "-1080", "1080"}},
+        {"radians", {"1", "0.5", "2", "0", "0", "2π"}},
+        {"tan, wide", {"1", "1", "1", "0", "-100000", "100000"}},
+    };
+    for (int width : {624, 700, 900})
+      for (const auto& [name, texts] : requests)
+        QTest::addRow("%s at %d px", name, width)
+            << texts << (std::string_view(name) == "radians") << width;
+  }
+  void tickLabelsAreWholeAtCommonWidths() {
+    QFETCH(QStringList, texts);
+    QFETCH(bool, radians);
+    QFETCH(int, width);
+    if (radians) w->mOptionsRad->trigger();
+    if (texts[4] == "-100000") w->rbTan->setChecked(true);
+    SolveWith(texts);
+    GraphWindow* g = OpenGraph();
+    g->resize(width, 640);
+    QTest::qWait(50);
+    QStringList shown;
+    for (QGraphicsItem* item : g->Chart()->scene()->items())
+      if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+        shown << text->toPlainText();
+    for (QCategoryAxis* axis : {g->AxisX(), g->AxisY()}) {
+      QVERIFY2(!axis->labelsTruncated(), qPrintable(shown.join(u'|')));
+      QVERIFY(axis->count() >= 2);
+      // Each label the chart draws is its tick's whole text.
+      for (const QString& label : axis->categoriesLabels())
+        QVERIFY2(shown.contains(label),
+                 qPrintable(label + QStringLiteral(" in ") + shown.join(u'|')));
+    }
   }
 
   // Zooming far out of a graph of periods 10^15 wide and back keeps it drawn

@@ -1,23 +1,106 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A soak of the real window: 2,000 seeded random solve requests, each of
 // which must end in exactly one of the four outcomes, with the window ready
-// for the next one.
+// for the next one; and 500 openings and closings of each secondary window,
+// after which the process holds no more memory than after the first 20.
+#include <malloc.h>
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QtTest>
 #include <random>
 
+#include "check_window.h"
+#include "equation_dialog.h"
 #include "field_edit.h"
+#include "graph_panel.h"
 #include "recording_dialogs.h"
 #include "trigo.h"
+#include "trigo_help.h"
+
+namespace {
+
+// The process's resident memory in bytes (/proc/self/statm).
+long long ResidentBytes() {
+  QFile statm(QStringLiteral("/proc/self/statm"));
+  if (!statm.open(QIODevice::ReadOnly)) return -1;
+  const QList<QByteArray> fields = statm.readAll().split(' ');
+  return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+}
+
+// Bytes the allocator has handed out and not had back.
+long long HeldBytes() { return static_cast<long long>(mallinfo2().uordblks); }
+
+}  // namespace
 
 class SoakTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Each secondary window opened and closed 500 times, as a user does from
+  // the menus (and F1 for the help): from the 20th cycle on, the process's
+  // resident memory grows by less than 1 MB, and so do the allocator's
+  // bytes in use. Not a timed test: it counts bytes.
+  void secondaryWindowsKeepNoMemory_data() {
+    QTest::addColumn<QString>("window");
+    for (const char* name : {"check", "worksheet", "equation", "graph", "help"})
+      QTest::newRow(name) << QString::fromLatin1(name);
+  }
+  void secondaryWindowsKeepNoMemory() {
+    QFETCH(QString, window);
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer holds freed memory back; its leak check covers this build");
+#endif
+    RecordingDialogs dialogs;
+    TfTrigo w(&dialogs);
+    TfHelp help;
+    w.SetHelpWindow(&help);
+    w.SetWorksheetDialogHook([](QDialog* d) { QTimer::singleShot(0, d, &QDialog::reject); });
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.edA->setText(QStringLiteral("2"));
+    w.edB->setText(QStringLiteral("1"));
+    QTest::mouseClick(w.btSolve, Qt::LeftButton);
+    auto cycle = [&] {
+      if (window == "check") {
+        w.mViewCheck->trigger();
+        w.Check()->AnswerField()->setText(QStringLiteral(u"30\u00B0, 150\u00B0"));
+        QTest::keyClick(w.Check()->AnswerField(), Qt::Key_Return);
+        w.Check()->close();
+      } else if (window == "worksheet") {
+        w.mFileWorksheet->trigger();  // modal; the hook closes it
+      } else if (window == "equation") {
+        w.mFileEquation->trigger();
+        w.EquationEntry()->reject();
+      } else if (window == "graph") {
+        w.mViewGraph->trigger();
+        w.Graph()->Widget()->close();
+      } else {
+        w.mHelpHelp->trigger();
+        help.close();
+      }
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QCoreApplication::processEvents();
+    };
+    constexpr int kCycles = 500, kSettle = 20;
+    for (int i = 0; i < kSettle; ++i) cycle();
+    const long long resident = ResidentBytes(), held = HeldBytes();
+    QVERIFY(resident > 0);
+    for (int i = kSettle; i < kCycles; ++i) cycle();
+    const long long grownResident = ResidentBytes() - resident, grownHeld = HeldBytes() - held;
+    qInfo("%s: resident %+lld bytes, allocated %+lld bytes over %d cycles", qPrintable(window),
+          grownResident, grownHeld, kCycles - kSettle);
+    constexpr long long kMegabyte = 1 << 20;
+    QVERIFY2(grownResident < kMegabyte, qPrintable(QString::number(grownResident)));
+    QVERIFY2(grownHeld < kMegabyte, qPrintable(QString::number(grownHeld)));
+  }
+
   void randomRequests() {
     RecordingDialogs dialogs;
     TfTrigo w(&dialogs);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,16 +16,20 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "fault_report_box.h"
 #include "field_edit.h"
 #include "recording_dialogs.h"
+#include "translations.h"
 #include "trigo.h"
 #include "trigo_help.h"
 #include "version.h"
@@ -136,15 +141,162 @@ class TrigoTest : public QObject {
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
-    // Enlarging the window leaves every control where it was; so does making
-    // it smaller than the layout, which is then clipped.
+    QCOMPARE(w->LayoutScale(), 1.0);
+    // Enlarging the window leaves every control where it was; it cannot be
+    // made smaller than the layout, which would clip it.
     const QRect before = w->btSolve->geometry();
     w->resize(1000, 800);
     QCOMPARE(w->btSolve->geometry(), before);
     w->resize(300, 200);
-    QCOMPARE(w->size(), QSize(300, 200));
+    QCOMPARE(w->size(), QSize(741, 561 + w->mMenu->height()));
     QCOMPARE(w->btSolve->geometry(), before);
     QCOMPARE(w->edA->geometry(), QRect(35, 260, 106, 33));
+  }
+
+  // The window on a 1280 x 1024 screen at scale factors and desktop fonts
+  // (tests/ui/ui_child.cpp, fit): at the usual fonts and scale 1 it is the
+  // layout; a larger font scales the layout to it; where the screen is too
+  // small it shrinks to fit. Always on the screen whole (and so is the help
+  // window), frame included, at
+  // least its layout's size, every control inside its parent, none over
+  // another and every caption inside its box, in every catalogue shipped;
+  // in a language written right to left, mirrored.
+  void fitsTheScreen_data() {
+    QTest::addColumn<QString>("factor");
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<QString>("language");  // LANGUAGE
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("sinAt");  // rbSin's x
+    QTest::addColumn<QString>("solve");
+    // clang-format off
+    QTest::newRow("1x, Qt's 9 pt")     << "1"   << "9"  << ""   << 1.0   << 10  << "Solve";
+    QTest::newRow("1x, 11 pt")         << "1"   << "11" << ""   << 1.0   << 10  << "Solve";     // GNOME's default: the layout
+    QTest::newRow("1x, 18 pt")         << "1"   << "18" << ""   << 1.333 << 13  << "Solve";     // 24 px text over 18 px
+    QTest::newRow("1x, 24 pt")         << "1"   << "24" << ""   << 1.663 << 17  << "Solve";     // as tall as the screen allows
+    QTest::newRow("1.5x, 9 pt")        << "1.5" << "9"  << ""   << 1.0   << 10  << "Solve";     // still room: the layout, 1.5x larger
+    QTest::newRow("1.5x, 18 pt")       << "1.5" << "18" << ""   << 1.082 << 11  << "Solve";     // the screen's height limits it
+    QTest::newRow("2x, 9 pt")          << "2"   << "9"  << ""   << 0.790 << 8   << "Solve";     // 741 x 587 does not fit 640 x 512
+    QTest::newRow("2x, 18 pt")         << "2"   << "18" << ""   << 0.790 << 8   << "Solve";
+    QTest::newRow("German")            << "1"   << "9"  << "de" << 1.0   << 10  << QStringLiteral(u"L\u00F6sen");
+    QTest::newRow("German, 2x")        << "2"   << "9"  << "de" << 0.790 << 8   << QStringLiteral(u"L\u00F6sen");
+    QTest::newRow("French")            << "1"   << "9"  << "fr" << 1.0   << 10  << QStringLiteral(u"R\u00E9soudre");
+    QTest::newRow("French, 18 pt")     << "1"   << "18" << "fr" << 1.333 << 13  << QStringLiteral(u"R\u00E9soudre");
+    QTest::newRow("Spanish")           << "1"   << "9"  << "es" << 1.0   << 10  << "Resolver";
+    QTest::newRow("Spanish, 1.5x")     << "1.5" << "9"  << "es" << 1.0   << 10  << "Resolver";
+    // No catalogue: English, but mirrored as the language is written.
+    QTest::newRow("Arabic")            << "1"   << "9"  << "ar" << 1.0   << 665 << "Solve";     // 741 - 10 - 66
+    QTest::newRow("Arabic, 2x")        << "2"   << "9"  << "ar" << 0.790 << 523 << "Solve";     // widened leftwards for its caption
+    // clang-format on
+  }
+  void fitsTheScreen() {
+    QFETCH(QString, factor);
+    QFETCH(QString, points);
+    QFETCH(QString, language);
+    QFETCH(double, scale);
+    QFETCH(int, sinAt);
+    QFETCH(QString, solve);
+    QTemporaryDir dir;
+    QFile config(dir.filePath(QStringLiteral("screen.json")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": 1280, "height": 1024,
+                     "logicalDpi": 96, "dpr": 1}]})");
+    config.close();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=") + config.fileName());
+    env.insert("QT_SCALE_FACTOR", factor);
+    env.insert("LC_ALL", "C.UTF-8");
+    env.insert("LANGUAGE", language);
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(QUELMAR_CHILD), {QStringLiteral("fit"), points});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n');
+    QString said;
+    auto value = [&](const QString& key) {
+      for (const QString& l : lines)
+        if (l.startsWith(key + u' ')) return l.mid(key.size() + 1);
+      return QString();
+    };
+    auto rect = [](const QString& text) {  // "WxH at X,Y"
+      const QStringList p = QString(text)
+                                .replace(u'x', u' ')
+                                .replace(QStringLiteral(" at "), QStringLiteral(" "))
+                                .replace(u',', u' ')
+                                .split(u' ');
+      return p.size() == 4 ? QRect(p[2].toInt(), p[3].toInt(), p[0].toInt(), p[1].toInt())
+                           : QRect();
+    };
+    QVERIFY2(std::fabs(value("scale").toDouble() - scale) < 0.001, qPrintable(lines.join(u'\n')));
+    const QRect window = rect(value("window")), screen = rect(value("screen"));
+    QVERIFY(screen.width() >= 1280 && screen.height() >= 1024);
+    // The frame a window manager adds, at most 16 x 48, still on the screen.
+    QVERIFY2(screen.contains(window.adjusted(0, 0, 16, 48)), qPrintable(value("window")));
+    QVERIFY2(screen.contains(rect(value("help")).adjusted(0, 0, 16, 48)),
+             qPrintable(value("help")));
+    // With room on the screen, the help window opens where and as large as
+    // its layout says.
+    if (factor == "1" && points.toInt() <= 11)
+      QCOMPARE(value("help"), QStringLiteral("836x515 at 307,163"));
+    // Its text grows with the desktop's font as the main window's does.
+    const double byFont = std::max(1.0, points.toDouble() * 96 / 72 / 18);
+    QCOMPARE(value("help font").toInt(), int(std::lround(15 * byFont)));
+    const QStringList minimum = value("minimum").split(u'x');
+    QVERIFY(std::abs(minimum.value(0).toInt() - 741 * scale) <= 1);
+    QCOMPARE(value("sin at").toInt(), sinAt);
+    QCOMPARE(value("solve"), solve);
+    for (const QString& l : lines)
+      QVERIFY2(!l.startsWith(QStringLiteral("outside")) && !l.startsWith(QStringLiteral("cut")) &&
+                   !l.startsWith(QStringLiteral("overlap")),
+               qPrintable(l));
+  }
+
+  // The core's fixed texts that the window shows whole come in the user's
+  // language too: the boxes' titles, the no-solution box, the interval
+  // field's "No solution".
+  void coreTextsInTheLanguage() {
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral("quelmar_de"), TranslationsFolder()));
+    QCoreApplication::installTranslator(&german);
+    Type(w->edB, "0.5");
+    Type(w->edThetaMax, "10");
+    Solve();
+    QCOMPARE(w->edISolutions->text(), QStringLiteral(u"Keine L\u00F6sung"));
+    Type(w->edB, "2");
+    Solve();
+    Type(w->edB, "x");
+    Solve();
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(dialogs->boxes.size(), 2);
+    QCOMPARE(dialogs->boxes[0].title, QStringLiteral("Trigonometrische Gleichungen"));
+    QCOMPARE(dialogs->boxes[0].text, QStringLiteral(u"Diese Gleichung hat keine L\u00F6sung!"));
+    QCOMPARE(dialogs->boxes[1].title, QStringLiteral(u"Ung\u00FCltige Eingabe"));
+  }
+
+  // A desktop font made larger while the program runs scales the window as
+  // at start (here as far as the offscreen screen allows), and made the
+  // usual size again brings the layout back.
+  void followsAFontChange() {
+    const QFont desktop = QApplication::font();
+    struct Restore {
+      QFont font;
+      ~Restore() {
+        QApplication::setFont(font);
+        QCoreApplication::processEvents();
+      }
+    } restore{desktop};
+    QFont large = desktop;
+    large.setPointSizeF(18);  // 24 px over the window's 18
+    QApplication::setFont(large);
+    QTRY_VERIFY(w->LayoutScale() > 1);
+    const double scale = w->LayoutScale();
+    QCOMPARE(w->edA->font().pixelSize(), int(std::lround(18 * scale)));
+    QCOMPARE(w->edA->x(), int(std::lround(35 * scale)));
+    QApplication::setFont(desktop);
+    QTRY_COMPARE(w->LayoutScale(), 1.0);
+    QCOMPARE(w->edA->geometry(), QRect(35, 260, 106, 33));
+    QCOMPARE(w->edA->font().pixelSize(), 18);
+    QCOMPARE(w->Label2->font().pixelSize(), 17);
   }
 
   // A golden copy of the window's layout, written out in full on purpose:
@@ -463,7 +615,8 @@ class TrigoTest : public QObject {
     QCOMPARE(w->edPSolution->text(), QStringLiteral(u"30\u00B0"));
     QCOMPARE(w->edISolutions->text(), QStringLiteral(u"-30\u00B0 ; 30\u00B0"));
 
-    // A π sets radians; the interval's texts stay as they were typed.
+    // A π sets radians; the interval goes back to one turn in radians, as
+    // Options › Angles does (the old [-90; 90] would be read as radians).
     d = open();
     QVERIFY(d);
     d->Line()->setText(QStringLiteral(u"sin(\u03B8/2 - \u03C0/4) = 1/2"));
@@ -476,9 +629,18 @@ class TrigoTest : public QObject {
     QCOMPARE(w->laUnit->text(), QStringLiteral("RAD"));
     QCOMPARE(w->edN->text(), QStringLiteral("1/2"));
     QCOMPARE(w->edK->text(), QStringLiteral(u"-\u03C0/4"));
-    QCOMPARE(w->edThetaMin->text(), QStringLiteral("-90"));
-    QCOMPARE(w->edThetaMax->text(), QStringLiteral("90"));
-    QCOMPARE(w->edPSolution->text(), QStringLiteral("2.618"));  // 5π/6
+    QCOMPARE(w->edThetaMin->text(), QStringLiteral("0"));
+    QCOMPARE(w->edThetaMax->text(), QStringLiteral(u"2\u03C0"));
+    QCOMPARE(w->edPSolution->text(), QStringLiteral("2.618"));   // 5π/6
+    QCOMPARE(w->edISolutions->text(), QStringLiteral("2.618"));  // within [0; 2π]
+    // A line in the unit on show keeps the interval as typed.
+    Type(w->edThetaMax, QStringLiteral(u"4\u03C0"));
+    d = open();
+    QVERIFY(d);
+    d->Line()->setText(QStringLiteral(u"sin(x + \u03C0/6) = 1/2"));
+    QTest::mouseClick(d->OkButton(), Qt::LeftButton);
+    QTRY_VERIFY(!w->EquationEntry());
+    QCOMPARE(w->edThetaMax->text(), QStringLiteral(u"4\u03C0"));
     QVERIFY(dialogs->boxes.isEmpty());
 
     // An interval on the line takes the bounds' place, its open end marked
@@ -630,8 +792,8 @@ class TrigoTest : public QObject {
     }
   }
 
-  // Enter on the focused Solve button solves, like Space; Enter in a
-  // parameter field only selects its text.
+  // Solve is the default button: Enter on it solves, like Space, and so
+  // does Enter in any parameter field, whose text is then selected.
   void enterOnSolve() {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
       dialogs->boxes.clear();
@@ -640,14 +802,19 @@ class TrigoTest : public QObject {
       QCOMPARE(dialogs->boxes.size(), 1);
       QCOMPARE(dialogs->boxes[0].text, QStringLiteral("Missing parameter b"));
     }
-    dialogs->boxes.clear();
+    QVERIFY(w->btSolve->isDefault());
     w->edB->setText(QStringLiteral("0.5"));
-    w->edB->setFocus(Qt::OtherFocusReason);
-    w->edB->deselect();
-    QTest::keyClick(w->edB, Qt::Key_Return);
-    QVERIFY(dialogs->boxes.isEmpty());
-    QVERIFY(w->edPSolution->text().isEmpty());
-    QCOMPARE(w->edB->selectedText(), QStringLiteral("0.5"));
+    for (FieldEdit* field : {w->edA, w->edB, w->edN, w->edK, w->edThetaMin, w->edThetaMax}) {
+      dialogs->boxes.clear();
+      w->edPSolution->clear();
+      field->setFocus(Qt::OtherFocusReason);
+      field->deselect();
+      QTest::keyClick(field, Qt::Key_Return);
+      QVERIFY(dialogs->boxes.isEmpty());
+      QCOMPARE(w->edPSolution->text(), QStringLiteral(u"30\u00B0"));
+      QCOMPARE(Focused(), field);
+      QCOMPARE(field->selectedText(), field->text());
+    }
   }
 
   // Only the window's first activation selects the focused field's text;
@@ -732,11 +899,13 @@ class TrigoTest : public QObject {
     QCOMPARE(run.out, QByteArray("org.quelmar.Quelmar\n"));
   }
 
+  // Tab goes the way the window reads: the checked function button, the
+  // six fields, the symbol buttons, Solve, then the results (reached to be
+  // read, selected and copied), and round again.
   void tabOrder() {
-    // The result fields follow Solve: reached to be read, selected and copied.
-    const QWidget* forward[] = {w->edB,        w->edN,     w->edK,         w->edThetaMin,
-                                w->edThetaMax, w->btSolve, w->edPSolution, w->edISolutions,
-                                w->rbSin,      w->edA};
+    const QWidget* forward[] = {w->edB,         w->edN,          w->edK,          w->edThetaMin,
+                                w->edThetaMax,  w->btPi,         w->btSquareroot, w->btSolve,
+                                w->edPSolution, w->edISolutions, w->rbSin,        w->edA};
     for (const QWidget* expected : forward) {
       QTest::keyClick(Focused(), Qt::Key_Tab);
       QCOMPARE(Focused(), expected);
@@ -744,16 +913,14 @@ class TrigoTest : public QObject {
     // The checked radio button is the group's only stop.
     QTest::mouseClick(w->rbTan, Qt::LeftButton);
     QVERIFY(w->rbTan->isChecked());
-    w->edThetaMax->setFocus(Qt::OtherFocusReason);
+    w->edISolutions->setFocus(Qt::OtherFocusReason);
     for (const QWidget* expected :
-         {static_cast<QWidget*>(w->btSolve), static_cast<QWidget*>(w->edPSolution),
-          static_cast<QWidget*>(w->edISolutions), static_cast<QWidget*>(w->rbTan),
-          static_cast<QWidget*>(w->edA)}) {
+         {static_cast<QWidget*>(w->rbTan), static_cast<QWidget*>(w->edA)}) {
       QTest::keyClick(Focused(), Qt::Key_Tab);
       QCOMPARE(Focused(), expected);
     }
-    const QWidget* backward[] = {w->rbTan,   w->edISolutions, w->edPSolution,
-                                 w->btSolve, w->edThetaMax,   w->edThetaMin};
+    const QWidget* backward[] = {w->rbTan,        w->edISolutions, w->edPSolution, w->btSolve,
+                                 w->btSquareroot, w->btPi,         w->edThetaMax};
     for (const QWidget* expected : backward) {
       QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
       QCOMPARE(Focused(), expected);
@@ -761,6 +928,7 @@ class TrigoTest : public QObject {
   }
 
   void fieldSelection() {
+    w->edB->setText(QStringLiteral("0.5"));  // Enter solves, and the focus stays
     w->edK->setText(QStringLiteral("123"));
     // Tab into a field selects its whole text, caret at the end.
     w->edN->setFocus(Qt::OtherFocusReason);
@@ -841,6 +1009,26 @@ class TrigoTest : public QObject {
     QCOMPARE(w->edThetaMax->text(), QStringLiteral("360"));
   }
 
+  // A bound that looks written in the other unit gets a line beside the
+  // results, which stay as they are; a request without gets none.
+  void boundInTheOtherUnit() {
+    QVERIFY(!w->laBoundHint->isVisibleTo(w.get()));
+    Type(w->edB, "0.5");
+    Type(w->edThetaMax, QStringLiteral(u"2\u03C0"));
+    Solve();
+    QCOMPARE(w->edISolutions->text(), QStringLiteral("No solution"));
+    QVERIFY(w->laBoundHint->isVisibleTo(w.get()));
+    QCOMPARE(w->laBoundHint->text(),
+             QStringLiteral(u"\u03B8\u2082 = 2\u03C0 is 6.283\u00B0 here; radians?"));
+    QVERIFY(w->btSolve->accessibleDescription().endsWith(w->laBoundHint->text()));
+    QVERIFY(QFontMetrics(w->laBoundHint->font()).horizontalAdvance(w->laBoundHint->text()) <=
+            w->laBoundHint->width());
+    Type(w->edThetaMax, "360");
+    Solve();
+    QVERIFY(!w->laBoundHint->isVisibleTo(w.get()));
+    QCOMPARE(w->edISolutions->text(), QStringLiteral(u"30\u00B0 ; 150\u00B0"));
+  }
+
   void precisionItems() {
     QAction* items[] = {w->mOptionsPrecision0, w->mOptionsPrecision1, w->mOptionsPrecision2,
                         w->mOptionsPrecision3};
@@ -897,10 +1085,16 @@ class TrigoTest : public QObject {
 
   void helpWindow() {
     QCOMPARE(help->windowTitle(), QStringLiteral("\"Quelmar\" Help"));
-    QCOMPARE(help->pos(), QPoint(307, 163));
-    QCOMPARE(help->size(), QSize(836, 515));
+    // Where a screen has room, it opens at 307, 163 at 836 x 515
+    // (fitsTheScreen); the offscreen screen here, 800 wide, has not: it
+    // takes the screen's width and moves onto it.
+    QVERIFY(help->screen()->availableGeometry().contains(QRect(help->pos(), help->size())));
+    QCOMPARE(help->y(), 163);
+    help->show();
+    help->resize(836, 515);
     QCOMPARE(help->edHelp->geometry(), QRect(8, 10, 820, 454));
     QCOMPARE(help->btClose->geometry(), QRect(734, 475, 94, 31));
+    help->hide();
     QCOMPARE(help->btClose->text(), QStringLiteral("Close"));
     QCOMPARE(help->btClose->font().pixelSize(), 17);
     QCOMPARE(help->edHelp->font().pixelSize(), 15);
@@ -908,14 +1102,19 @@ class TrigoTest : public QObject {
     QCOMPARE(mono.horizontalAdvance(u'i'), mono.horizontalAdvance(u'W'));
     QVERIFY(help->edHelp->isReadOnly());
     QCOMPARE(help->edHelp->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(help->edHelp->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(help->edHelp->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(help->edHelp->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QVERIFY(!(help->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
 
     w->mHelpHelp->trigger();
     QVERIFY(help->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(help.get()));
-    QCOMPARE(Focused(), help->btClose);  // its only tab stop
+    QCOMPARE(Focused(), help->btClose);
+    // Tab reaches the text, to scroll it from the keyboard, and comes back.
+    QTest::keyClick(help->btClose, Qt::Key_Tab);
+    QCOMPARE(Focused(), help->edHelp);
+    QTest::keyClick(help->edHelp, Qt::Key_Tab);
+    QCOMPARE(Focused(), help->btClose);
     w->mHelpHelp->trigger();
     QVERIFY(!help->isVisible());
     // Close hides it; shown again it comes back where it was left.
@@ -931,50 +1130,59 @@ class TrigoTest : public QObject {
     QVERIFY(!help->testAttribute(Qt::WA_QuitOnClose));  // never keeps the program alive
   }
 
-  // Without scroll bars the whole help text must fit: its last line ends
-  // inside the viewport, in the face this project installs.
-  void helpTextFitsItsField() {
+  // The help text is longer than its field: it scrolls, a vertical scroll
+  // bar shows, and the last line can be brought into view.
+  void helpTextScrolls() {
     help->show();
     QVERIFY(QTest::qWaitForWindowExposed(help.get()));
     QCOMPARE(QFontInfo(help->edHelp->font()).family(), QStringLiteral("Liberation Mono"));
+    QScrollBar* bar = help->edHelp->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    QVERIFY(bar->maximum() > 0);
+    help->edHelp->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(help->edHelp, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(bar->value(), bar->maximum());
     QTextCursor end(help->edHelp->document());
     end.movePosition(QTextCursor::End);
-    const QRect last = help->edHelp->cursorRect(end);
-    QVERIFY2(last.bottom() < help->edHelp->viewport()->height(),
-             qPrintable(QStringLiteral("text ends at %1, viewport %2 high")
-                            .arg(last.bottom() + 1)
-                            .arg(help->edHelp->viewport()->height())));
-    QCOMPARE(help->edHelp->verticalScrollBar()->maximum(), 0);
+    QVERIFY(help->edHelp->cursorRect(end).bottom() < help->edHelp->viewport()->height());
   }
 
   // A golden copy of the help text, line by line and on purpose: the text is
-  // fixed, odd spellings included ("principle solution", "in in"), and must
-  // not change unnoticed.
+  // fixed and must not change unnoticed. It says what the program does now
+  // (the fields' forms, the equation line, the graph, exact values, the
+  // check and worksheets).
   void helpText() {
     const QStringList expected = {
         u"\"Quelmar\" is a math program that solves equations of the form a\u00B7f(n\u00B7\u03B8+k) = b for a given interval [\u03B8\u2081 ; \u03B8\u2082], with f being one of sin, cos, tan, cotan, sec, cosec."_qs,
         "",
         "The usage of the application is simple: Choose the function by selecting one of the 6 "
         "radio buttons, fill in the values for a, b, n and k, and push the \"Solve\" button. The "
-        "program will determine and display the principle solution and the interval solutions of "
+        "program will determine and display the principal solution and the interval solutions of "
         "the equation with 0, 1, 2, or 3 decimal digits, and in either degrees or radians, "
         "depending on your selections in the \"Options\" menu.",
         "",
         u"Important: As \u03B8\u2081, \u03B8\u2082, and k are angles, you'll have to express them as either degrees or radians, depending on your options settings."_qs,
         "",
+        u"Enter in any field solves too. Each field reads a decimal number in your regional format, a fraction such as 1/2, or a form such as 2\u03C0/3, 11\u03C0/6, -\u221A3/2 or 2\u221A3/3 (whole numbers of up to 9 digits), also typed as pi/6 or sqrt3/2; k, \u03B8\u2081 and \u03B8\u2082 may end in \u00B0 in degrees. The tooltip of each field says what it reads."_qs,
+        "",
         "Symbol support:",
         "---------------",
         "",
-        u"The application allows you to enter the symbols \u03C0 and \u221A in in the equation parameter edit fields by clicking the corresponding button. Please, note the following:"_qs,
+        u"The application allows you to enter the symbols \u03C0 and \u221A in the equation parameter edit fields by clicking the corresponding button. Please, note the following:"_qs,
         "",
         "1. Before entering a symbol, you have to click into the edit field, where you want to "
         "insert it.",
         "2. After you have inserted a symbol, push the right arrow key to unselect it and move the "
         "cursor.",
-        "3. Symbol support is actually limited to the following character sequences",
-        "    (i, j and m being one digit positive integers different from 0):",
-        u"    \u03C0, i\u03C0, \u03C0/j, i\u03C0/j, and all these preceded by a minus sign (-)."_qs,
-        u"    \u221Am, i\u221Am, \u221Am/j, i\u221Am/j, i/\u221Am, and all these preceded by a minus sign (-)."_qs,
+        "",
+        "More:",
+        "-----",
+        "",
+        u"File \u203A Type equation\u2026 reads the whole equation as a book prints it, such as 2sin(3\u03B8+30\u00B0) = 1, sets the function, the unit and a, b, n, k from it, and solves."_qs,
+        u"File \u203A New worksheet\u2026 makes a sheet of exercises and its memo for a class, as PDF, LaTeX, Markdown or JSON lines."_qs,
+        u"View \u203A Solution graph draws the curve, the line y = b and the solutions, with the general solution and the steps above; its Unit circle tab draws the equation on the unit circle. The wheel, + and - zoom, a drag or the arrow keys pan, 0 returns to the interval."_qs,
+        u"View \u203A Exact values writes the results of an exact equation in exact form, such as \u03C0/6 ; 5\u03C0/6."_qs,
+        u"View \u203A Check my answer\u2026 judges an answer worked by hand: a general solution such as 30\u00B0 + 360\u00B0k or 150\u00B0 + 360\u00B0k, the solutions in the interval, or \"no solution\", and says why."_qs,
     };
     QCOMPARE(help->edHelp->toPlainText().split(u'\n'), expected);
   }

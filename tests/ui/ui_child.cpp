@@ -14,18 +14,35 @@
 //                         style and how many arguments the application kept
 //   identity              prints the name of the desktop entry the program
 //                         gives the desktop (Wayland's app id)
+//   fit POINTS            with the desktop font at POINTS and the catalogues of
+//                         the languages the environment asks for:
+//                         prints the layout's scale, the window's and the
+//                         screen's rectangles in device pixels (the window
+//                         from its frame's corner, without the frame) and the
+//                         help window's, the window's
+//                         minimum size, and a line for each control that
+//                         leaves its parent, whose caption is cut or that
+//                         overlaps another; and Solve's caption
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "application.h"
 #include "field_edit.h"
+#include "translations.h"
 #include "trigo.h"
 #include "trigo_help.h"
 
@@ -37,11 +54,74 @@ class AbortingDialogs : public Dialogs {
     return FaultChoice::Abort;
   }
 };
+// The window as a desktop with this font and language shows it.
+int Fit(QApplication& app, double points) {
+  QFont desktop = QApplication::font();
+  desktop.setPointSizeF(points);
+  QApplication::setFont(desktop);
+  InstallTranslations(app);
+  AbortingDialogs dialogs;
+  TfTrigo window(&dialogs);
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return 5;
+  const qreal ratio = window.devicePixelRatioF();
+  auto device = [ratio](QRect r) {
+    return QString::asprintf("%dx%d at %d,%d", int(std::lround(r.width() * ratio)),
+                             int(std::lround(r.height() * ratio)), int(std::lround(r.x() * ratio)),
+                             int(std::lround(r.y() * ratio)));
+  };
+  std::printf("scale %.3f\n", window.LayoutScale());
+  std::printf("window %s\n",
+              qPrintable(device(QRect(window.frameGeometry().topLeft(), window.size()))));
+  std::printf("screen %s\n", qPrintable(device(window.screen()->availableGeometry())));
+  TfHelp help;
+  help.show();
+  if (!QTest::qWaitForWindowExposed(&help)) return 5;
+  std::printf("help %s\n", qPrintable(device(QRect(help.frameGeometry().topLeft(), help.size()))));
+  std::printf("help font %d\n", help.edHelp->font().pixelSize());
+  std::printf("minimum %dx%d\n", window.minimumSizeHint().width(),
+              window.minimumSizeHint().height());
+  std::printf("sin at %d\n", window.rbSin->x());
+  std::printf("solve %s\n", qPrintable(window.btSolve->text()));
+  for (QWidget* child : window.findChildren<QWidget*>()) {
+    if (!child->isVisibleTo(&window) || child->isWindow()) continue;
+    if (!child->parentWidget()->rect().contains(child->geometry()))
+      std::printf("outside %s\n", qPrintable(child->objectName()));
+    if (auto* l = qobject_cast<QLabel*>(child);
+        l && QFontMetrics(l->font()).horizontalAdvance(l->text()) > l->width())
+      std::printf("cut %s\n", qPrintable(l->objectName()));
+    // A radio button's caption from where the style puts it beside the
+    // indicator to the button's edge, which clips it.
+    if (auto* r = qobject_cast<QRadioButton*>(child)) {
+      QStyleOptionButton option;
+      option.initFrom(r);
+      option.text = r->text();
+      const QRect room = r->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, r);
+      // Its faint last column may go (the layout's own " sec(x)" loses it);
+      // right to left the indicator is on the right, and the text, aligned
+      // to it, runs its whole advance leftwards.
+      const QFontMetrics metrics(r->font());
+      const int needed = r->isRightToLeft()
+                             ? r->width() - 1 - room.right() + metrics.horizontalAdvance(r->text())
+                             : room.left() + metrics.tightBoundingRect(r->text()).right();
+      if (needed > r->width()) std::printf("cut %s\n", qPrintable(r->objectName()));
+    }
+    for (QWidget* other : child->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (other != child && other->isVisibleTo(&window) &&
+          other->objectName() < child->objectName() &&
+          other->geometry().intersects(child->geometry()))
+        std::printf("overlap %s %s\n", qPrintable(other->objectName()),
+                    qPrintable(child->objectName()));
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QuelmarApplication app(argv[0]);
   const char* mode = argc > 1 ? argv[1] : "";
+  if (std::strcmp(mode, "fit") == 0 && argc > 2) return Fit(app, std::atof(argv[2]));
   AbortingDialogs dialogs;
   TfTrigo window(&dialogs);
   TfHelp help;
