@@ -670,13 +670,15 @@ class Parser {
 
   std::optional<Refusal> Sum(Place place, int depth, Linear& out) {
     if (auto r = SignedProduct(place, depth, out)) return r;
-    for (;;) {
+    for (int terms = 1;; ++terms) {
       SkipBlanks();
+      const std::size_t at = pos_;
       bool minus = false;
       if (AcceptMinus())
         minus = true;
       else if (!Accept("+"))
         return std::nullopt;
+      if (terms >= kMaxEquationTerms) return Refusal{at, "fewer terms in one sum"};
       Linear next;
       if (auto r = SignedProduct(place, depth, next)) return r;
       if (minus) {
@@ -695,9 +697,10 @@ class Parser {
   // with it ("−2sin x" keeps "−2" as typed).
   std::optional<Refusal> SignedProduct(Place place, int depth, Linear& out, bool bare = false) {
     bool negative = false;
-    for (;;) {
+    for (int signs = 0;; ++signs) {
       SkipBlanks();
       if (ReadValue(t_, pos_, format_).end > pos_) break;
+      if (signs >= kMaxEquationTerms) return Refusal{pos_, "fewer signs in a row"};
       if (AcceptMinus())
         negative = !negative;
       else if (!Accept("+"))
@@ -715,7 +718,7 @@ class Parser {
   // argument of a function without brackets, which ends before a function.
   std::optional<Refusal> ProductOf(Place place, int depth, Linear& out, bool bare = false) {
     if (auto r = Factor(place, depth, out)) return r;
-    for (;;) {
+    for (int factors = 1;; ++factors) {
       const std::size_t before = pos_;
       SkipBlanks();
       bool divide = false;
@@ -734,6 +737,7 @@ class Parser {
         return std::nullopt;
       }
       const std::size_t at = pos_;
+      if (factors >= kMaxEquationTerms) return Refusal{at, "fewer factors in one product"};
       Linear next;
       if (auto r = Factor(place, depth, next)) return r;
       if (divide) {

@@ -50,13 +50,17 @@ struct EquationContext {
 //             | [v ("∈" | in)] ("[" | "(" | "]") bound ("," | ";") bound ("]" | ")" | "[")
 // A value is what ReadValue reads, or one of ½ ⅓ ⅔ ¼ ¾ ⅕ ⅙ ⅛; an implicit
 // product does not start at a digit ("2 3" is no product). Brackets nest at
-// most kMaxEquationNesting deep. A "°" anywhere, in the line or the
+// most kMaxEquationNesting deep, and a sum holds at most kMaxEquationTerms
+// terms, a product as many factors, a value as many signs before it: a book
+// prints a handful, and a line of a million terms would take the reader
+// seconds instead of microseconds. A "°" anywhere, in the line or the
 // context's bounds, sets degrees, a π radians; both at once are refused.
 // A value read once and not changed keeps its text as typed; a value
 // computed from several (2sin x + 1 = 3 gives b = 2) is written in the
 // fields' forms (a fraction, iπ/j, i√m/j) while it stays exact, else as the
 // shortest decimal that reads back to its double.
 inline constexpr int kMaxEquationNesting = 64;
+inline constexpr int kMaxEquationTerms = 64;
 EquationReading ReadEquation(std::string_view line, const NumberFormat& format,
                              const EquationContext& context = {});
 

@@ -172,6 +172,11 @@ TEST(EquationReader, RefusedLinesAndThePlace) {
   const std::string deepest = "sin(x)=" + std::string(100000, '(');
   std::string functions = "sin(x)=";
   for (int i = 0; i < 100000; ++i) functions += "cos(";
+  // A sum, a product and a row of signs only so long: a line of a million
+  // terms is refused after 64 instead of read for seconds.
+  std::string terms = "sin(x) = ", factors = "sin(x) = ";
+  for (int i = 0; i < 100000; ++i) terms += "1+", factors += "2*";
+  const std::string signs = "sin(x) = " + std::string(100000, '-') + "1";
   struct {
     std::string line;
     std::size_t at;
@@ -214,6 +219,9 @@ TEST(EquationReader, RefusedLinesAndThePlace) {
       {deep, 71, "fewer brackets inside one another"},
       {deepest, 71, "fewer brackets inside one another"},
       {functions, 263, "fewer brackets inside one another"},
+      {terms, 136, "fewer terms in one sum"},  // the 64th "+"
+      {factors, 137, "fewer factors in one product"},  // the factor after the 64th "*"
+      {signs, 73, "fewer signs in a row"},  // the 65th "-"
       // clang-format on
   };
   for (auto& c : cases) {
