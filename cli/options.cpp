@@ -2,25 +2,12 @@
 #include "options.h"
 
 #include "input/number_format.h"
+#include "input/shortened_quote.h"
 #include "input/utf8.h"
 
 namespace quelmar::cli {
 
-std::string OneLine(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string line;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      line += "\\x";
-      line += kHex[byte >> 4];
-      line += kHex[byte & 0xF];
-    } else {
-      line += c;
-    }
-  }
-  return line;
-}
+std::string OneLine(std::string_view text) { return ControlsEscaped(text); }
 
 std::optional<int> PrecisionFromArgument(std::string_view text) {
   if (text.size() != 1 || text[0] < '0' || text[0] > '3') return std::nullopt;

@@ -593,7 +593,12 @@ class Parser {
     v.at = pos_;
     for (const auto& [glyph, text] : kVulgarFractions) {
       if (Accept(glyph)) {
-        v = *ExactOfLiteral(text, format_.decimalSeparator);
+        // The glyph's fraction ("1/5") holds no decimal separator: it is read
+        // with the point whatever the separators are, so that it reads even
+        // where a locale gives a digit as the separator.
+        const std::optional<Num> exact = ExactOfLiteral(text, '.');
+        if (!exact) return Refusal{pos_ - glyph.size(), "a number"};
+        v = *exact;
         v.text = text;
         v.at = pos_ - glyph.size();
         v.degrees = Accept(kDegreeUtf8);

@@ -12,4 +12,9 @@ namespace quelmar {
 // are UTF-8 sequences; a byte that starts none counts as one character.
 std::string ShortenedQuote(std::string_view text);
 
+// The text on one line as a message writes what the user typed: each control
+// character (below 0x20, and DEL) as \xNN (ESC as \x1B), so that no message
+// sends a terminal an escape sequence or breaks its line.
+std::string ControlsEscaped(std::string_view text);
+
 }  // namespace quelmar

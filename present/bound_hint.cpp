@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "input/shortened_quote.h"
 #include "present/format_result.h"
 #include "present/messages.h"
 #include "solver/arith.h"
@@ -51,7 +52,7 @@ std::string BoundUnitHint(const RequestRecord& record, const NumberFormat& forma
     hint += hint.empty() ? "" : ", ";
     hint += b.name;
     hint += " = ";
-    hint += b.text;
+    hint += ControlsEscaped(b.text);  // a blank the field skips may be a line feed
     hint += " is ";
     hint += WithUnit(FormatResult(shown, record.state.iPrecision, format), record.radians);
     hint += " here";

@@ -44,6 +44,9 @@ const HintCase kHints[] = {
     // Without solution the bounds were read too.
     {"no solution", {"1", "2", "1", "0", "0", "2π"}, false, 3, "θ₂ = 2π is 6.283° here; radians?"},
     {"input error", {"1", "x", "1", "0", "0", "2π"}, false, 3, ""},
+    // A line feed the field skips as a blank stays on the hint's one line,
+    // escaped (found by fuzzing: the hint broke in two).
+    {"control character", {"1", "0.5", "1", "0", "0", "\n360"}, true, 3, "θ₂ = \\x0A360 is 360 here; degrees?"},
 };
 // clang-format on
 

@@ -124,6 +124,12 @@ TEST(EquationReader, TextsReadToTheLinesValues) {
   ASSERT_TRUE(comma.ok);
   EXPECT_EQ(comma.a, "1,5");
   EXPECT_EQ(comma.b, "0,5");
+  // A fraction glyph is its fraction whatever the separators, also where a
+  // locale makes a digit the decimal separator (found by fuzzing: the glyph
+  // was read with the separator, and its empty reading dereferenced).
+  const EquationReading glyph = ReadEquation("sin x = ⅕", NumberFormat{'1', ','});
+  ASSERT_TRUE(glyph.ok);
+  EXPECT_EQ(glyph.b, "1/5");
 }
 
 // The interval printed after the equation, as the bound fields take it:
