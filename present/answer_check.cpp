@@ -71,10 +71,16 @@ bool SameModulo(const AnswerValue& a, const AnswerValue& b, const AnswerValue& p
     const auto r = d ? Modulo(*d, *period.piUnits) : std::nullopt;
     if (r) return r->num == 0;
   }
+  // Where the slack of the two values covers a quarter of the period (a
+  // base of 10^22 radians), the doubles cannot tell one class from another:
+  // they are not taken for the same, so that no answer is judged right on
+  // a comparison that cannot decide.
+  const double slack = Slack(a, b);
+  if (!(slack < period.radians / 4)) return false;
   double d = std::fmod(a.radians - b.radians, period.radians);
   if (d < 0) d += period.radians;
   const double distance = std::min(d, period.radians - d);
-  return distance <= Slack(a, b);
+  return distance <= slack;
 }
 
 bool Same(const AnswerValue& a, const AnswerValue& b) {
@@ -403,15 +409,24 @@ class Coverage {
         others_.push_back(&f);
         continue;
       }
-      for (std::int64_t s = 0; s < ratio->den; ++s) {
+      // A family too far out for its turns to be counted (a base of 10^19
+      // periods) is compared member by member instead.
+      bool counted = true;
+      for (std::int64_t s = 0; s < ratio->den && counted; ++s) {
         const AnswerValue m = PlusTimes(f.base, s, f.period);
-        for (std::size_t i = 0; i < t.bases.size(); ++i) {
+        for (std::size_t i = 0; i < t.bases.size() && counted; ++i) {
           if (!SameModulo(m, t.bases[i], t.period)) continue;
+          const std::optional<std::int64_t> j = Turns(m, i);
+          if (!j) {
+            counted = false;
+            break;
+          }
           std::vector<bool>& in = classes_[i][ratio->num];
           in.resize(static_cast<std::size_t>(ratio->num));
-          in[Residue(Turns(m, i), ratio->num)] = true;
+          in[Residue(*j, ratio->num)] = true;
         }
       }
+      if (!counted) others_.push_back(&f);
     }
   }
 
@@ -427,21 +442,31 @@ class Coverage {
   // The true family i and the j with m = base_i + j·P, for a solution m.
   std::optional<std::pair<std::size_t, std::int64_t>> Member(const AnswerValue& m) const {
     for (std::size_t i = 0; i < t_.bases.size(); ++i)
-      if (SameModulo(m, t_.bases[i], t_.period)) return std::pair{i, Turns(m, i)};
+      if (SameModulo(m, t_.bases[i], t_.period)) {
+        const std::optional<std::int64_t> j = Turns(m, i);
+        if (!j) return std::nullopt;
+        return std::pair{i, *j};
+      }
     return std::nullopt;
   }
 
  private:
   // j with m = base_i + j·P, for m on family i: exactly where both are
-  // exact. (Solutions and periods are finite; j is below 2^53.)
-  std::int64_t Turns(const AnswerValue& m, std::size_t i) const {
+  // exact, else from the doubles; none where j does not fit 62 bits (a
+  // student's base can be any finite number, 10^19 periods out).
+  std::optional<std::int64_t> Turns(const AnswerValue& m, std::size_t i) const {
     const AnswerValue& b = t_.bases[i];
     if (m.piUnits && b.piUnits && t_.period.piUnits && m.tolerance == 0) {
       const auto d = Minus(*m.piUnits, *b.piUnits);
       const auto q = d ? Over(*d, *t_.period.piUnits) : std::nullopt;
       if (q && q->den == 1) return q->num;
     }
-    return static_cast<std::int64_t>(std::round((m.radians - b.radians) / t_.period.radians));
+    // Raw arithmetic on finite values: an overflow to ±∞ or a NaN fails the
+    // range test below, so nothing is converted that does not fit.
+    const double j = std::round((m.radians - b.radians) / t_.period.radians);
+    constexpr double kLimit = 4611686018427387904.0;  // 2^62
+    if (!(j > -kLimit && j < kLimit)) return std::nullopt;
+    return static_cast<std::int64_t>(j);
   }
   static std::size_t Residue(std::int64_t j, std::int64_t u) {
     return static_cast<std::size_t>(((j % u) + u) % u);

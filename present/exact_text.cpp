@@ -33,8 +33,25 @@ std::string PiText(Rational v) {
 }
 
 std::string DegreeText(Rational v) {
-  const Rational d = Times(v, Rational{180, 1}).value_or(Rational{0, 1});
-  return FractionText(d.num, d.den) + std::string(kDegreeMark);
+  if (const auto d = Times(v, Rational{180, 1}))
+    return FractionText(d->num, d->den) + std::string(kDegreeMark);
+  // 180·num beyond 64 bits (a student's 10^21 degrees): the fraction in 128
+  // bits, 180 shared with the denominator first. |num| < 2^63, so 180·|num|
+  // fits.
+  __extension__ typedef __int128 Wide;
+  std::int64_t factor = 180, den = v.den;
+  for (const std::int64_t p : {2, 2, 3, 3, 5})
+    if (den % p == 0) den /= p, factor /= p;
+  Wide num = Wide(v.num) * factor;
+  const bool negative = num < 0;
+  if (negative) num = -num;
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(num % 10)));
+    num /= 10;
+  } while (num != 0);
+  return (negative ? "-" : "") + digits + (den != 1 ? "/" + std::to_string(den) : "") +
+         std::string(kDegreeMark);
 }
 
 std::optional<std::string> EndingDecimalText(Rational v, char separator) {

@@ -231,6 +231,10 @@ INSTANTIATE_TEST_SUITE_P(Table, Verdicts, ::testing::Values(
     // Four values listed, then … (kMaxListed 4 → 5 listed a fifth).
     CheckCase{"ListedValuesLimit", kTwoSinOne, "30° + 30°k", Verdict::WrongPeriod, "It adds 60°, 90°, 120°, 180°, …, which"},
     // A family written twice is the same set written differently (dropping the count from sameForm said "Correct").
+    // A base 10^24 degrees out: the doubles cannot tell its class, so it is
+    // never taken for a true family (it was judged "written differently",
+    // and its turns overflowed a 64-bit integer; found by fuzzing).
+    CheckCase{"BaseTooFarToTell", kTwoSinOne, "909π9999393999999939 + 690°k", Verdict::Wrong, "does not solve it"},
     CheckCase{"FamilyWrittenTwice", kTwoSinOne, "30° + 360°k or 150° + 360°k or 30° + 360°k", Verdict::Equivalent, "Correct, written differently"},
     // Rounded wrongly, named as such (4·half → 3·half made it "does not solve it").
     CheckCase{"RoundedWrongly", kTwoSinOneRad, "0.54, 2.618", Verdict::Wrong, "0.54 is not π/6 rounded to the digits written."},
