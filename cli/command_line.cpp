@@ -321,7 +321,6 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& o
   CommandLine line;
   bool help = false, version = false;
   DeclareOptions(app, line, help, version);
-  app.add_option("texts", line.texts);
 
   const auto usage = [&err](const std::string& reason, bool tryHelp) {
     err << "quelmar-solve: " << OneLine(reason) << '\n';
@@ -338,11 +337,12 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& o
     return 0;
   }
   // The parser turns the options' values into the command line's fields;
-  // the texts are given to it after "--", so that it reads them as they are.
+  // the texts are the split's as they are (the parser would read a text
+  // "[0, π]" as a list of two). The closing "--" lets an empty joined value
+  // ("--precision=") reach the checks below.
   std::vector<std::string> args{"quelmar-solve"};
   args.insert(args.end(), split.options.begin(), split.options.end());
   args.push_back("--");
-  args.insert(args.end(), split.texts.begin(), split.texts.end());
   std::vector<char*> pointers;
   for (std::string& a : args) pointers.push_back(a.data());
   try {
@@ -350,8 +350,7 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& o
   } catch (const CLI::ParseError& e) {
     return usage(e.what(), true);
   }
-  if (line.texts != split.texts)
-    return usage("the texts cannot be read apart from the options", true);
+  line.texts = std::move(split.texts);
 
   line.worksheet.asked = app.get_option("--worksheet")->count() > 0;
   line.worksheet.radians = line.defaults.radians;

@@ -192,6 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
         OneCase{"EquationLineIntervalOnTheLine", {"2cos x − √3 = 0, 0 ≤ x < 2π"}, "Principal solution: 0.524\nInterval solutions: 0.524 ; 5.76\n", "", 0},
         OneCase{"EquationLineOpenLowerEnd", {"sin(2(x − 45°)) = 0", "(0°; 180°]"}, "Principal solution: 45°\nInterval solutions: 45° ; 135°\n", "", 0},
         OneCase{"EquationLineTwoUnits", {"sin(x + 30°) = 1/2", "0", "2π"}, "", "Invalid data: equation: \"sin(x + 30°) = 1/2\" is not understood at character 11: expected one unit: a \"°\" sets degrees and a π radians, not both.\n", 1},
+        // A closed interval in brackets is one text (held against the option
+        // parser reading "[a, b]" as a list of two).
+        OneCase{"EquationLineClosedIntervalText", {"sin 3x = 0", "[0, π]"}, "Principal solution: 0\nInterval solutions: 0 ; 1.047 ; 2.094 ; 3.142\n", "", 0},
         OneCase{"IntervalTextRefused", {"sin x = 0", "[0, 2π"}, "", "Invalid data: interval: \"[0, 2π\" is not understood at character 7: expected \"]\" or \")\".\n", 1},
         // A function at the end is refused at the character after it.
         OneCase{"EquationLineFunctionAtTheEnd", {"1 = 2sin", "0", "360"}, "", "Invalid data: equation: \"1 = 2sin\" is not understood at character 9: expected \"(\" or the variable, as in sin(2x) or sin 2x.\n", 1},
