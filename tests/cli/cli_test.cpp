@@ -1028,6 +1028,9 @@ TEST(Worksheet, LatexBuilds) {
                                     "-halt-on-error " +
                                     name + ".tex > /dev/null 2>&1 && echo built");
     EXPECT_EQ(built, "built\n") << name;
+    // Nothing runs past the margin (the name line did, by 44 pt).
+    const std::string log = Slurp(f / name + ".log");
+    EXPECT_EQ(log.find("Overfull \\hbox"), std::string::npos) << name << ":\n" << log;
     if (!Have("pdffonts")) continue;
     const std::string fonts = Shell("pdffonts " + (f / name) + ".pdf");
     EXPECT_NE(fonts.find("Type 1"), std::string::npos) << fonts;
@@ -1035,8 +1038,18 @@ TEST(Worksheet, LatexBuilds) {
   }
 }
 
+// A line of a sheet read back that starts or ends inside a formula: at an
+// operator, a relation, a list's ";" or a fraction's "/".
+bool SplitInsideAFormula(const std::string& line) {
+  for (const std::string sign : {"=", "+", "−", "≤", "∈", ">"})
+    if (line.rfind(sign + " ", 0) == 0 || line.ends_with(" " + sign)) return true;
+  // A list breaks after its ";", never before it.
+  return line.rfind("; ", 0) == 0 || line.front() == '/' || line.back() == '/';
+}
+
 // The LaTeX memo, built and read back over ten seeds: no page ends with an
-// exercise's heading (its answers follow it onto the next page).
+// exercise's heading (its answers follow it onto the next page), and no
+// line starts or ends inside a formula.
 TEST(Worksheet, LatexMemoKeepsHeadingsWithTheirAnswers) {
   if (!Have("pdflatex") || !Have("pdftotext"))
     GTEST_SKIP() << "pdflatex or pdftotext is not installed: the LaTeX is not built";
@@ -1062,6 +1075,8 @@ TEST(Worksheet, LatexMemoKeepsHeadingsWithTheirAnswers) {
       EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(body.back()[0])) &&
                    body.back().ends_with("marks)"))
           << "seed " << s << ": " << body.back();
+      for (const std::string& line : body)
+        EXPECT_FALSE(SplitInsideAFormula(line)) << "seed " << s << ": " << line;
     }
   }
 }
@@ -1077,12 +1092,7 @@ TEST(Worksheet, PdfPagesBreakBetweenExercises) {
     return std::isdigit(static_cast<unsigned char>(line[0])) || line.rfind("Memo: ", 0) == 0 ||
            line.rfind("Trigonometric equations", 0) == 0;
   };
-  const auto split = [](const std::string& line) {
-    for (const std::string sign : {"=", "+", "−", "≤", "∈", ">"})
-      if (line.rfind(sign + " ", 0) == 0 || line.ends_with(" " + sign)) return true;
-    // A list breaks after its ";", never before it.
-    return line.rfind("; ", 0) == 0 || line.front() == '/' || line.back() == '/';
-  };
+  const auto split = SplitInsideAFormula;
   Folder f;
   int broken = 0;
   for (int seed = 1; seed <= 200; ++seed) {
