@@ -187,6 +187,19 @@ struct Split {
   const CLI::Option* stop = nullptr;  // --help or --version, which end the reading
 };
 
+// An option and its value for the parser: "--name=value", which it reads
+// whatever the value looks like ("-30°"); an empty value apart, since the
+// parser takes "--name=" for a name without its value and would take the
+// next argument for it.
+void PushValue(std::vector<std::string>& options, const std::string& name, std::string_view value) {
+  if (value.empty()) {
+    options.push_back(name);
+    options.emplace_back();
+  } else {
+    options.push_back(name + "=" + std::string(value));
+  }
+}
+
 Split SplitArguments(const CLI::App& app, int argc, char** argv) {
   Split s;
   bool dashes = false;
@@ -229,7 +242,7 @@ Split SplitArguments(const CLI::App& app, int argc, char** argv) {
       }
       s.options.push_back(longName);
     } else if (eq != std::string_view::npos && takes == 1) {
-      s.options.push_back(longName + "=" + std::string(a.substr(eq + 1)));
+      PushValue(s.options, longName, a.substr(eq + 1));
     } else {
       if (eq != std::string_view::npos || i + takes >= argc) {
         s.problem =
@@ -238,7 +251,7 @@ Split SplitArguments(const CLI::App& app, int argc, char** argv) {
         return s;
       }
       if (takes == 1) {
-        s.options.push_back(longName + "=" + argv[++i]);
+        PushValue(s.options, longName, argv[++i]);
       } else {
         s.options.push_back(longName);
         for (int v = 0; v < takes; ++v) s.options.emplace_back(argv[++i]);

@@ -1170,6 +1170,12 @@ TEST(Worksheet, FormOptions) {
   EXPECT_NE(sheet.find("# Test 3 — Version B\n"), std::string::npos);
   EXPECT_EQ(sheet.find("sin("), std::string::npos);
   EXPECT_NE(sheet.find("\\_\\_"), std::string::npos);
+  // An empty value is its option's, not the next option (held against the
+  // parser reading "--title=" as a name and taking "--output=…" for its value).
+  const Result empty =
+      RunSolver({"--worksheet", "3", "--seed", "5", "--title", "", "--output", f / "e.md"});
+  EXPECT_EQ(empty.code, 0) << empty.err;
+  EXPECT_EQ(Slurp(f / "e.md").rfind("# Trigonometric equations\n", 0), 0u);
 }
 
 // A sheet with fewer exercises than asked says so: level 1 holds only a few
