@@ -855,9 +855,17 @@ class Parser {
   }
 
   // --- the interval ---
+  // The end of the line, after blanks and the full stop a printed exercise
+  // may close with ("… 0° ≤ x < 360°.").
+  bool AtEnd() const {
+    const std::size_t at = SkipBlanksAt(pos_);
+    if (at == t_.size()) return true;
+    return t_[at] == '.' && SkipBlanksAt(at + 1) == t_.size();
+  }
+
   std::optional<Refusal> Clause(EquationReading& e) {
     SkipBlanks();
-    if (pos_ == t_.size()) return std::nullopt;
+    if (AtEnd()) return std::nullopt;
     const std::size_t at = pos_;
     const bool separated = Accept(",") || Accept(";");
     SkipBlanks();
@@ -871,7 +879,7 @@ class Parser {
       return r;
     }
     SkipBlanks();
-    if (pos_ != t_.size()) return Refusal{pos_, "the end of the equation"};
+    if (!AtEnd()) return Refusal{pos_, "the end of the equation"};
     return std::nullopt;
   }
 

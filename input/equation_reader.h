@@ -37,7 +37,7 @@ struct EquationContext {
 };
 
 // Grammar, blanks allowed between the pieces (not inside a value):
-//   line      side "=" side [clause]
+//   line      side "=" side [clause] ["."]
 //   side      a sum of products of values, brackets, the variable and one
 //             term f(argument), which may stand on both sides (collected);
 //             a function of an argument without the variable is a value
