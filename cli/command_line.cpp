@@ -187,6 +187,19 @@ struct Split {
   const CLI::Option* stop = nullptr;  // --help or --version, which end the reading
 };
 
+// An option and its value for the parser: "--name=value", which it reads
+// whatever the value looks like ("-30°"); an empty value apart, since the
+// parser takes "--name=" for a name without its value and would take the
+// next argument for it.
+void PushValue(std::vector<std::string>& options, const std::string& name, std::string_view value) {
+  if (value.empty()) {
+    options.push_back(name);
+    options.emplace_back();
+  } else {
+    options.push_back(name + "=" + std::string(value));
+  }
+}
+
 Split SplitArguments(const CLI::App& app, int argc, char** argv) {
   Split s;
   bool dashes = false;
@@ -229,7 +242,7 @@ Split SplitArguments(const CLI::App& app, int argc, char** argv) {
       }
       s.options.push_back(longName);
     } else if (eq != std::string_view::npos && takes == 1) {
-      s.options.push_back(longName + "=" + std::string(a.substr(eq + 1)));
+      PushValue(s.options, longName, a.substr(eq + 1));
     } else {
       if (eq != std::string_view::npos || i + takes >= argc) {
         s.problem =
@@ -238,7 +251,7 @@ Split SplitArguments(const CLI::App& app, int argc, char** argv) {
         return s;
       }
       if (takes == 1) {
-        s.options.push_back(longName + "=" + argv[++i]);
+        PushValue(s.options, longName, argv[++i]);
       } else {
         s.options.push_back(longName);
         for (int v = 0; v < takes; ++v) s.options.emplace_back(argv[++i]);
@@ -321,7 +334,6 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& o
   CommandLine line;
   bool help = false, version = false;
   DeclareOptions(app, line, help, version);
-  app.add_option("texts", line.texts);
 
   const auto usage = [&err](const std::string& reason, bool tryHelp) {
     err << "quelmar-solve: " << OneLine(reason) << '\n';
@@ -338,11 +350,12 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& o
     return 0;
   }
   // The parser turns the options' values into the command line's fields;
-  // the texts are given to it after "--", so that it reads them as they are.
+  // the texts are the split's as they are (the parser would read a text
+  // "[0, π]" as a list of two). The closing "--" lets an empty joined value
+  // ("--precision=") reach the checks below.
   std::vector<std::string> args{"quelmar-solve"};
   args.insert(args.end(), split.options.begin(), split.options.end());
   args.push_back("--");
-  args.insert(args.end(), split.texts.begin(), split.texts.end());
   std::vector<char*> pointers;
   for (std::string& a : args) pointers.push_back(a.data());
   try {
@@ -350,8 +363,7 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, char** argv, Output& o
   } catch (const CLI::ParseError& e) {
     return usage(e.what(), true);
   }
-  if (line.texts != split.texts)
-    return usage("the texts cannot be read apart from the options", true);
+  line.texts = std::move(split.texts);
 
   line.worksheet.asked = app.get_option("--worksheet")->count() > 0;
   line.worksheet.radians = line.defaults.radians;

@@ -196,7 +196,7 @@ void PrintedLineReadsBack(Choices& c) {
   }
   std::string line =
       c.Next(2) ? left + blank() + "=" + blank() + right : right + blank() + "=" + blank() + left;
-  // The interval: none, a bracket form or a chain of relations.
+  // The interval: none, a bracket form or a chain of relations, bare or in brackets.
   const unsigned ends = c.Next(4);
   std::string lower = "0", upper = radians ? "2π" : "360";
   const bool openLower = ends & 1, openUpper = ends & 2;
@@ -208,10 +208,13 @@ void PrintedLineReadsBack(Choices& c) {
       line += "," + blank() + (openLower ? "(" : "[") + lower + "," + blank() + upper +
               (radians ? "" : "°") + (openUpper ? ")" : "]");
       break;
-    default:
-      line += ";" + blank() + lower + blank() + (openLower ? "<" : "≤") + blank() + v + blank() +
-              (openUpper ? "<" : "<=") + blank() + upper + (radians ? "" : "°");
+    default: {
+      const std::string chain = lower + blank() + (openLower ? "<" : "≤") + blank() + v + blank() +
+                                (openUpper ? "<" : "<=") + blank() + upper + (radians ? "" : "°");
+      // after a separator, or in brackets as some books print it
+      line += c.Next(2) ? ";" + blank() + chain : " (" + chain + ")";
       break;
+    }
   }
 
   const EquationReading e = ReadEquation(line, format);

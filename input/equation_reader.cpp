@@ -732,8 +732,9 @@ class Parser {
       } else if (Accept("/")) {
         divide = true;
         SkipBlanks();
-      } else if (!StartsFactor(pos_, true)) {
-        pos_ = before;
+      } else if (!StartsFactor(pos_, true) ||
+                 (place == Place::kSide && depth == 0 && RelationBracketAt(pos_))) {
+        pos_ = before;  // "1/2 (0 ≤ x < 360°)": the interval, no factor
         return std::nullopt;
       }
       // A function ends the argument without brackets: sin x·cos x.
@@ -766,6 +767,21 @@ class Parser {
       product.c1 = MulNum(x.c1, factor.c0);
       out = std::move(product);
     }
+  }
+
+  // A bracket that holds a "<", "≤" or "⩽" before its own ")": an
+  // interval printed in brackets, "(0° ≤ θ < 360°)", which no factor is.
+  bool RelationBracketAt(std::size_t at) const {
+    if (at >= t_.size() || t_[at] != '(') return false;
+    int depth = 0;
+    for (std::size_t i = at; i < t_.size(); ++i) {
+      if (t_[i] == '(') ++depth;
+      if (t_[i] == ')' && --depth == 0) return false;
+      if (t_[i] == '<') return true;
+      if (t_[i] == '\xE2' && (t_.substr(i, 3) == "\u2264" || t_.substr(i, 3) == "\u2A7D"))
+        return true;
+    }
+    return false;
   }
 
   bool StartsFunction(std::size_t at) const {
@@ -848,9 +864,17 @@ class Parser {
   }
 
   // --- the interval ---
+  // The end of the line, after blanks and the full stop a printed exercise
+  // may close with ("… 0° ≤ x < 360°.").
+  bool AtEnd() const {
+    const std::size_t at = SkipBlanksAt(pos_);
+    if (at == t_.size()) return true;
+    return t_[at] == '.' && SkipBlanksAt(at + 1) == t_.size();
+  }
+
   std::optional<Refusal> Clause(EquationReading& e) {
     SkipBlanks();
-    if (pos_ == t_.size()) return std::nullopt;
+    if (AtEnd()) return std::nullopt;
     const std::size_t at = pos_;
     const bool separated = Accept(",") || Accept(";");
     SkipBlanks();
@@ -864,7 +888,7 @@ class Parser {
       return r;
     }
     SkipBlanks();
-    if (pos_ != t_.size()) return Refusal{pos_, "the end of the equation"};
+    if (!AtEnd()) return Refusal{pos_, "the end of the equation"};
     return std::nullopt;
   }
 
@@ -901,7 +925,12 @@ class Parser {
     }
     std::string lower, upper;
     bool openLower = false, openUpper = false;
-    if (Accept("[") || (openLower = Accept("(") || Accept("]"))) {
+    if (RelationBracketAt(pos_)) {
+      Accept("(");
+      if (auto r = Relations(lower, upper, openLower, openUpper)) return r;
+      SkipBlanks();
+      if (!Accept(")")) return Refusal{pos_, "\")\""};
+    } else if (Accept("[") || (openLower = Accept("(") || Accept("]"))) {
       if (auto r = Bound(lower)) return r;
       SkipBlanks();
       if (!Accept(";") && !Accept(",")) return Refusal{pos_, "\";\" or \",\" between the bounds"};
@@ -911,24 +940,32 @@ class Parser {
         openUpper = true;
       else if (!Accept("]"))
         return Refusal{pos_, "\"]\" or \")\""};
-    } else {
-      if (auto r = Bound(lower)) return r;
-      const auto first = Relation();
-      if (!first) return Refusal{pos_, "\"<\" or \"≤\""};
-      SkipBlanks();
-      const std::size_t letterAt = pos_;
-      if (!IsLetter(CodePointAt(pos_, length)) || LetterRun(pos_) != length)
-        return Refusal{letterAt, "the variable"};
-      if (auto r = Variable(letterAt, length)) return r;
-      pos_ += length;
-      const auto second = Relation();
-      if (!second) return Refusal{pos_, "\"<\" or \"≤\""};
-      if (auto r = Bound(upper)) return r;
-      openLower = *first;
-      openUpper = *second;
+    } else if (auto r = Relations(lower, upper, openLower, openUpper)) {
+      return r;
     }
     e.theta1 = (openLower ? "(" : "") + lower;
     e.theta2 = upper + (openUpper ? ")" : "");
+    return std::nullopt;
+  }
+
+  // bound relation variable relation bound: "0 ≤ x < 2π".
+  std::optional<Refusal> Relations(std::string& lower, std::string& upper, bool& openLower,
+                                   bool& openUpper) {
+    if (auto r = Bound(lower)) return r;
+    const auto first = Relation();
+    if (!first) return Refusal{pos_, "\"<\" or \"≤\""};
+    SkipBlanks();
+    const std::size_t letterAt = pos_;
+    std::size_t length = 0;
+    if (!IsLetter(CodePointAt(pos_, length)) || LetterRun(pos_) != length)
+      return Refusal{letterAt, "the variable"};
+    if (auto r = Variable(letterAt, length)) return r;
+    pos_ += length;
+    const auto second = Relation();
+    if (!second) return Refusal{pos_, "\"<\" or \"≤\""};
+    if (auto r = Bound(upper)) return r;
+    openLower = *first;
+    openUpper = *second;
     return std::nullopt;
   }
 

@@ -37,7 +37,7 @@ struct EquationContext {
 };
 
 // Grammar, blanks allowed between the pieces (not inside a value):
-//   line      side "=" side [clause]
+//   line      side "=" side [clause] ["."]
 //   side      a sum of products of values, brackets, the variable and one
 //             term f(argument), which may stand on both sides (collected);
 //             a function of an argument without the variable is a value
@@ -46,8 +46,9 @@ struct EquationContext {
 //             product: sin 2x, cos 40°, sin x/2
 //   variable  any one Latin or Greek letter but π, the same throughout
 //   clause    ["," | ";"] [on | for | in | over | where] interval
-//   interval  bound ("<" | "≤" | "<=") v ("<" | "≤" | "<=") bound
+//   interval  relations | "(" relations ")"
 //             | [v ("∈" | in)] ("[" | "(" | "]") bound ("," | ";") bound ("]" | ")" | "[")
+//   relations bound ("<" | "≤" | "<=") v ("<" | "≤" | "<=") bound
 // A value is what ReadValue reads, or one of ½ ⅓ ⅔ ¼ ¾ ⅕ ⅙ ⅛; an implicit
 // product does not start at a digit ("2 3" is no product). Brackets nest at
 // most kMaxEquationNesting deep, and a sum holds at most kMaxEquationTerms

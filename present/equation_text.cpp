@@ -45,11 +45,21 @@ bool StartsWithWord(std::string_view text, std::size_t at, std::string_view word
   return true;
 }
 
-// "θ", "-θ", "3θ", "θ/2", "-3θ/4", "0.7θ", "πθ", with n's own text.
+// "θ", "-θ", "3θ", "θ/2", "-3θ/4", "0.7θ", "πθ", "πθ/4", with n's own text;
+// a fraction with a root bracketed, "(√2/2)θ" (√2θ/2 would read as √(2θ)).
 std::string ThetaTimesN(const EquationState& s, const std::string& n, bool symbolic) {
   // rN == 1 and == -1 only choose a wording: a NaN compares unequal.
   if (s.rN == 1) return "θ";
   if (s.rN == -1) return "-θ";
+  if (symbolic) {
+    // θ before the bar: π/4θ would read as π/(4θ).
+    if (const std::size_t bar = n.rfind('/'); bar != std::string::npos) {
+      if (n.find(kRootSymbol) != std::string::npos) return "(" + n + ")θ";
+      std::string top = n.substr(0, bar);
+      if (top == "1" || top == "-1") top.pop_back();
+      return top + "θ" + n.substr(bar);
+    }
+  }
   if (!symbolic) {
     const bool typedAsFraction = s.sN.find('/') != std::string::npos;
     const std::optional<Rational> f = ExactN(s);

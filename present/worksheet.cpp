@@ -350,18 +350,20 @@ std::string ExerciseEquation(const Exercise& e) {
   return WithMinusSigns(factor + std::string(RowOf(e.function).name) + "(" + argument + ") = " + b);
 }
 
+std::string WorksheetInterval(std::string lower, std::string upper, bool radians) {
+  const std::string unit(UnitMark(radians));
+  const bool openLower = TakeEndMark(lower, Field::ThetaMin);
+  const bool openUpper = TakeEndMark(upper, Field::ThetaMax);
+  return WithMinusSigns((openLower ? "(" : "[") + lower + unit + "; " + upper + unit +
+                        (openUpper ? ")" : "]"));
+}
+
 ExerciseAnswer AnswerExercise(const Exercise& e, bool steps, const NumberFormat& format) {
   const RequestRecord r = SolveExercise(e, format);
   const Explanation x = Explain(r, format);
   ExerciseAnswer a;
   a.equation = ExerciseEquation(e);
-  const std::string unit(UnitMark(e.radians));
-  // An open end, marked in the bound's text ("360)"), is a round bracket.
-  std::string lower = e.texts[4], upper = e.texts[5];
-  const bool openLower = TakeEndMark(lower, Field::ThetaMin);
-  const bool openUpper = TakeEndMark(upper, Field::ThetaMax);
-  a.interval = WithMinusSigns((openLower ? "(" : "[") + lower + unit + "; " + upper + unit +
-                              (openUpper ? ")" : "]"));
+  a.interval = WorksheetInterval(e.texts[4], e.texts[5], e.radians);
   a.solvable = r.outcome == RequestOutcome::Solved;
   if (a.solvable) {
     a.general = WithMinusSigns(

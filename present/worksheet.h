@@ -120,6 +120,10 @@ std::string ExerciseEquation(const Exercise& e);
 // is a hyphen and stays.
 std::string WithMinusSigns(std::string_view text);
 
+// An interval as the sheet writes it, "[0°; 360°)": the bound texts with
+// their end marks taken ("360)" is an open end, a round bracket).
+std::string WorksheetInterval(std::string lower, std::string upper, bool radians);
+
 // The request an exercise makes, solved; record filled.
 RequestRecord SolveExercise(const Exercise& e, const NumberFormat& format);
 

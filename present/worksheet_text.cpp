@@ -128,6 +128,36 @@ std::size_t FractionPart(std::string_view text, std::size_t i) {
   return j - i;
 }
 
+// The signs a formula's spaces stand beside: the relations (∈ too) and the
+// binary operators.
+constexpr std::string_view kOperators[] = {"=", "+", "−", "≤", "≥", "±", "∈", "<", ">"};
+
+// The length of the operator a text starts (ends) with, 0 for none.
+std::size_t OperatorAtStart(std::string_view text) {
+  for (std::string_view op : kOperators)
+    if (text.starts_with(op)) return op.size();
+  return 0;
+}
+
+std::size_t OperatorAtEnd(std::string_view text) {
+  for (std::string_view op : kOperators)
+    if (text.ends_with(op)) return op.size();
+  return 0;
+}
+
+bool StartsWithOperator(std::string_view text) { return OperatorAtStart(text) > 0; }
+bool EndsWithOperator(std::string_view text) { return OperatorAtEnd(text) > 0; }
+
+// Whether the space between `before` and `after` stands beside an operator
+// between two operands ("3θ + 45°", "θ = π/6"), not beside a sign that
+// opens a value ("gives −π/4", "m = −2, −1", where a line may break).
+bool BesideBinaryOperator(std::string_view before, std::string_view after) {
+  const std::size_t next = OperatorAtStart(after);
+  if (next > 0 && after.substr(next).starts_with(" ")) return true;
+  const std::size_t last = OperatorAtEnd(before);
+  return last > 0 && (before.size() == last || before[before.size() - last - 1] == ' ');
+}
+
 std::string Latex(std::string_view text);
 
 // One part of a fraction in maths mode: "4\sqrt{3}", "5\pi".
@@ -166,7 +196,10 @@ std::string Latex(std::string_view text) {
       }
     }
     i += n;
-    if (c == ' ' && i < text.size() && text[i] == ';') {  // a list breaks after its ";"
+    // A tie: a list breaks after its ";", a line never beside an operator
+    // or relation between two operands of a formula.
+    if (c == ' ' && (text.substr(i).starts_with(";") ||
+                     BesideBinaryOperator(text.substr(0, i - 1), text.substr(i)))) {
       out += '~';
       continue;
     }
@@ -297,7 +330,7 @@ std::string WorksheetFooter(const Worksheet& w) {
   }
   std::string out = "Quelmar worksheet · seed " + std::to_string(s.seed) + " · level " + levels +
                     " · " + FunctionsText(s) + " · " + (s.radians ? "radians" : "degrees");
-  if (!s.theta1.empty()) out += " · interval " + s.theta1 + " to " + s.theta2;
+  if (!s.theta1.empty()) out += " · interval " + WorksheetInterval(s.theta1, s.theta2, s.radians);
   if (s.withoutSolutionPercent > 0)
     out += " · " + std::to_string(s.withoutSolutionPercent) + "% without solution";
   if (s.versions == 2) out += " · versions A and B";
@@ -411,7 +444,8 @@ std::string WorksheetLatex(const Worksheet& w, bool memo) {
   // a ragged paragraph narrower than the text, the page number apart at the
   // right; no page break inside an exercise of the sheet, after a memo's
   // heading or leaving a single line of a paragraph, no line break inside a
-  // formula.
+  // formula (ties beside its operators), so lines set ragged right, as
+  // justified lines of long unbreakable formulas would run past the margin.
   std::string out = std::string("\\documentclass[") + (w.letterPaper ? "letterpaper" : "a4paper") +
                     ",11pt]{article}\n"
                     "\\usepackage[utf8]{inputenc}\n"
@@ -431,7 +465,8 @@ std::string WorksheetLatex(const Worksheet& w, bool memo) {
                     "}\\hfill\\thepage}\n"
                     "\\let\\@evenfoot\\@oddfoot\n"
                     "\\makeatother\n"
-                    "\\begin{document}\n";
+                    "\\begin{document}\n"
+                    "\\raggedright\n";
   bool first = true;
   for (int version : WorksheetVersions(w)) {
     if (!first) out += "\\clearpage\n";
@@ -440,7 +475,7 @@ std::string WorksheetLatex(const Worksheet& w, bool memo) {
            Latex(TotalLine(w, version)) + "\n\\medskip\n\n";
     if (!memo)
       out +=
-          "\\noindent Name: \\rule{5cm}{0.4pt}\\quad Class: \\rule{2.5cm}{0.4pt}\\quad Date: "
+          "\\noindent Name: \\hrulefill\\quad Class: \\rule{2.5cm}{0.4pt}\\quad Date: "
           "\\rule{2.5cm}{0.4pt}\n\\bigskip\n\n";
     for (std::size_t i = 0; i < w.exercises.size(); ++i) {
       if (w.exercises[i].version != version) continue;
@@ -500,22 +535,6 @@ std::string WorksheetJsonLines(const Worksheet& w, bool memo) {
 }
 
 namespace {
-
-// The signs a formula's spaces stand beside: the relations (∈ too) and the
-// binary operators.
-constexpr std::string_view kOperators[] = {"=", "+", "−", "≤", "≥", "±", "∈", "<", ">"};
-
-bool StartsWithOperator(std::string_view text) {
-  for (std::string_view op : kOperators)
-    if (text.starts_with(op)) return true;
-  return false;
-}
-
-bool EndsWithOperator(std::string_view text) {
-  for (std::string_view op : kOperators)
-    if (text.ends_with(op)) return true;
-  return false;
-}
 
 // Where a line of the PDF may wrap: never inside a formula. A space beside
 // an operator or relation ("3θ + 45° = 120°") and the space before a list's

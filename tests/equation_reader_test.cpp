@@ -150,6 +150,9 @@ TEST(EquationReader, IntervalsOnTheLine) {
       {"sin x = 1/2 on [0°, 360°)", "0", "360)", kDeg},
       {"sin x = 1/2 for x ∈ ]0, 2π[", "(0", "2π)", kRad},          // the reversed brackets of some books
       {"sin x = 1/2, x in [0, 1]", "0", "1", kKept},
+      {"2sin x = 1 (0° ≤ x < 360°)", "0", "360)", kDeg},            // in brackets, not a factor of 1
+      {"sin x = 1/2, (0 < x ≤ 2π)", "(0", "2π", kRad},
+      {"2sin x = 1, 0° ≤ x ≤ 360°.", "0", "360", kDeg},             // the full stop that ends the printed line
       {"sin x = 1/2", nullptr, nullptr, kKept},
       // clang-format on
   };
@@ -221,6 +224,8 @@ TEST(EquationReader, RefusedLinesAndThePlace) {
       {"sin(x) = 1, 0 ≤ x", 17, "\"<\" or \"≤\""},
       {"sin x = 1/2, [0, 2π", 19, "\"]\" or \")\""},
       {"tan(x) = 1, 0 ≤ x ≤ 360°, ", 24, "the end of the equation"},
+      {"sin x = 1/2 (0 ≤ x < 2π", 23, "\")\""},
+      {"sin x = 1/2, 0 ≤ x < 2π. 1", 23, "the end of the equation"},  // a full stop only at the end
       // Brackets nest only so deep: no reading runs out of stack.
       {deep, 71, "fewer brackets inside one another"},
       {deepest, 71, "fewer brackets inside one another"},

@@ -115,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Table, EveryView, ::testing::Values(
     ViewsCase{"BAsMinusOneHalf", "cos(θ/2) = -1/2", "0", "720", "10°", "cos(θ/2) = −1/2", "cos(θ/2) = −1/2", "y = −1/2", "cos x = −1/2", "x = θ/2", "10° does not solve it: cos(10°/2) = 0.996, not −1/2."},
     // One graph wrote b as "-0.707", "-√2/2" and "y = -sqrt2/2".
     ViewsCase{"BAsMinusRootTwoOverTwo", "sin(2θ) = -sqrt2/2", "0", "360", "10°", "sin(2θ) = −√2/2", "sin(2θ) = −√2/2", "y = −√2/2", "sin x = −√2/2", "x = 2θ", "10° does not solve it: sin(2·10°) = 0.342, not −√2/2."},
+    // n = π/4 was written "π/4θ", which reads as π/(4θ).
+    ViewsCase{"NAsPiOverFour", "sin(π/4·(t + 0.5)) = 0.3", "0", "8", "1", "sin(πθ/4 + π/8) = 0.3", "sin(πθ/4 + π/8) = 0.3", "y = 0.3", "sin x = 0.3", "x = πθ/4 + π/8", "1 does not solve it: sin(π·1/4 + π/8) = 0.924, not 0.3."},
     // An equation of decimals keeps the fields' decimals and its hyphen-minus.
     ViewsCase{"DecimalsStayAsTheyWere", "2sin(θ - 30°) = -1", "0", "360", "10°", "2·sin(θ - 30°) = -1", "sin(θ - 30°) = -1/2", "y = -1", "sin x = -1/2", "x = θ - 30°", "10° does not solve it: 2·sin(10° - 30°) = -0.684, not -1."}
 ));

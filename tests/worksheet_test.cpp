@@ -109,6 +109,12 @@ TEST(Worksheet, HalfOpenInterval) {
   const ExerciseAnswer a = AnswerExercise(e, false, NumberFormat{});
   EXPECT_EQ(a.interval, "[0°; 360°)");
   EXPECT_EQ(a.solutions, "0° ; 180°");
+  // The foot of every page writes it so too (not "0 to 360)").
+  WorksheetSettings s = Settings(3, 1, 2);
+  s.theta1 = "0";
+  s.theta2 = "360)";
+  const std::string foot = WorksheetFooter(MakeWorksheet(s, {}));
+  EXPECT_NE(foot.find(" · interval [0°; 360°)"), std::string::npos) << foot;
 }
 
 // Every memo answer is the solver's own: the judge of a student's answer
@@ -298,15 +304,17 @@ TEST(WorksheetText, MinusSigns) {
 // clang-format off
 struct LatexCase { const char* text; const char* latex; const char* why; };
 constexpr LatexCase kLatexCases[] = {
-    {"θ = 5π/6", "$\\theta$ = $\\frac{5\\pi}{6}$", "a fraction of π as \\frac"},
+    {"θ = 5π/6", "$\\theta$~=~$\\frac{5\\pi}{6}$", "a fraction of π as \\frac"},
     {"−4√3/3", "$-\\frac{4\\sqrt{3}}{3}$", "a minus joined to its fraction, a surd as \\sqrt"},
     {"1/√2", "$\\frac{1}{\\sqrt{2}}$", "a surd below"},
     {"100/3°", "$\\frac{100}{3}^\\circ$", "degrees after a fraction"},
-    {"m ∈ ℤ", "m $\\in$ $\\mathbb{Z}$", "ℤ from amssymb"},
+    {"m ∈ ℤ", "m~$\\in$~$\\mathbb{Z}$", "ℤ from amssymb"},
     {"cos⁻¹(√2/2)", "cos$^{-1}$($\\frac{\\sqrt{2}}{2}$)", "an inverse, one superscript"},
-    {"θ₀ = 30°", "$\\theta_0$ = 30$^\\circ$", "a subscript joined to its letter"},
+    {"θ₀ = 30°", "$\\theta_0$~=~30$^\\circ$", "a subscript joined to its letter"},
     {"one-to-one & 50%", "one-to-one \\& 50\\%", "text escapes; a hyphen stays text"},
     {"30° ; 150°", "30$^\\circ$~; 150$^\\circ$", "no line break before a list's \";\""},
+    {"m = 0 for 300° + 360°·m", "m~=~0 for 300$^\\circ$~+~360$^\\circ\\cdot$m", "ties beside an operator: no line break inside a formula"},
+    {"gives −π/4 ≤ x: m = −2, −1", "gives $-\\frac{\\pi}{4}$~$\\le$~x: m~=~$-$2, $-$1", "no tie before a value's own sign: a line may break there"},
 };
 // clang-format on
 
@@ -357,9 +365,9 @@ const FormatRow kFormatRows[] = {
     {WorksheetFormat::Markdown, true, "3. √2·cos(θ) = √2, θ in [0°; 360°] (2 marks)\n", "the memo's marks"},
     {WorksheetFormat::Latex, false, "\\section*{Test 3 \\& more — Version A}\n\\noindent Total: 8 marks\n", "title and total"},
     {WorksheetFormat::Latex, false, "\\clearpage\n\\section*{Test 3 \\& more — Version B}", "version B on a page of its own"},
-    {WorksheetFormat::Latex, false, "2. Solve cosec($\\theta$) = $-\\sqrt{2}$ for $\\theta$ in [0$^\\circ$; 360$^\\circ$]. (1 mark)", "marks; maths minus"},
+    {WorksheetFormat::Latex, false, "2. Solve cosec($\\theta$)~=~$-\\sqrt{2}$ for $\\theta$ in [0$^\\circ$; 360$^\\circ$]. (1 mark)", "marks; maths minus"},
     {WorksheetFormat::Latex, false, "\\usepackage{lmodern}\n", "outline fonts"},
-    {WorksheetFormat::Latex, true, "\\textbf{4. $\\sqrt{2}\\cdot$cotan($\\frac{\\theta}{2}$ $-$ 45$^\\circ$) = 0", "a fraction of θ"},
+    {WorksheetFormat::Latex, true, "\\textbf{4. $\\sqrt{2}\\cdot$cotan($\\frac{\\theta}{2}$~$-$~45$^\\circ$)~=~0", "a fraction of θ"},
     {WorksheetFormat::JsonLines, true, "{\"exercise\":2,\"version\":\"B\",\"marks\":1,\"title\":\"Test 3 & more — Version B\",\"totalMarks\":8,\"equation\":\"cosec(θ) = −2√3/3\",", "marks, title and total on each exercise's line"},
     {WorksheetFormat::JsonLines, false, "{\"function\":\"cosec\",\"a\":\"1\",\"b\":\"-2√3/3\",", "the sheet is batch requests, ASCII minus"},
 };
@@ -424,7 +432,7 @@ TEST(WorksheetText, Formats) {
   const std::string tex = WorksheetLatex(w, true);
   EXPECT_EQ(tex.rfind("\\documentclass[a4paper,11pt]{article}", 0), 0u);
   EXPECT_NE(tex.find("\\usepackage{amsmath}"), std::string::npos);
-  EXPECT_NE(tex.find("cotan(4$\\theta$ $-$ 45$^\\circ$) = 2"), std::string::npos) << tex;
+  EXPECT_NE(tex.find("cotan(4$\\theta$~$-$~45$^\\circ$)~=~2"), std::string::npos) << tex;
   EXPECT_EQ(tex.substr(tex.size() - 15), "\\end{document}\n");
   EXPECT_EQ(tex.find("θ"), std::string::npos);
   EXPECT_NE(tex.find("$-\\frac{4\\sqrt{3}}{3}$"), std::string::npos)

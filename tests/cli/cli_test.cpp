@@ -192,6 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
         OneCase{"EquationLineIntervalOnTheLine", {"2cos x − √3 = 0, 0 ≤ x < 2π"}, "Principal solution: 0.524\nInterval solutions: 0.524 ; 5.76\n", "", 0},
         OneCase{"EquationLineOpenLowerEnd", {"sin(2(x − 45°)) = 0", "(0°; 180°]"}, "Principal solution: 45°\nInterval solutions: 45° ; 135°\n", "", 0},
         OneCase{"EquationLineTwoUnits", {"sin(x + 30°) = 1/2", "0", "2π"}, "", "Invalid data: equation: \"sin(x + 30°) = 1/2\" is not understood at character 11: expected one unit: a \"°\" sets degrees and a π radians, not both.\n", 1},
+        // A closed interval in brackets is one text (held against the option
+        // parser reading "[a, b]" as a list of two).
+        OneCase{"EquationLineClosedIntervalText", {"sin 3x = 0", "[0, π]"}, "Principal solution: 0\nInterval solutions: 0 ; 1.047 ; 2.094 ; 3.142\n", "", 0},
         OneCase{"IntervalTextRefused", {"sin x = 0", "[0, 2π"}, "", "Invalid data: interval: \"[0, 2π\" is not understood at character 7: expected \"]\" or \")\".\n", 1},
         // A function at the end is refused at the character after it.
         OneCase{"EquationLineFunctionAtTheEnd", {"1 = 2sin", "0", "360"}, "", "Invalid data: equation: \"1 = 2sin\" is not understood at character 9: expected \"(\" or the variable, as in sin(2x) or sin 2x.\n", 1},
@@ -1042,6 +1045,9 @@ TEST(Worksheet, LatexBuilds) {
                                     "-halt-on-error " +
                                     name + ".tex > /dev/null 2>&1 && echo built");
     EXPECT_EQ(built, "built\n") << name;
+    // Nothing runs past the margin (the name line did, by 44 pt).
+    const std::string log = Slurp(f / name + ".log");
+    EXPECT_EQ(log.find("Overfull \\hbox"), std::string::npos) << name << ":\n" << log;
     if (!Have("pdffonts")) continue;
     const std::string fonts = Shell("pdffonts " + (f / name) + ".pdf");
     EXPECT_NE(fonts.find("Type 1"), std::string::npos) << fonts;
@@ -1049,8 +1055,18 @@ TEST(Worksheet, LatexBuilds) {
   }
 }
 
+// A line of a sheet read back that starts or ends inside a formula: at an
+// operator, a relation, a list's ";" or a fraction's "/".
+bool SplitInsideAFormula(const std::string& line) {
+  for (const std::string sign : {"=", "+", "−", "≤", "∈", ">"})
+    if (line.rfind(sign + " ", 0) == 0 || line.ends_with(" " + sign)) return true;
+  // A list breaks after its ";", never before it.
+  return line.rfind("; ", 0) == 0 || line.front() == '/' || line.back() == '/';
+}
+
 // The LaTeX memo, built and read back over ten seeds: no page ends with an
-// exercise's heading (its answers follow it onto the next page).
+// exercise's heading (its answers follow it onto the next page), and no
+// line starts or ends inside a formula.
 TEST(Worksheet, LatexMemoKeepsHeadingsWithTheirAnswers) {
   if (!Have("pdflatex") || !Have("pdftotext"))
     GTEST_SKIP() << "pdflatex or pdftotext is not installed: the LaTeX is not built";
@@ -1076,6 +1092,8 @@ TEST(Worksheet, LatexMemoKeepsHeadingsWithTheirAnswers) {
       EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(body.back()[0])) &&
                    body.back().ends_with("marks)"))
           << "seed " << s << ": " << body.back();
+      for (const std::string& line : body)
+        EXPECT_FALSE(SplitInsideAFormula(line)) << "seed " << s << ": " << line;
     }
   }
 }
@@ -1091,12 +1109,7 @@ TEST(Worksheet, PdfPagesBreakBetweenExercises) {
     return std::isdigit(static_cast<unsigned char>(line[0])) || line.rfind("Memo: ", 0) == 0 ||
            line.rfind("Trigonometric equations", 0) == 0;
   };
-  const auto split = [](const std::string& line) {
-    for (const std::string sign : {"=", "+", "−", "≤", "∈", ">"})
-      if (line.rfind(sign + " ", 0) == 0 || line.ends_with(" " + sign)) return true;
-    // A list breaks after its ";", never before it.
-    return line.rfind("; ", 0) == 0 || line.front() == '/' || line.back() == '/';
-  };
+  const auto split = SplitInsideAFormula;
   Folder f;
   int broken = 0;
   for (int seed = 1; seed <= 200; ++seed) {
@@ -1174,6 +1187,12 @@ TEST(Worksheet, FormOptions) {
   EXPECT_NE(sheet.find("# Test 3 — Version B\n"), std::string::npos);
   EXPECT_EQ(sheet.find("sin("), std::string::npos);
   EXPECT_NE(sheet.find("\\_\\_"), std::string::npos);
+  // An empty value is its option's, not the next option (held against the
+  // parser reading "--title=" as a name and taking "--output=…" for its value).
+  const Result empty =
+      RunSolver({"--worksheet", "3", "--seed", "5", "--title", "", "--output", f / "e.md"});
+  EXPECT_EQ(empty.code, 0) << empty.err;
+  EXPECT_EQ(Slurp(f / "e.md").rfind("# Trigonometric equations\n", 0), 0u);
 }
 
 // A sheet with fewer exercises than asked says so: level 1 holds only a few

@@ -35,6 +35,9 @@ expect "--decimal-separator" --radians --de
 expect "0 1 2 3" --precision ""
 expect ". ," --thousands-separator ""
 expect "1 2 3 4" --worksheet 3 --level ""
+expect "1 2" --worksheet 3 --versions ""
+expect "lines" --worksheet 3 --work-space=li
+expect "--title" --worksheet 3 --work-space box --ti
 # A value is not taken for the function name, whatever it holds.
 expect "--explain" --precision 2 --ex
 expect "--explain" --check "30°, 150°" --ex
