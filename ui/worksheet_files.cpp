@@ -3,6 +3,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -182,10 +183,18 @@ bool WritePdf(QIODevice* device, const QString& html, const QString& footer, boo
     DrawPage(doc, p, context, from);
     p.restore();
     p.setFont(small);
+    // The page number at the right, the footer in what is left of the band
+    // beside it, wrapped onto a second line rather than under the number
+    // (a sheet of many settings has a footer wider than the page).
     const QRectF band(0, page.height() - footerHeight * 0.7, page.width(), footerHeight * 0.7);
-    p.drawText(band, Qt::AlignLeft | Qt::AlignBottom, footer);
-    p.drawText(band, Qt::AlignRight | Qt::AlignBottom,
-               QStringLiteral("%1 / %2").arg(i + 1).arg(pages));
+    const QString number = QStringLiteral("%1 / %2").arg(i + 1).arg(pages);
+    const qreal numberWidth = QFontMetricsF(small, &pdf).horizontalAdvance(number);
+    p.drawText(band, Qt::AlignRight | Qt::AlignBottom, number);
+    // Two lines take the whole band below the page's text, not only the
+    // number's (drawText clips to its rectangle).
+    const QRectF twoLines(0, page.height() - footerHeight,
+                          page.width() - numberWidth - 2 * kResolution / 25.4, footerHeight);
+    p.drawText(twoLines, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, footer);
   }
   return p.end();
 }

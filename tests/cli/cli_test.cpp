@@ -1150,6 +1150,18 @@ TEST(Worksheet, PdfPageNumbers) {
     numbers.push_back(number);
   }
   EXPECT_EQ(numbers, (std::vector<std::string>{"1/2", "2/2"}));
+  // A footer of many settings, wider than the page, wraps beside the number
+  // instead of running under it (it read "versi1s/A" where the two met).
+  ASSERT_EQ(RunSolver({"--worksheet", "12", "--seed", "5", "--level", "1:4,2:4,4:4", "--versions",
+                       "2", "--functions", "sin,cos,tan,cot,sec,csc", "--interval", "0", "360)",
+                       "--output", f / "long.pdf"})
+                .code,
+            0);
+  std::string all = Shell("pdftotext -layout " + (f / "long.pdf") + " -");
+  std::erase(all, ' ');
+  EXPECT_NE(all.find("versionsAandB"), std::string::npos) << all;
+  for (const char* number : {"1/4\n", "2/4\n", "3/4\n", "4/4\n"})
+    EXPECT_NE(all.find(number), std::string::npos) << number << all;
 }
 
 // Two versions in one PDF: B opens a page of its own, and the last exercise
