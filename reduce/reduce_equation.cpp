@@ -10,6 +10,7 @@
 #include <new>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 #include "input/utf8.h"
 
@@ -574,23 +575,20 @@ std::string FactoredText(const std::vector<std::pair<ex, int>>& factors, const e
   } else if (constant != 1) {
     text = ValueText(constant, separator);
   }
-  // Single functions first: sin x (2cos x − 1).
-  std::vector<std::pair<ex, int>> ordered;
-  for (const auto& f : factors)
-    if (GiNaC::is_a<GiNaC::symbol>(f.first)) ordered.push_back(f);
-  for (const auto& f : factors)
-    if (!GiNaC::is_a<GiNaC::symbol>(f.first)) ordered.push_back(f);
+  // Single functions first, the rest in the order given: sin x (2cos x − 1).
+  std::vector<std::pair<ex, int>> ordered = factors;
+  std::stable_partition(ordered.begin(), ordered.end(),
+                        [](const auto& f) { return GiNaC::is_a<GiNaC::symbol>(f.first); });
+  bool lastSingle = false, any = false;
   for (const auto& [f, power] : ordered) {
     const std::string p = PolynomialText(f, names, separator);
     const bool single = GiNaC::is_a<GiNaC::symbol>(f);
-    if (single) {
-      if (!text.empty() && text != "\u2212") text += " ";
-      text += p;
-      if (&f != &ordered.back().first) text += " ";
-    } else {
-      text += "(" + p + ")";
-    }
+    // A blank beside a single function: 2sin x cos x, sin x (2cos x − 1).
+    if ((single || lastSingle) && any) text += " ";
+    any = true;
+    text += single ? p : "(" + p + ")";
     if (power > 1) text += kSuperscripts[std::min(power, 8)];
+    lastSingle = single;
   }
   return text;
 }
@@ -798,6 +796,7 @@ class Reducer {
     if (present == 1 || factors.size() == 1) {
       Factor(numerator, false);
     } else {
+      InLineOrder(factors);
       out_.steps.push_back(FactoredText(factors, constant, names_, sep_) + " = 0");
       for (const auto& [f, pw] : factors) Factor(f, true);
     }
@@ -805,6 +804,20 @@ class Reducer {
   }
 
  private:
+  // The factors in the order of the functions in the line, single
+  // functions first: the same from run to run.
+  void InLineOrder(std::vector<std::pair<ex, int>>& parts) const {
+    auto key = [&](const ex& f) {
+      std::size_t first = names_.size();
+      for (std::size_t i = 0; i < names_.size() && first == names_.size(); ++i)
+        if (f.has(names_[i].first)) first = i;
+      return std::make_tuple(GiNaC::is_a<symbol>(f) ? 0 : 1, first,
+                             PolynomialText(f, names_, sep_));
+    };
+    std::stable_sort(parts.begin(), parts.end(),
+                     [&](const auto& x, const auto& y) { return key(x.first) < key(y.first); });
+  }
+
   // A factor common to both sides, as textbooks warn of: taken to one side,
   // never divided out.
   void CommonFactor() {
@@ -814,6 +827,7 @@ class Reducer {
     if (ln.is_zero() || rn.is_zero()) return;
     Factors(ln, l, lc);
     Factors(rn, r, rc);
+    InLineOrder(l);
     for (const auto& [f, pw] : l)
       for (const auto& [g, pg] : r)
         if ((f - g).expand().is_zero() && !IsRational(f)) {
@@ -834,6 +848,10 @@ class Reducer {
     for (const Atom& a : p_.atoms_)
       if (a.function == f) return &a;
     return nullptr;
+  }
+  // "cos²x", "cos²(2x + 30°)".
+  std::string SquareName(Function f) const {
+    return std::string(kNames[static_cast<int>(f)]) + "\u00B2" + argText_;
   }
   std::string NameOf(Function f) const {
     return std::string(kNames[static_cast<int>(f)]) + (argText_[0] == '(' ? "" : " ") + argText_;
@@ -864,19 +882,19 @@ class Reducer {
       if (fx == Function::Sin && fy == Function::Cos) {
         if (EvenIn(f, y->sym))
           return Substituted(f, y->sym, 1 - GiNaC::pow(x->sym, 2), true,
-                             NameOf(fy) + "\u00B2 = 1 \u2212 " + NameOf(fx) + "\u00B2");
+                             SquareName(fy) + " = 1 \u2212 " + SquareName(fx) + "");
         if (EvenIn(f, x->sym))
           return Substituted(f, x->sym, 1 - GiNaC::pow(y->sym, 2), true,
-                             NameOf(fx) + "\u00B2 = 1 \u2212 " + NameOf(fy) + "\u00B2");
+                             SquareName(fx) + " = 1 \u2212 " + SquareName(fy) + "");
       }
       if ((fx == Function::Tan && fy == Function::Sec) ||
           (fx == Function::Cotan && fy == Function::Cosec)) {
         if (EvenIn(f, y->sym))
           return Substituted(f, y->sym, 1 + GiNaC::pow(x->sym, 2), true,
-                             NameOf(fy) + "\u00B2 = 1 + " + NameOf(fx) + "\u00B2");
+                             SquareName(fy) + " = 1 + " + SquareName(fx) + "");
         if (EvenIn(f, x->sym))
           return Substituted(f, x->sym, GiNaC::pow(y->sym, 2) - 1, true,
-                             NameOf(fx) + "\u00B2 = " + NameOf(fy) + "\u00B2 \u2212 1");
+                             SquareName(fx) + " = " + SquareName(fy) + " \u2212 1");
       }
       if (fx == Function::Sin && fy == Function::Cosec)
         return Substituted(f, y->sym, 1 / x->sym, false, NameOf(fy) + " = 1/" + NameOf(fx));
@@ -914,6 +932,7 @@ class Reducer {
     std::vector<std::pair<ex, int>> parts;
     ex constant;
     Factors(g, parts, constant);
+    InLineOrder(parts);
     out_.steps.push_back("In " + NameOf(Function::Sin) + " and " + NameOf(Function::Cos) + ": " +
                          FactoredText(parts, constant, names_, sep_) + " = 0");
     for (const auto& [part, pw] : parts) Factor(part, true);
