@@ -1160,3 +1160,78 @@ Reduction ReduceEquation(std::string_view line, const NumberFormat& format,
 }
 
 }  // namespace quelmar
+
+namespace quelmar {
+
+std::optional<double> RelativeResidual(std::string_view line, const NumberFormat& format,
+                                       double theta, bool radians) {
+  const std::optional<std::u32string> text = DecodeUtf8(line);
+  if (!text) return std::nullopt;
+  try {
+    LineParser parser(*text, format);
+    const ex difference = parser.Equation().expand();
+    GiNaC::exmap values;
+    for (const Atom& a : parser.atoms_) {
+      ex argument = a.argument.subs(parser.theta_ == numeric(theta));
+      if (!radians) argument = argument * GiNaC::Pi / 180;
+      const ex e = argument.evalf();
+      if (!GiNaC::is_a<numeric>(e)) return std::nullopt;
+      // The test's own evaluation: the C library's functions on the double.
+      const double x = GiNaC::ex_to<numeric>(e).to_double();
+      const double s = std::sin(x), c = std::cos(x);
+      double v = 0;
+      switch (a.function) {
+        case Function::Sin:
+          v = s;
+          break;
+        case Function::Cos:
+          v = c;
+          break;
+        case Function::Tan:
+          v = s / c;
+          break;
+        case Function::Cotan:
+          v = c / s;
+          break;
+        case Function::Sec:
+          v = 1 / c;
+          break;
+        case Function::Cosec:
+          v = 1 / s;
+          break;
+      }
+      if (!std::isfinite(v)) return std::nullopt;
+      values[a.sym] = numeric(v);
+    }
+    // The scale: the terms' magnitudes at θ, or their coefficients' where
+    // the functions are near 0 there (sin³x − sin x at 180°).
+    GiNaC::exmap ones;
+    for (const Atom& a : parser.atoms_) ones[a.sym] = 1;
+    double sum = 0, scale = 0, coefficients = 0;
+    auto add = [&](const ex& term) {
+      const ex e = term.subs(values).evalf(), c = term.subs(ones).evalf();
+      if (!GiNaC::is_a<numeric>(e) || !GiNaC::ex_to<numeric>(e).is_real() ||
+          !GiNaC::is_a<numeric>(c) || !GiNaC::ex_to<numeric>(c).is_real())
+        return false;
+      const double d = GiNaC::ex_to<numeric>(e).to_double();
+      sum += d;
+      scale += std::fabs(d);
+      coefficients += std::fabs(GiNaC::ex_to<numeric>(c).to_double());
+      return true;
+    };
+    if (GiNaC::is_a<GiNaC::add>(difference)) {
+      for (std::size_t j = 0; j < difference.nops(); ++j)
+        if (!add(difference.op(j))) return std::nullopt;
+    } else if (!add(difference)) {
+      return std::nullopt;
+    }
+    scale = std::max(scale, coefficients);
+    return scale == 0 ? 0 : sum / scale;
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace quelmar

@@ -17,6 +17,7 @@
 // equations 1·f(n·θ + k) = r, exactly where r is a field's exact form.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "input/equation_reader.h"
@@ -29,5 +30,13 @@ namespace quelmar {
 // basic reader's: the bounds beside the line and the unit that holds.
 Reduction ReduceEquation(std::string_view line, const NumberFormat& format,
                          const EquationContext& context = {});
+
+// How far θ (in the display unit) is from solving the line: L − R over the
+// sum of the magnitudes of the terms of L − R (or of their coefficients,
+// whichever is larger), both at θ in doubles, with its sign;
+// none for a line ReduceEquation does not reduce or where a term is
+// undefined. For tests and the fuzz target: the judge of a listed value.
+std::optional<double> RelativeResidual(std::string_view line, const NumberFormat& format,
+                                       double theta, bool radians);
 
 }  // namespace quelmar
