@@ -47,6 +47,8 @@ constexpr std::array<std::string_view, kFunctionCount> kNames = {"sin", "cos", "
                                                                  "cot", "sec", "cosec"};
 constexpr int kMaxNesting = kMaxEquationNesting;
 constexpr int kMaxPower = 8;            // sin⁸x is the highest power read
+constexpr int kMaxFunctionTerms = 32;   // function terms in one line
+constexpr int kMaxDegree = 16;          // of the collected polynomial in one function
 constexpr std::size_t kMaxDigits = 30;  // digits of one number
 
 // Why a line is no equation the reducer reads (NotRead), or falls outside
@@ -210,9 +212,16 @@ class LineParser {
     return e;
   }
 
+  // A power of a power multiplies: (sin²x)³ is sin⁶x, and the product may
+  // not pass kMaxPower either.
   ex Power() {
     ex base = Primary();
-    while (const int e = Exponent()) base = GiNaC::pow(base, e);
+    int total = 1;
+    while (const int e = Exponent()) {
+      total *= e;
+      if (total > kMaxPower) throw Refusal{"a power above " + std::to_string(kMaxPower)};
+      base = GiNaC::pow(base, e);
+    }
     return base;
   }
 
@@ -292,6 +301,8 @@ class LineParser {
 
   // f(argument), f²(argument), f(argument)², f² argument, f^2 argument.
   ex FunctionTerm(Function f) {
+    if (++functionTerms_ > kMaxFunctionTerms)
+      throw Refusal{"more than " + std::to_string(kMaxFunctionTerms) + " function terms"};
     const int before = Exponent();
     ++argumentDepth_;
     ex argument;
@@ -303,10 +314,12 @@ class LineParser {
       argument = BareArgument();
     }
     --argumentDepth_;
-    ex term = AtomFor(f, argument);
-    if (before) term = GiNaC::pow(term, before);
-    while (const int e = Exponent()) term = GiNaC::pow(term, e);
-    return term;
+    int total = before ? before : 1;
+    while (const int e = Exponent()) {
+      total *= e;
+      if (total > kMaxPower) throw Refusal{"a power above " + std::to_string(kMaxPower)};
+    }
+    return GiNaC::pow(AtomFor(f, argument), total);
   }
 
   // An argument without brackets: a product of numbers, the variable and π,
@@ -354,6 +367,7 @@ class LineParser {
   char32_t separator_;
   int depth_ = 0;
   int argumentDepth_ = 0;
+  int functionTerms_ = 0;
 };
 
 // ---- Exact values and their texts -------------------------------------
@@ -461,8 +475,15 @@ std::string ValueText(const ex& v, char separator) {
 
 // ---- The working's texts -----------------------------------------------
 
-const char* const kSuperscripts[] = {"",       "",       "\u00B2", "\u00B3", "\u2074",
-                                     "\u2075", "\u2076", "\u2077", "\u2078"};
+// "²", "¹²": a power as superscript digits; nothing for 0 and 1.
+std::string PowerText(int d) {
+  static const char* const digits[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
+                                       "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+  if (d <= 1) return "";
+  std::string text;
+  for (const char c : std::to_string(d)) text += digits[c - '0'];
+  return text;
+}
 
 // "x", "2x", "(x + 30°)", "(2x − π/3)".
 std::string ArgumentText(const ex& argument, const symbol& theta, char32_t variable, bool degrees,
@@ -520,10 +541,10 @@ std::string MonomialText(const ex& term, const std::vector<std::pair<symbol, std
     const std::size_t cut = std::min(name.find(' '), name.find('('));
     if (d > 1 && cut != std::string::npos) {
       letters +=
-          name.substr(0, cut) + kSuperscripts[d] + name.substr(name[cut] == ' ' ? cut + 1 : cut);
+          name.substr(0, cut) + PowerText(d) + name.substr(name[cut] == ' ' ? cut + 1 : cut);
     } else {
       letters += name;
-      if (d > 1) letters += kSuperscripts[d];
+      if (d > 1) letters += PowerText(d);
     }
   }
   negative = Negative(coefficient);
@@ -587,7 +608,7 @@ std::string FactoredText(const std::vector<std::pair<ex, int>>& factors, const e
     if ((single || lastSingle) && any) text += " ";
     any = true;
     text += single ? p : "(" + p + ")";
-    if (power > 1) text += kSuperscripts[std::min(power, 8)];
+    if (power > 1) text += PowerText(power);
     lastSingle = single;
   }
   return text;
@@ -776,6 +797,10 @@ class Reducer {
     for (const Atom& a : atoms) syms.append(a.sym);
     if (!numerator.is_polynomial(syms) || !denominator.is_polynomial(syms))
       throw Refusal{"not a polynomial in the functions"};
+    // Factoring grows fast with the degree; a textbook's stays far below.
+    for (const Atom& a : atoms)
+      if (numerator.degree(a.sym) > kMaxDegree || denominator.degree(a.sym) > kMaxDegree)
+        throw Refusal{"a degree above " + std::to_string(kMaxDegree)};
     std::vector<std::pair<ex, int>> dens;
     ex dc;
     Factors(denominator, dens, dc);
