@@ -4,7 +4,8 @@
 // the line as typed: L − R is within 1e-9 of 0 relative to its terms
 // (evaluated apart from the solver, by the C library on the double), or,
 // where the line is steep there (near a pole of sec²32x = 721319701), it
-// changes sign within 1e-9 relative of the value; and every such value is
+// changes sign within 1e-9 relative of the value (in a window narrowed, to
+// 1e-15, until no pole stands in it beside the root); and every such value is
 // in the union the request lists, none lost.
 #include <algorithm>
 #include <cmath>
@@ -77,11 +78,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const double v = values[i];
       const auto residual = RelativeResidual(line, format, v, radians);
       if (!residual || std::fabs(*residual) <= 1e-9) continue;
-      const double d = 1e-9 * std::max(1.0, std::fabs(v));
-      const auto below = RelativeResidual(line, format, v - d, radians);
-      const auto above = RelativeResidual(line, format, v + d, radians);
-      if (!below || !above || (*below < 0) == (*above < 0))
-        Fail(line, "a listed value does not solve the line", v);
+      // A sign change within 1e-9 relative of v, in a window narrowed until
+      // it holds no pole beside the root.
+      bool changes = false;
+      for (const double scale : {1e-9, 1e-11, 1e-13, 1e-15}) {
+        const double d = scale * std::max(1.0, std::fabs(v));
+        const auto below = RelativeResidual(line, format, v - d, radians);
+        const auto above = RelativeResidual(line, format, v + d, radians);
+        changes = changes || (below && above && (*below < 0) != (*above < 0));
+      }
+      if (!changes) Fail(line, "a listed value does not solve the line", v);
     }
     if (o.kind != cli::Outcome::Kind::Solved) Fail(line, "a part solved, the union not", 0);
     // Each value of the part, as written, stands in the union's list.
@@ -93,6 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   return 0;
 }
 
-// CLN keeps a few bytes of its own caches (the digits of π at a precision
-// asked for once) for the life of the process: not a leak of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libcln.so\n"; }
+// CLN and GiNaC keep a few bytes of their own caches (the digits of π at a
+// precision asked for once, products met while normalising) for the life of
+// the process, found by the leak checker only inside the two libraries: not
+// a leak of ours.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libcln.so\nleak:libginac.so\n";
+}

@@ -432,6 +432,8 @@ std::optional<std::string> DecimalText(const ex& v, char separator) {
 // Whether v < 0, decided on its value (exact values here are far from 0
 // unless they are 0, which is_zero decides).
 bool Negative(const ex& v) {
+  if (GiNaC::is_a<numeric>(v) && GiNaC::ex_to<numeric>(v).is_real())
+    return GiNaC::ex_to<numeric>(v).is_negative();
   const ex e = v.evalf();
   return GiNaC::is_a<numeric>(e) && GiNaC::ex_to<numeric>(e).is_real() &&
          GiNaC::ex_to<numeric>(e).is_negative();
@@ -540,8 +542,7 @@ std::string MonomialText(const ex& term, const std::vector<std::pair<symbol, std
     // The power after the function's name: sin²x, cos²(2x + 30°), u².
     const std::size_t cut = std::min(name.find(' '), name.find('('));
     if (d > 1 && cut != std::string::npos) {
-      letters +=
-          name.substr(0, cut) + PowerText(d) + name.substr(name[cut] == ' ' ? cut + 1 : cut);
+      letters += name.substr(0, cut) + PowerText(d) + name.substr(name[cut] == ' ' ? cut + 1 : cut);
     } else {
       letters += name;
       if (d > 1) letters += PowerText(d);
@@ -699,6 +700,39 @@ std::vector<ex> Roots(const ex& p, const symbol& u, std::string& note, const std
   return {((-b - r) / (2 * a)).expand(), ((-b + r) / (2 * a)).expand()};
 }
 
+// The factors over the rationals of a quadratic with rational
+// coefficients, without GiNaC's general factoring (the common case, and the
+// costly step): A(u − r1)(u − r2) = c(q1·u − p1)(q2·u − p2) for rational
+// roots r = p/q, or the quadratic itself when its discriminant is no
+// rational square. False for any other polynomial.
+bool RationalQuadraticFactors(const ex& p, const symbol& u, std::vector<std::pair<ex, int>>& out,
+                              ex& constant) {
+  if (p.degree(u) != 2) return false;
+  const ex a = p.coeff(u, 2), b = p.coeff(u, 1), c = p.coeff(u, 0);
+  if (!IsRational(a) || !IsRational(b) || !IsRational(c)) return false;
+  const numeric disc = GiNaC::ex_to<numeric>((b * b - 4 * a * c).expand());
+  out.clear();
+  const std::optional<ex> root = disc.is_negative() ? std::nullopt : RationalRoot(disc);
+  if (!root || !IsRational(*root)) {
+    constant = 1;
+    out.emplace_back(p, 1);
+    return true;
+  }
+  const numeric r1 = GiNaC::ex_to<numeric>(((-b - *root) / (2 * a)).expand());
+  const numeric r2 = GiNaC::ex_to<numeric>(((-b + *root) / (2 * a)).expand());
+  auto linear = [&](const numeric& r) { return r.denom() * u - r.numer(); };
+  if (r1 == r2) {
+    out.emplace_back(linear(r1), 2);
+    constant = a / GiNaC::pow(r1.denom(), 2);
+  } else {
+    out.emplace_back(linear(r1), 1);
+    out.emplace_back(linear(r2), 1);
+    constant = a / (r1.denom() * r2.denom());
+  }
+  constant = constant.expand();
+  return true;
+}
+
 bool IsZero(const ex& v) { return v.is_zero(); }
 bool IsOne(const ex& v) { return (v * v - 1).expand().is_zero(); }  // ±1
 
@@ -802,23 +836,27 @@ class Reducer {
       if (numerator.degree(a.sym) > kMaxDegree || denominator.degree(a.sym) > kMaxDegree)
         throw Refusal{"a degree above " + std::to_string(kMaxDegree)};
     std::vector<std::pair<ex, int>> dens;
-    ex dc;
-    Factors(denominator, dens, dc);
+    ex dc = 1;
+    if (!IsRational(denominator)) Factors(denominator, dens, dc);
     for (const auto& [f, pw] : dens)
       if (!GiNaC::is_a<symbol>(f)) throw Refusal{"a sum below a fraction bar"};
     if (numerator.is_zero()) throw Refusal{"an identity, true for every θ"};
     CommonFactor();
-    std::vector<std::pair<ex, int>> factors;
-    ex constant;
-    Factors(numerator, factors, constant);
-    if (factors.empty()) throw Refusal{"no function of θ is left"};
     std::size_t present = 0;
     for (const Atom& a : atoms) present += numerator.has(a.sym) ? 1 : 0;
+    if (present == 0) throw Refusal{"no function of θ is left"};
+    std::vector<std::pair<ex, int>> factors;
+    ex constant;
+    // One function: its polynomial is factored as such, once; a pair an
+    // identity makes one function likewise.
+    const bool pair = present == 2 && Pair(numerator, AtomsIn(numerator));
+    if (present > 1 && !pair) Factors(numerator, factors, constant);
     // a·f(u) = b is the basic reader's, whatever made it refuse the line.
-    if (present == 1 && atoms.size() == 1 && denominator.is_equal(ex(1)) &&
+    if (present == 1 && atoms.size() == 1 && IsRational(denominator) &&
         numerator.degree(atoms[0].sym) == 1)
       throw NotRead{};
-    if (present == 1 || factors.size() == 1) {
+    if (pair) {
+    } else if (present == 1 || factors.size() == 1) {
       Factor(numerator, false);
     } else {
       InLineOrder(factors);
@@ -848,8 +886,14 @@ class Reducer {
   void CommonFactor() {
     std::vector<std::pair<ex, int>> l, r;
     ex lc, rc;
+    // Only where both sides hold a function: factoring is the costly step.
+    auto hasFunction = [&](const ex& side) {
+      for (const Atom& a : p_.atoms_)
+        if (side.has(a.sym)) return true;
+      return false;
+    };
+    if (!hasFunction(p_.left_) || !hasFunction(p_.right_)) return;
     const ex ln = p_.left_.normal().numer(), rn = p_.right_.normal().numer();
-    if (ln.is_zero() || rn.is_zero()) return;
     Factors(ln, l, lc);
     Factors(rn, r, rc);
     InLineOrder(l);
@@ -892,11 +936,23 @@ class Reducer {
 
   // One factor: a polynomial in one function, after an identity where two
   // stand in it; or, failing that, in sin and cos.
-  void Factor(const ex& f, bool ofMany) {
+  std::vector<const Atom*> AtomsIn(const ex& f) const {
     std::vector<const Atom*> in;
     for (const Atom& a : p_.atoms_)
       if (f.has(a.sym)) in.push_back(&a);
+    return in;
+  }
+
+  void Factor(const ex& f, bool ofMany) {
+    const std::vector<const Atom*> in = AtomsIn(f);
     if (in.size() == 1) return Polynomial(f, *in[0], ofMany);
+    if (Pair(f, in)) return;
+    InSinAndCos(f, in);
+  }
+
+  // Two functions that a Pythagorean identity or a reciprocal makes one:
+  // reduced, and true; false for any other pair.
+  bool Pair(const ex& f, const std::vector<const Atom*>& in) {
     if (in.size() == 2) {
       const Atom* x = in[0];
       const Atom* y = in[1];
@@ -928,6 +984,11 @@ class Reducer {
       if (fx == Function::Tan && fy == Function::Cotan)
         return Substituted(f, y->sym, 1 / x->sym, false, NameOf(fy) + " = 1/" + NameOf(fx));
     }
+    return false;
+  }
+
+  // Any other mix, in sin and cos, factored again.
+  void InSinAndCos(const ex& f, const std::vector<const Atom*>& in) {
     if (depth_ > 0)
       throw Refusal{"sin and cos that no identity of one of them turns into the other"};
     // In sin and cos: tan = sin/cos, cot = cos/sin, sec = 1/cos, cosec = 1/sin.
@@ -980,7 +1041,8 @@ class Reducer {
     return p_.atoms_.back().sym;
   }
 
-  void Substituted(const ex& f, const symbol& from, const ex& to, bool square,
+  // Always true: the pair is reduced (or refused by a throw).
+  bool Substituted(const ex& f, const symbol& from, const ex& to, bool square,
                    const std::string& identity) {
     // A square is replaced by the identity's side, a reciprocal symbol by
     // 1 over the other: the even powers of `from` as powers of `to`.
@@ -995,6 +1057,7 @@ class Reducer {
     for (const Atom& t : p_.atoms_)
       if (h.has(t.sym)) a = &t;
     if (a != nullptr) Polynomial(h, *a, false);
+    return true;
   }
 
   // p or −p, whichever has the positive leading coefficient in its first
@@ -1036,7 +1099,7 @@ class Reducer {
       out_.steps.push_back("Let u = " + name + ": " + PolynomialText(p, uName, sep_) + " = 0");
       std::vector<std::pair<ex, int>> parts;
       ex constant;
-      Factors(p, parts, constant);
+      if (!RationalQuadraticFactors(p, u, parts, constant)) Factors(p, parts, constant);
       // Factors in the order of their roots, the roots ascending.
       auto least = [&](const ex& part) {
         std::string unused;
