@@ -64,7 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
       part = SolveTexts(RowOf(e.function).name, {"1", e.b, e.n, e.k, t1, t2}, radians, format);
     } catch (const std::exception&) {
-      continue;  // an arithmetic fault is the request's, reported as such
+      // An arithmetic fault is the request's, reported as such: the union
+      // is then the fault, as a basic request's would be.
+      if (o.kind != cli::Outcome::Kind::Fault) Fail(line, "a part faulted, the union not", 0);
+      return 0;
     }
     if (part.outcome != RequestOutcome::Solved ||
         part.interval.status != IntervalSolutions::Status::Listed)
