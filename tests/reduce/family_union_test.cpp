@@ -22,6 +22,7 @@ TEST(FamilyUnion, MergesWhereTheUnionHasAShorterPeriod) {
       {"no shorter period: as given, ascending",
        {F(1, 3, 2, 1), F(0, 1, 1, 1)},
        {F(0, 1, 1, 1), F(1, 3, 2, 1)}},
+      {"the same family from two equations, once", {F(0, 1, 1, 1), F(0, 1, 1, 1)}, {F(0, 1, 1, 1)}},
       {"one held by another is dropped",
        {F(0, 1, 2, 1), F(0, 1, 1, 1), F(1, 3, 2, 1)},
        {F(0, 1, 1, 1), F(1, 3, 2, 1)}},

@@ -5,12 +5,16 @@
 // 15°), and at a multiple of 15° each of the six functions has one of a
 // few exact values, written here as names ("r3/2" for √3/2). A candidate θ
 // solves the equation when one of its factors' functions has that factor's
-// value there, and no term as written is undefined there.
+// value there, and no term as written is undefined there. In degrees the
+// united families must give the same set on the interval.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,6 +127,21 @@ std::uint32_t Next() {
   return static_cast<std::uint32_t>(g_seed >> 33);
 }
 
+// An exact family's degrees ("45/2°", "180°") in units of 2.5°, or none
+// when it is no whole number of them.
+std::optional<long> Units(const std::string& text) {
+  const std::string t = text.substr(0, text.find("°"));
+  const std::size_t slash = t.find('/');
+  // "45/2" or a decimal such as "52.5", both exact in a double here.
+  const double degrees = slash == std::string::npos
+                             ? std::strtod(t.c_str(), nullptr)
+                             : std::strtod(t.substr(0, slash).c_str(), nullptr) /
+                                   std::strtod(t.substr(slash + 1).c_str(), nullptr);
+  const double units = degrees / 2.5;
+  if (std::abs(units - std::round(units)) > 1e-9) return std::nullopt;
+  return std::lround(units);
+}
+
 // "22.5", "-90": 2.5°·t as the interval field writes it.
 std::string Degrees(int t) {
   const int tenths = t * 25;  // 2.5° in tenths of a degree
@@ -144,8 +163,8 @@ TEST(ReduceGrid, MatchesExactMathematics) {
   const int ns[] = {1, 2, 3};
   const int ks[] = {0, 15, 30, 45, 60, 90, -30, 120};  // degrees
   const int bounds[][2] = {{0, 360}, {-180, 180}, {0, 720}, {90, 450}, {-90, 0}};
-  int cases = 0, differ = 0, refused = 0;
-  std::string firstDiffer;
+  int cases = 0, differ = 0, refused = 0, familyCases = 0, familiesDiffer = 0;
+  std::string firstDiffer, firstFamilies;
   while (cases < 6000) {
     const int n = ns[Next() % 3], k = ks[Next() % 8];
     const auto& b = bounds[Next() % 5];
@@ -209,7 +228,33 @@ TEST(ReduceGrid, MatchesExactMathematics) {
     r.texts[4] = radians ? HalfTurns(b[0] / 90) : std::to_string(b[0]);
     r.texts[5] = radians ? HalfTurns(b[1] / 90) : std::to_string(b[1]);
     ++cases;
+    r.explain = !radians;  // the families, checked in degrees
     const Outcome o = cli::Run(r, NumberFormat{});
+    // The families give the same set on the interval: each value
+    // base + period·m in it, once.
+    if (!radians && o.explanation && o.kind == Outcome::Kind::Solved) {
+      std::vector<int> fromFamilies;
+      bool whole = true;
+      for (const ExactFamily& f : o.explanation->exact) {
+        const auto base = Units(f.base), period = Units(f.period);
+        if (!base || !period || *period <= 0) {
+          whole = false;
+          break;
+        }
+        const long lo = b[0] * 2 / 5, hi = b[1] * 2 / 5;
+        long v = *base - ((*base - lo) / *period + 1) * *period;
+        for (; v <= hi; v += *period)
+          if (v >= lo) fromFamilies.push_back(static_cast<int>(v));
+      }
+      std::sort(fromFamilies.begin(), fromFamilies.end());
+      ++familyCases;
+      if (!whole || fromFamilies != want) {
+        ++familiesDiffer;
+        if (firstFamilies.empty())
+          firstFamilies =
+              line + " on [" + r.texts[4] + ", " + r.texts[5] + "]: " + o.explanation->generalLine;
+      }
+    }
     std::vector<std::string> got;
     if (o.kind == Outcome::Kind::Solved && o.interval != "No solution") {
       std::string rest = o.interval;
@@ -241,6 +286,8 @@ TEST(ReduceGrid, MatchesExactMathematics) {
   }
   EXPECT_EQ(differ, 0) << "of " << cases << "; first: " << firstDiffer;
   EXPECT_EQ(refused, 0);
+  EXPECT_EQ(familiesDiffer, 0) << "of " << familyCases << "; first: " << firstFamilies;
+  EXPECT_GT(familyCases, 2000);
 }
 
 }  // namespace
