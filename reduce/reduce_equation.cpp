@@ -512,6 +512,13 @@ std::string ArgumentText(const ex& argument, const symbol& theta, char32_t varia
     text = "\u2212" + var;
   } else if (GiNaC::is_a<numeric>(n) && GiNaC::ex_to<numeric>(n).is_integer()) {
     text = ValueText(n, separator) + var;
+  } else if (IsRational(n)) {
+    // A fraction: "x/2", "3x/4", "−x/2", in brackets after the function.
+    const numeric q = GiNaC::ex_to<numeric>(n);
+    const numeric top = q.numer().is_negative() ? -q.numer() : q.numer();
+    text = (q.is_negative() ? "\u2212" : "") + (top == 1 ? "" : IntText(top)) + var + "/" +
+           IntText(q.denom());
+    if (k.is_zero()) return "(" + text + ")";
   } else {
     text = "(" + ValueText(n, separator) + ")" + var;
   }
