@@ -259,6 +259,15 @@ class LineParser {
     const char32_t c = Peek();
     if (c == 0) throw NotRead{};
     if (IsDigit(c)) return Number();
+    // A sign after an operator: 2sin x + −1, sin x · −2.
+    if (c == '-' || c == 0x2212) {
+      ++i_;
+      return -Power();
+    }
+    if (c == '+') {
+      ++i_;
+      return Power();
+    }
     if (c == '(') {
       ++i_;
       const ex s = Sum();
