@@ -69,6 +69,7 @@ bench: bench-build
 	$(BENCH_BUILD)/bin/explain_bench
 	$(BENCH_BUILD)/bin/answer_check_bench
 	$(BENCH_BUILD)/bin/worksheet_bench
+	$(BENCH_BUILD)/bin/reduce_bench
 
 # Throughput of quelmar-solve on a generated batch of 1,000,000 equations,
 # its output read through a pipe, plain and with --explain; and, in the same
@@ -160,7 +161,7 @@ package: build
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TARGETS = fuzz_parse_parameter fuzz_equation_reader fuzz_format_result fuzz_solve_request fuzz_unit_circle \
 	fuzz_explain_graph fuzz_batch_line \
-	fuzz_answer_check fuzz_command_line fuzz_locale_name fuzz_worksheet_text
+	fuzz_answer_check fuzz_command_line fuzz_locale_name fuzz_worksheet_text fuzz_reduce
 FUZZ_SECONDS ?= 60
 
 fuzz:

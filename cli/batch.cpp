@@ -143,6 +143,21 @@ void AppendOutcomeJson(std::string& out, const Outcome& o) {
     }
     out.push_back('}');
   }
+  if (!o.reduced.empty() && !out.empty() && out.back() == '}') {
+    out.pop_back();
+    out += ",\"reduced\":[";
+    for (std::size_t i = 0; i < o.reduced.size(); ++i) {
+      const ReducedPart& p = o.reduced[i];
+      if (i > 0) out.push_back(',');
+      if (p.note.empty()) {
+        AppendJsonObject(
+            out, {{"equation", p.equation}, {"principal", p.principal}, {"interval", p.interval}});
+      } else {
+        AppendJsonObject(out, {{"equation", p.equation}, {"noSolution", p.note}});
+      }
+    }
+    out += "]}";
+  }
   if (o.explanation) AppendExplanationJson(out, *o.explanation);
   if (o.check) AppendCheckJson(out, *o.check);
 }

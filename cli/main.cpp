@@ -25,6 +25,8 @@
 #include "present/messages.h"
 #include "present/results_text.h"
 #include "present/worksheet_text.h"
+#include "reduce_loader.h"
+#include "reduced_request.h"
 #include "regional/system_number_format.h"
 #include "request.h"
 #include "solver/function_table.h"
@@ -122,6 +124,8 @@ int SolveOne(const std::vector<std::string>& p, const Request& options,
   switch (o.kind) {
     case Outcome::Kind::Solved:
       out.Write(results);
+      for (const quelmar::cli::ReducedPart& part : o.reduced)
+        out.Write((part.note.empty() ? part.equation + ": " + part.interval : part.note) + "\n");
       if (!o.exactInterval.empty()) out.Write("Exact solutions: " + o.exactInterval + "\n");
       if (o.explanation) out.Write(quelmar::cli::ExplanationText(*o.explanation));
       if (o.check) out.Write(quelmar::cli::CheckText(*o.check));
@@ -131,6 +135,7 @@ int SolveOne(const std::vector<std::string>& p, const Request& options,
       return 1;
     case Outcome::Kind::NoSolution:
       out.Write(std::string(quelmar::kNoSolutionText) + "\n");
+      for (const quelmar::cli::ReducedPart& part : o.reduced) out.Write(part.note + "\n");
       if (o.explanation) out.Write(quelmar::cli::ExplanationText(*o.explanation));
       if (o.check) out.Write(quelmar::cli::CheckText(*o.check));
       return 1;
@@ -143,6 +148,7 @@ int SolveOne(const std::vector<std::string>& p, const Request& options,
 }
 
 int Main(int argc, char** argv, quelmar::cli::Output& out) {
+  quelmar::cli::SetReducer(&quelmar::cli::ReduceThroughModule);
   const auto parsed = quelmar::cli::ParseCommandLine(argc, argv, out, std::cerr);
   if (const int* code = std::get_if<int>(&parsed)) return *code;
   const quelmar::cli::CommandLine& line = std::get<quelmar::cli::CommandLine>(parsed);

@@ -8,6 +8,7 @@
 #include "present/exact_text.h"
 #include "present/fault_report.h"
 #include "present/solve_request.h"
+#include "reduced_request.h"
 #include "solver/equation_state.h"
 #include "solver/function_table.h"
 
@@ -34,11 +35,27 @@ bool TakeInterval(const NumberFormat& format, Request& taken, Outcome& out) {
 
 // The request the line stands for, into `taken`, or false with the input
 // error in `out`. The bounds beside the line count for its unit; an
-// interval on the line takes their place.
-bool TakeEquation(const NumberFormat& format, Request& taken, Outcome& out) {
-  const EquationReading e =
-      ReadEquation(*taken.equation, format, {taken.texts[4], taken.texts[5], taken.radians});
+// interval on the line takes their place. A line the basic reader refuses
+// goes to the reducer, when there is one: `reduced` then holds what it made
+// of it, and the caller runs it.
+bool TakeEquation(const NumberFormat& format, Request& taken, Outcome& out,
+                  std::optional<Reduction>& reduced) {
+  const EquationContext context{taken.texts[4], taken.texts[5], taken.radians};
+  const EquationReading e = ReadEquation(*taken.equation, format, context);
   if (!e.ok) {
+    if (const ReduceFn reduce = Reducer()) {
+      Reduction r = reduce(*taken.equation, format, context);
+      if (r.kind == Reduction::Kind::Reduced) {
+        reduced = std::move(r);
+        return false;
+      }
+      if (r.kind == Reduction::Kind::Refused) {
+        out.kind = Outcome::Kind::InputError;
+        out.message = "equation: " + r.reason;
+        out.equationRefused = true;
+        return false;
+      }
+    }
     out.kind = Outcome::Kind::InputError;
     out.message = EquationRefusalMessage(*taken.equation, e);
     out.equationRefused = true;
@@ -78,13 +95,21 @@ const Outcome& RequestRunner::Run(const Request& given, const NumberFormat& form
   out.plainTexts = false;
   view_.message.clear();
   out.intervalRefused = false;
+  out.reduced.clear();
   const bool taken = given.equation || given.interval;
   if (taken) {
     fromLine_ = given;
+    std::optional<Reduction> reduced;
     if ((given.interval && !TakeInterval(format, fromLine_, out)) ||
-        (given.equation && !TakeEquation(format, fromLine_, out))) {
+        (given.equation && !TakeEquation(format, fromLine_, out, reduced))) {
       out.principal.clear();
       out.interval.clear();
+      if (reduced) {
+        RunReduced(fromLine_, *reduced, format, out);
+        const auto sep = static_cast<unsigned char>(format.decimalSeparator);
+        out.plainTexts = false;
+        (void)sep;
+      }
       return out;
     }
   }

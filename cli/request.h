@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "input/field.h"
 #include "input/number_format.h"
@@ -32,6 +33,14 @@ struct Request {
   std::optional<std::string> interval;
 };
 
+// One basic equation of a reduced line and what it gave: its own principal
+// solution and list, or why it gives none ("sin x = 2: no solution, |sin x| ≤ 1").
+struct ReducedPart {
+  std::string equation;  // "sin x = −1/2"
+  std::string principal, interval;
+  std::string note;
+};
+
 struct Outcome {
   enum class Kind { Solved, InputError, NoSolution, Fault };
   Kind kind = Kind::Solved;
@@ -50,6 +59,9 @@ struct Outcome {
   // two results then hold only digits, signs, "E", the separator, "°", " ; "
   // and the fixed texts of the interval field, and go out without escaping.
   bool plainTexts = false;
+  // A line that came down to basic equations: one part each, in the order
+  // the reduction gave them; empty for every other request.
+  std::vector<ReducedPart> reduced;
 };
 
 Outcome Run(const Request& request, const NumberFormat& format);

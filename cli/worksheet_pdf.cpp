@@ -2,56 +2,14 @@
 #include "worksheet_pdf.h"
 
 #include <dlfcn.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
+#include "module_path.h"
 #include "ui/worksheet_pdf_entry.h"
 
 namespace quelmar::cli {
-
-namespace {
-
-// The folder of the running program, from the kernel's link to it: no
-// argument or environment variable decides where the module comes from.
-std::string ProgramDir(std::string& problem) {
-  std::string target(256, '\0');
-  for (;;) {
-    const ssize_t n = readlink("/proc/self/exe", target.data(), target.size());
-    if (n < 0) {
-      problem =
-          std::string("cannot find the program's folder: /proc/self/exe: ") + std::strerror(errno);
-      return {};
-    }
-    if (static_cast<std::size_t>(n) < target.size()) {
-      target.resize(static_cast<std::size_t>(n));
-      break;
-    }
-    target.resize(target.size() * 2);  // cut off: try again with more room
-  }
-  return target.substr(0, target.rfind('/'));
-}
-
-bool Exists(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0;
-}
-
-// dir/relative with the relative path's leading ".." steps taken, so that
-// a message names /usr/lib/..., not /usr/bin/../lib/...
-std::string Beneath(std::string dir, std::string relative) {
-  while (relative.rfind("../", 0) == 0 && dir.rfind('/') != std::string::npos) {
-    dir.erase(dir.rfind('/'));
-    relative.erase(0, 3);
-  }
-  return dir + "/" + relative;
-}
-
-}  // namespace
 
 std::string WriteWorksheetPdfWith(const std::vector<std::string>& candidates,
                                   const Worksheet& worksheet, const std::string& path) {
@@ -87,12 +45,9 @@ std::string WriteWorksheetPdfWith(const std::vector<std::string>& candidates,
 
 std::string WriteWorksheetPdf(const Worksheet& worksheet, const std::string& path) {
   std::string problem;
-  const std::string dir = ProgramDir(problem);
+  const std::vector<std::string> candidates = ModuleCandidates(kWorksheetPdfModuleName, problem);
   if (!problem.empty()) return problem;
-  return WriteWorksheetPdfWith(
-      {dir + "/" + kWorksheetPdfModuleName,
-       Beneath(dir, QUELMAR_MODULE_DIR_FROM_PROGRAM "/") + kWorksheetPdfModuleName},
-      worksheet, path);
+  return WriteWorksheetPdfWith(candidates, worksheet, path);
 }
 
 }  // namespace quelmar::cli

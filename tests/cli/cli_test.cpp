@@ -191,6 +191,10 @@ INSTANTIATE_TEST_SUITE_P(
         OneCase{"EquationLineHalfOpenInterval", {"sin x = 0", "[0, 2π)"}, "Principal solution: 0\nInterval solutions: 0 ; 3.142\n", "", 0},
         OneCase{"EquationLineIntervalOnTheLine", {"2cos x − √3 = 0, 0 ≤ x < 2π"}, "Principal solution: 0.524\nInterval solutions: 0.524 ; 5.76\n", "", 0},
         OneCase{"EquationLineOpenLowerEnd", {"sin(2(x − 45°)) = 0", "(0°; 180°]"}, "Principal solution: 45°\nInterval solutions: 45° ; 135°\n", "", 0},
+        // A line that comes down to basic ones, through the reducer's module:
+        // the union, then each basic equation; a line outside the forms says why.
+        OneCase{"ReducedEquationLine", {"2sin²x − sin x − 1 = 0", "0", "360"}, "Principal solution: -30° ; 90°\nInterval solutions: 90° ; 210° ; 330°\nsin x = −1/2: 210° ; 330°\nsin x = 1: 90°\n", "", 0},
+        OneCase{"ReducedEquationLineRefused", {"sin x + cos 2x = tan 3x", "0", "360"}, "", "Invalid data: equation: sin x + cos 2x = tan 3x: three arguments\n", 1},
         OneCase{"EquationLineTwoUnits", {"sin(x + 30°) = 1/2", "0", "2π"}, "", "Invalid data: equation: \"sin(x + 30°) = 1/2\" is not understood at character 11: expected one unit: a \"°\" sets degrees and a π radians, not both.\n", 1},
         // A closed interval in brackets is one text (held against the option
         // parser reading "[a, b]" as a list of two).
