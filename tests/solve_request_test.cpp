@@ -205,7 +205,9 @@ TEST(SolveRequest, ReusedRecordIsAsNew) {
       EXPECT_EQ(reused.exactInterval, fresh.exactInterval) << what;
       EXPECT_EQ(reused.state.sB, fresh.state.sB) << what;
       EXPECT_EQ(reused.state.rPSolution, fresh.state.rPSolution) << what;
-      if (second.texts[3] == "inf") EXPECT_EQ(reused.principalText, "") << what;
+      if (second.texts[3] == "inf") {
+        EXPECT_EQ(reused.principalText, "") << what;
+      }
     }
   }
 }
