@@ -21,8 +21,11 @@ GridItem::GridItem(QChart* chart, QCategoryAxis* x, QCategoryAxis* y)
   // below the axes (3), the curve and the series.
   setZValue(2);
   setAcceptedMouseButtons(Qt::NoButton);
-  QObject::connect(chart_, &QChart::plotAreaChanged, chart_, [this] { prepareGeometryChange(); });
+  plotChanged_ = QObject::connect(chart_, &QChart::plotAreaChanged, chart_,
+                                  [this] { prepareGeometryChange(); });
 }
+
+GridItem::~GridItem() { QObject::disconnect(plotChanged_); }
 
 QRectF GridItem::boundingRect() const {
   return chart_->plotArea().adjusted(-kMargin, -kMargin, kMargin, kMargin);

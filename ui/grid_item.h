@@ -13,6 +13,7 @@
 #include <QGraphicsItem>
 #include <QImage>
 #include <QLineF>
+#include <QMetaObject>
 #include <QPen>
 #include <QRect>
 #include <QRectF>
@@ -27,6 +28,7 @@ class GridItem : public QGraphicsItem {
   // The grid of the chart's axes `x` and `y`, whose own grid lines the
   // caller hides.
   GridItem(QChart* chart, QCategoryAxis* x, QCategoryAxis* y);
+  ~GridItem() override;
 
   QRectF boundingRect() const override;
   void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
@@ -46,6 +48,7 @@ class GridItem : public QGraphicsItem {
   void Draw(const std::vector<Lines>& grid, const QTransform& toDevice, bool antialiased);
 
   QChart* chart_;
+  QMetaObject::Connection plotChanged_;  // the bounds follow the plot area
   QCategoryAxis* x_;
   QCategoryAxis* y_;
   // The picture, what it was drawn for, and its place in device pixels.
