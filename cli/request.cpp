@@ -114,7 +114,9 @@ const Outcome& RequestRunner::Run(const Request& given, const NumberFormat& form
     }
   }
   const Request& request = taken ? fromLine_ : given;
-  EquationState state;
+  // The request fills the record's own state, which it keeps without a copy.
+  EquationState& state = record_.state;
+  state = EquationState{};
   state.sFunction = request.function;
   state.iPrecision = request.precision;
   TextFields fields = TextFields::Over(request.texts, request.radians);

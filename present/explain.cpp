@@ -24,6 +24,7 @@
 #include "present/explain.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
@@ -31,6 +32,7 @@
 #include <utility>
 
 #include "present/exact_text.h"
+#include "present/format_result.h"
 #include "present/messages.h"
 #include "solver/arith.h"
 #include "solver/constants.h"
@@ -83,29 +85,42 @@ void Append(std::string& out, std::initializer_list<std::string_view> parts) {
 }
 
 // "22.5", "-0.125", "30": a rational whose denominator has no prime
-// factor but 2 and 5, as the decimal it is exactly; none for 1/3, and for
-// more than 15 decimals.
-std::optional<std::string> EndingDecimal(Rational v, char separator) {
+// factor but 2 and 5, appended as the decimal it is exactly; false, with
+// nothing appended, for 1/3, and for more than 15 decimals.
+bool AppendEndingDecimal(std::string& out, Rational v, char separator) {
   std::int64_t den = v.den;
   int twos = 0, fives = 0;
   while (den % 2 == 0) den /= 2, ++twos;
   while (den % 5 == 0) den /= 5, ++fives;
   const int digits = std::max(twos, fives);
-  if (den != 1 || digits > 15) return std::nullopt;
+  if (den != 1 || digits > 15) return false;
   // num/den = num*scale/10^digits; scale is at most 5^15 < 2^35, and a
   // numerator below 2^27 keeps the product inside 64 bits.
   std::int64_t scale = 1;
   for (int i = 0; i < digits - twos; ++i) scale *= 2;
   for (int i = 0; i < digits - fives; ++i) scale *= 5;
   const std::int64_t magnitude = v.num < 0 ? -v.num : v.num;
-  if (magnitude >= (std::int64_t{1} << 27)) return std::nullopt;
-  std::string text = std::to_string(magnitude * scale);
-  if (digits > 0) {
-    if (text.size() <= static_cast<std::size_t>(digits))
-      text.insert(0, static_cast<std::size_t>(digits) + 1 - text.size(), '0');
-    text.insert(text.end() - digits, separator);
+  if (magnitude >= (std::int64_t{1} << 27)) return false;
+  char buf[24];
+  const std::size_t size =
+      static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, magnitude * scale).ptr - buf);
+  const std::string_view text(buf, size);
+  const auto fraction = static_cast<std::size_t>(digits);
+  if (v.num < 0) out.push_back('-');
+  if (fraction == 0) {
+    out.append(text);
+  } else if (size <= fraction) {
+    // Below 1: "0", the separator, the zeros after it, the digits.
+    out.push_back('0');
+    out.push_back(separator);
+    out.append(fraction - size, '0');
+    out.append(text);
+  } else {
+    out.append(text.substr(0, size - fraction));
+    out.push_back(separator);
+    out.append(text.substr(size - fraction));
   }
-  return (v.num < 0 ? "-" : "") + text;
+  return true;
 }
 
 // The numbers of one explanation, and the texts of the equation that
@@ -150,6 +165,17 @@ class Writer {
   std::string At(double v, std::int32_t precision) const {
     return ValueText(v, precision, format_);
   }
+  // The same appended to out, without a text of its own on the common road:
+  // a value a result field can write is formatted in place.
+  void AppendAt(std::string& out, double v, std::int32_t precision) const {
+    const std::size_t size = out.size();
+    try {
+      AppendFormattedResult(out, v, precision, format_);
+    } catch (const ArithmeticFault&) {
+      out.resize(size);
+      out += ValueText(v, precision, format_);
+    }
+  }
   // A value in the display unit, at the precision or at the one given.
   std::string Angle(double v) const { return Num(v) + unit_; }
   std::string Angle(double v, std::int32_t precision) const { return At(v, precision) + unit_; }
@@ -161,12 +187,21 @@ class Writer {
   // An exact value in units of pi as the display writes it: "5π/6" in
   // radians, "22.5°" in degrees; none for degrees that do not end (100/3°).
   std::optional<std::string> Exact(Rational piUnits) const {
-    if (radians_) return PiText(piUnits);
-    const auto degrees = Times(piUnits, Rational{180, 1});
-    if (!degrees) return std::nullopt;
-    auto text = EndingDecimal(*degrees, format_.decimalSeparator);
-    if (text) *text += unit_;
+    std::string text;
+    if (!AppendExact(text, piUnits)) return std::nullopt;
     return text;
+  }
+  // The same appended to out; false, with nothing appended, where there is
+  // none.
+  bool AppendExact(std::string& out, Rational piUnits) const {
+    if (radians_) {
+      out += PiText(piUnits);
+      return true;
+    }
+    const auto degrees = Times(piUnits, Rational{180, 1});
+    if (!degrees || !AppendEndingDecimal(out, *degrees, format_.decimalSeparator)) return false;
+    out += unit_;
+    return true;
   }
   // The exact value where there is one that can be written, else the
   // decimal that `decimal()` writes (only then formatted: formatting is
@@ -620,7 +655,12 @@ void AddIntervalSteps(const RequestRecord& r, const GeneralSolution& g, const Wr
       if (shifted) exact = Over(*shifted, g.exactN);
     }
     if (j > 0) values += ", ";
-    values += w.ExactOr(exact, [&] { return w.WorkAngle(list.values[j]); });
+    // Each value written straight into the list, as a working angle where
+    // it has no exact one.
+    if (!exact || !w.AppendExact(values, *exact)) {
+      w.AppendAt(values, list.values[j], w.working());
+      values += w.unit();
+    }
   }
   for (auto& m : ms) std::sort(m.begin(), m.end());
   if (list.values.empty()) {

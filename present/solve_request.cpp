@@ -79,11 +79,16 @@ void LeaveOutOpenEnds(const EquationState& s, bool radians,
 
 RequestOutcome RunSolveRequest(EquationState& s, FieldSource& fields, ResultView& view,
                                const NumberFormat& format, RequestRecord* record) {
-  // Without a record to fill, nothing is copied into one.
-  if (record) record->Clear();
-  auto done = [record, &s](RequestOutcome outcome) {
+  // Without a record to fill, nothing is copied into one; into a record
+  // whose state the request fills, not the state.
+  const bool ownState = record && &record->state == &s;
+  if (record) {
+    record->Clear();
+    if (!ownState) record->state = EquationState{};
+  }
+  auto done = [record, ownState, &s](RequestOutcome outcome) {
     if (record) {
-      record->state = s;
+      if (!ownState) record->state = s;
       record->outcome = outcome;
       record->complete = true;
     }
@@ -109,10 +114,13 @@ RequestOutcome RunSolveRequest(EquationState& s, FieldSource& fields, ResultView
     return done(RequestOutcome::NoSolution);
   }
   const std::optional<ExactRequest> exact = SolveExactly(s, fields.Radians());
-  std::string principal =
-      WithUnit(FormatResult(s.rPSolution, s.iPrecision, format), fields.Radians());
+  // Formatted into the record's own text, which keeps its capacity (a fault
+  // of the formatting comes before it writes: the text stays empty).
+  std::string ownPrincipal;
+  std::string& principal = record ? record->principalText : ownPrincipal;
+  AppendFormattedResult(principal, s.rPSolution, s.iPrecision, format);
+  principal += UnitMark(fields.Radians());
   view.SetPrincipal(principal);
-  if (record) record->principalText = std::move(principal);
 
   IntervalSolutions ownList;
   std::string ownText;

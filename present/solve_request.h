@@ -53,21 +53,25 @@ struct RequestRecord {
   // and the principal solution (Solved), the interval bounds mapped to x.
   EquationState state;
 
-  // As a new record, the capacity of the lists and the text kept: a record
-  // reused from request to request allocates them once.
+  // As a new record, but for `state` (which the request sets whole, or fills
+  // in place when it is the request's own), the capacity of the lists and
+  // texts kept: a record reused from request to request allocates them
+  // once. Member by member, since building a new record and moving it in cost
+  // more than a plain request's formatting: a new member is reset here too.
   void Clear() {
-    IntervalSolutions kept = std::move(interval);
-    kept.values.clear();
-    kept.arguments.clear();
-    std::string keptText = std::move(intervalText);
-    keptText.clear();
-    std::vector<Rational> keptExact = std::move(exactInterval);
-    keptExact.clear();
-    *this = RequestRecord{};
-    interval.values = std::move(kept.values);
-    interval.arguments = std::move(kept.arguments);
-    intervalText = std::move(keptText);
-    exactInterval = std::move(keptExact);
+    complete = false;
+    outcome = RequestOutcome::InputError;
+    function = Function::Sin;
+    thetaMin = thetaMax = 0;
+    radians = false;
+    interval.status = IntervalSolutions::Status::Listed;
+    interval.values.clear();
+    interval.arguments.clear();
+    principalText.clear();
+    intervalText.clear();
+    exact.reset();
+    intervalExact = false;
+    exactInterval.clear();
   }
 };
 
@@ -79,7 +83,8 @@ struct RequestRecord {
 // what was shown before stays, and an interval list cut short by a fault in
 // its formatting keeps the values written so far.
 // When record is given, it is cleared and filled with what the request read
-// and found.
+// and found. A state that is the record's own (`&record->state`) is filled
+// in place, as the caller set it up, and not copied.
 RequestOutcome RunSolveRequest(EquationState& state, FieldSource& fields, ResultView& view,
                                const NumberFormat& format, RequestRecord* record = nullptr);
 

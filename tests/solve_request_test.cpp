@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "input/parse_parameter.h"
@@ -136,6 +137,78 @@ TEST(SolveRequest, FaultsLeaveBothFieldsEmpty) {
     EXPECT_EQ(view.principal, "") << c.name;
     EXPECT_EQ(view.interval, "") << c.name;
     EXPECT_TRUE(view.boxes.empty()) << c.name;
+  }
+}
+
+// A record reused from request to request, as the batch reuses one (its
+// state the request's own) and as the window does (a state of its own),
+// holds after each request what a new record would: nothing of the request
+// before stays, an exact one's data least of all. A request that faults
+// leaves the principal text empty.
+TEST(SolveRequest, ReusedRecordIsAsNew) {
+  struct Request {
+    const char* function;
+    std::array<std::string, 6> texts;
+    bool radians;
+  };
+  const Request exact{"sin", {"2", "1", "3", "30", "0", "360"}, false};
+  const Request exactRadians{"cos", {"1", "1/2", "1", "0", "0", "2π"}, true};
+  const Request inexact{"tan", {"1", "0.3", "1", "0", "0", "720"}, false};
+  const Request none{"sin", {"1", "2", "1", "0", "0", "360"}, false};
+  const Request error{"sin", {"1", "x", "1", "0", "0", "360"}, false};
+  const Request tooMany{"sin", {"1", "0.5", "1", "0", "0", "1e12"}, false};
+  const Request fault{"sin", {"1", "1", "1", "inf", "0", "360"}, false};
+  const std::pair<Request, Request> pairs[] = {
+      {exact, inexact},       // the exact data of the first is gone
+      {exactRadians, exact},  // radians, then degrees
+      {exact, none},          // no list after a list
+      {inexact, error},       // an input error after a solve
+      {tooMany, exact},       // a list after a refused one
+      {tooMany, none},        // a refused list, then no list
+      {exact, fault},         // a fault while formatting the principal
+  };
+  auto run = [](const Request& q, RequestRecord& record, bool ownState) {
+    EquationState separate;
+    EquationState& s = ownState ? record.state : separate;
+    s = EquationState{};
+    s.sFunction = q.function;
+    s.iPrecision = 3;
+    TextFields fields(q.texts, q.radians);
+    RecordingView view("stale");
+    try {
+      RunSolveRequest(s, fields, view, {}, &record);
+    } catch (const ArithmeticFault&) {
+    }
+  };
+  for (const bool ownState : {true, false}) {
+    for (const auto& [first, second] : pairs) {
+      RequestRecord reused, fresh;
+      run(first, reused, ownState);
+      run(second, reused, ownState);
+      run(second, fresh, ownState);
+      const std::string what = std::string(first.function) + " " + first.texts[1] + " then " +
+                               second.function + " " + second.texts[1] +
+                               (ownState ? ", own state" : ", separate state");
+      EXPECT_EQ(reused.complete, fresh.complete) << what;
+      EXPECT_EQ(reused.outcome, fresh.outcome) << what;
+      EXPECT_EQ(reused.function, fresh.function) << what;
+      EXPECT_EQ(reused.thetaMin, fresh.thetaMin) << what;
+      EXPECT_EQ(reused.thetaMax, fresh.thetaMax) << what;
+      EXPECT_EQ(reused.radians, fresh.radians) << what;
+      EXPECT_EQ(reused.interval.status, fresh.interval.status) << what;
+      EXPECT_EQ(reused.interval.values, fresh.interval.values) << what;
+      EXPECT_EQ(reused.interval.arguments, fresh.interval.arguments) << what;
+      EXPECT_EQ(reused.principalText, fresh.principalText) << what;
+      EXPECT_EQ(reused.intervalText, fresh.intervalText) << what;
+      EXPECT_EQ(reused.exact.has_value(), fresh.exact.has_value()) << what;
+      EXPECT_EQ(reused.intervalExact, fresh.intervalExact) << what;
+      EXPECT_EQ(reused.exactInterval, fresh.exactInterval) << what;
+      EXPECT_EQ(reused.state.sB, fresh.state.sB) << what;
+      EXPECT_EQ(reused.state.rPSolution, fresh.state.rPSolution) << what;
+      if (second.texts[3] == "inf") {
+        EXPECT_EQ(reused.principalText, "") << what;
+      }
+    }
   }
 }
 

@@ -34,6 +34,7 @@
 #include "curve_item.h"
 #include "graph_chart_view.h"
 #include "graph_colors.h"
+#include "grid_item.h"
 #include "marker_item.h"
 #include "present/fault_report.h"
 #include "present/graph_caption.h"
@@ -128,6 +129,10 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   chartView_->viewport()->setAccessibleName(chartView_->accessibleName());
   curve_ = new CurveItem(chart_, bLineSeries_);
   markers_ = new MarkerItem(chart_, bLineSeries_);
+  // The grid is drawn by its own item, from one picture (grid_item.h).
+  axisX_->setGridLineVisible(false);
+  axisY_->setGridLineVisible(false);
+  new GridItem(chart_, axisX_, axisY_);
   ApplyColors();
   connect(chart_, &QChart::plotAreaChanged, this, [this] {
     // A plot much wider than the one the curve was sampled for (the first

@@ -40,6 +40,7 @@
 #include "field_edit.h"
 #include "graph_colors.h"
 #include "graph_window.h"
+#include "grid_item.h"
 #include "marker_item.h"
 #include "recording_dialogs.h"
 #include "solver/constants.h"
@@ -673,6 +674,40 @@ class GraphWindowTest : public QObject {
     QCOMPARE(emptyColumns, 0);
     QVERIFY2(std::abs(highest - top) <= 1, qPrintable(QString("%1 %2").arg(highest).arg(top)));
     QVERIFY2(std::abs(lowest - bottom) <= 1, qPrintable(QString("%1 %2").arg(lowest).arg(bottom)));
+  }
+
+  // The grid is drawn from a picture by an item of its own: it gives the
+  // very pixels of the chart's own grid lines, for views of the two units,
+  // zoomed in and out, and without a request (no grid at all). (Where a view
+  // has no tick, the chart keeps two lines of its last view at places that
+  // mean nothing; the item draws none for that axis.)
+  void gridIsTheChartsOwn_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("radians");
+    QTest::addColumn<QString>("view");  // keys pressed on the graph
+    QTest::newRow("degrees") << QStringList{"2", "1", "3", "30", "0", "360"} << false << "";
+    QTest::newRow("radians, zoomed in")
+        << QStringList{"1", "0.5", "1", "0", "0", "2π"} << true << "++";
+    QTest::newRow("zoomed out") << QStringList{"1", "0.5", "1", "0", "0", "360"} << false << "--";
+    QTest::newRow("no request") << QStringList{} << false << "";
+  }
+  void gridIsTheChartsOwn() {
+    QFETCH(QStringList, texts);
+    QFETCH(bool, radians);
+    QFETCH(QString, view);
+    if (radians) w->mOptionsRad->trigger();
+    if (!texts.isEmpty()) SolveWith(texts);
+    GraphWindow* g = OpenGraph();
+    for (QChar key : view) QTest::keyClick(g, key == u'+' ? Qt::Key_Plus : Qt::Key_Minus);
+    GridItem* grid = nullptr;
+    for (QGraphicsItem* item : g->Chart()->childItems())
+      if (auto* found = dynamic_cast<GridItem*>(item)) grid = found;
+    QVERIFY(grid);
+    const QImage drawn = g->ChartView()->viewport()->grab().toImage();
+    grid->hide();
+    for (QAbstractAxis* axis : g->Chart()->axes()) axis->setGridLineVisible(true);
+    const QImage charts = g->ChartView()->viewport()->grab().toImage();
+    QCOMPARE(drawn, charts);
   }
 
   // Labels are never cut short: a narrow window gets fewer ticks, a wide one
