@@ -27,13 +27,14 @@ std::string RequestAnnouncement(const RequestRecord& record, std::string_view pr
 
 std::string BoundsText(const RequestRecord& record) {
   const std::string_view unit = UnitMark(record.radians);
-  std::string text = "[";
+  // An open end is a round bracket, as the interval is printed: [0°; 360°).
+  std::string text = record.state.bThetaMinOpen ? "(" : "[";
   text += record.state.sThetaMin;
   text += unit;
   text += "; ";
   text += record.state.sThetaMax;
   text += unit;
-  text += "]";
+  text += record.state.bThetaMaxOpen ? ")" : "]";
   return text;
 }
 

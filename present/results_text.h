@@ -22,7 +22,7 @@ std::string RequestAnnouncement(const RequestRecord& record, std::string_view pr
                                 std::string_view interval, std::string_view inputError);
 
 // "[0°; 360°]": the interval's bounds as typed, with the degree mark in
-// degree mode.
+// degree mode; an open end in a round bracket, "[0; 2π)".
 std::string BoundsText(const RequestRecord& record);
 
 // What the solution graph shows, for a screen reader: the equation (as the

@@ -76,6 +76,8 @@ constexpr Equation kThreeSinTwo{"sin", "3", "2", "1", "0", "0", "360", false};
 constexpr Equation kThreeSinTwoRad{"sin", "3", "2", "1", "0", "0", "2π", true};
 // sin 2θ = -√2/2: 112.5°, 157.5°, 292.5°, 337.5°, exact and half way between degrees.
 constexpr Equation kSinTwoTheta{"sin", "1", "-√2/2", "2", "0", "0", "360", false};
+// sin θ = 0 on [0; 2π), the end 2π left out: 0 and π.
+constexpr Equation kSinZeroHalfOpen{"sin", "1", "0", "1", "0", "0", "2π)", true};
 // √3·tan 2θ = 1 on [0; 2π]: π/12 + kπ/2.
 constexpr Equation kRootThreeTan{"tan", "√3", "1", "2", "0", "0", "2π", true};
 
@@ -235,6 +237,9 @@ INSTANTIATE_TEST_SUITE_P(Table, Verdicts, ::testing::Values(
     // never taken for a true family (it was judged "written differently",
     // and its turns overflowed a 64-bit integer; found by fuzzing).
     CheckCase{"BaseTooFarToTell", kTwoSinOne, "909π9999393999999939 + 690°k", Verdict::Wrong, "does not solve it"},
+    // The notes write the interval as it was typed, its open end too (they
+    // wrote "[0; 2π]" for [0; 2π)).
+    CheckCase{"OpenEndInTheNote", kSinZeroHalfOpen, "0", Verdict::Incomplete, "Missing in [0; 2π): π."},
     CheckCase{"FamilyWrittenTwice", kTwoSinOne, "30° + 360°k or 150° + 360°k or 30° + 360°k", Verdict::Equivalent, "Correct, written differently"},
     // Rounded wrongly, named as such (4·half → 3·half made it "does not solve it").
     CheckCase{"RoundedWrongly", kTwoSinOneRad, "0.54, 2.618", Verdict::Wrong, "0.54 is not π/6 rounded to the digits written."},
