@@ -102,10 +102,3 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   return 0;
 }
 
-// CLN and GiNaC keep a few bytes of their own caches (the digits of π at a
-// precision asked for once, products met while normalising) for the life of
-// the process, found by the leak checker only inside the two libraries: not
-// a leak of ours.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libcln.so\nleak:libginac.so\n";
-}
