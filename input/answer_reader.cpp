@@ -93,6 +93,9 @@ struct Decoded {
 
 Decoded Decode(std::string_view text) {
   Decoded d;
+  // At most one code point a byte: no copy as a long answer grows.
+  d.cps.reserve(text.size());
+  d.offsets.reserve(text.size() + 1);
   std::size_t i = 0;
   while (i < text.size()) {
     char32_t c = 0;
@@ -131,6 +134,9 @@ std::string LowerWord(const std::u32string& cps, std::size_t from, std::size_t t
 
 LexResult Lex(const Decoded& d) {
   LexResult r;
+  // At most a token a code point and the end: a long answer's tokens are
+  // never copied as they grow (reserved pages are touched only when used).
+  r.tokens.reserve(d.cps.size() + 1);
   const std::u32string& s = d.cps;
   auto push = [&](Tok kind, std::size_t from, std::size_t to) {
     Token t;
@@ -680,6 +686,9 @@ std::size_t Reader::DomainClauseLength() const {
 
 Answer Reader::Read() {
   Answer a;
+  // A listed value takes a number and a separator: room for all of a
+  // plain list, so that its values are not copied as it grows.
+  a.values.reserve(t_.size() / 2 + 1);
   auto unreadable = [&]() {
     a = Answer{};
     a.kind = Answer::Kind::Unreadable;

@@ -41,6 +41,8 @@ constexpr Equation kSinTwo{"sin", "1", "2", "1", "0", "0", "360", false};
 // sin θ = 0: θ = 180°·m, one family.
 constexpr Equation kSinZero{"sin", "1", "0", "1", "0", "0", "360", false};
 // sin θ = 1/2 in degrees: θ = 30° + 360°·m or θ = 150° + 360°·m.
+// sin θ = 0 on (0°; 360°): 180° alone, the ends left out.
+constexpr Equation kSinZeroOpen{"sin", "1", "0", "1", "0", "(0", "360)", false};
 constexpr Equation kSinHalf{"sin", "1", "0.5", "1", "0", "0", "360", false};
 // sin θ = 1/2 in radians.
 constexpr Equation kSinHalfRad{"sin", "1", "0.5", "1", "0", "0", "2π", true};
@@ -119,6 +121,9 @@ INSTANTIATE_TEST_SUITE_P(Table, Verdicts, ::testing::Values(
     CheckCase{"WorkedListEndMissing", kWorked, "0°, 40°, 120°, 160°, 240°, 280°", Verdict::Incomplete, "360°"},
     CheckCase{"WorkedListOutside", kWorked, "40°, 120°, 160°, 240°, 280°, 360°, 400°", Verdict::Wrong, "400° solves the equation but lies outside [0°; 360°]"},
     // The interval is named as typed, with the degree mark after π.
+    // An open end is named open: a solution on it lies outside the interval.
+    CheckCase{"OpenEndsNamedOpen", kSinZeroOpen, "0°, 180°, 360°", Verdict::Wrong, "0° solves the equation but lies outside (0°; 360°)."},
+    CheckCase{"OpenEndsInTheList", kSinZeroOpen, "no solution", Verdict::Wrong, "In (0°; 360°): 180°."},
     CheckCase{"NoneInASymbolicDegreeInterval", kSinHalfPiDegrees, "no solution", Verdict::Correct, "No solution lies in [-π°; π°]."},
     CheckCase{"WorkedListOutsideNamesMissing", kWorked, "40°, 120°, 160°, 240°, 280°, 360°, 400°", Verdict::Wrong, "Missing in [0°; 360°]: 0°"},
     CheckCase{"WorkedListWrongValue", kWorked, "0°, 50°", Verdict::Wrong, "2·sin(3·50° + 30°) = 0, not 1"},
