@@ -630,7 +630,9 @@ bool Reader::ReadSum(Sum& sum) {
       AddTo(sum.base, v, negative);
       AddTo(sum.flippedBase, v, plusMinus ? !negative : negative);
     }
-    // One number as written, "78.69°" or "-79": a rounding to its digits.
+    // One number as written, "78.69°" or "-79": a rounding to its digits;
+    // so is the base of a family, its terms without a letter ("79° + 180°k").
+    if (term.letter) continue;
     const bool plain = t_[at].kind == Tok::Number &&
                        (p_ == at + 1 || (p_ == at + 2 && t_[at + 1].kind == Tok::Degree));
     const int decimals = ++terms == 1 && plain ? std::max(t_[at].decimals, 0) : -1;

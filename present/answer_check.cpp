@@ -780,6 +780,30 @@ bool MayBeInTheOtherUnit(const Answer& a, const std::vector<AnswerValue>& listed
   return true;
 }
 
+// A family's base written as one whole number stands, as a listed value
+// does, for a true base that is not whole rounded to the nearest unit
+// ("79° + 180°k" for tan θ = 5, as the general solution reads at 0
+// decimals): the answer with each such base replaced by the member of the
+// true family it rounds, or nothing when no base is such.
+std::optional<Answer> RoundedBases(const Answer& a, const Truth& t) {
+  std::optional<Answer> rounded;
+  for (std::size_t i = 0; i < a.families.size(); ++i) {
+    const AnswerValue& base = a.families[i].base;
+    if (base.decimals != 0 || IsSolution(t, base)) continue;
+    for (const AnswerValue& b : t.bases) {
+      // A non-finite or huge quotient of finite values fails the range test.
+      const double j = std::round((base.radians - b.radians) / t.period.radians);
+      if (!(std::fabs(j) < 0x1p53)) continue;
+      const AnswerValue m = PlusTimes(b, static_cast<std::int64_t>(j), t.period);
+      if (!StandsFor(base, m)) continue;
+      if (!rounded) rounded = a;
+      rounded->families[i].base = m;
+      break;
+    }
+  }
+  return rounded;
+}
+
 AnswerCheck CheckValues(const Answer& a, const Truth& t, const RequestRecord& r,
                         const AngleWriter& angle, const LeftSide& left) {
   if (r.interval.status != IntervalSolutions::Status::Listed) {
@@ -938,9 +962,14 @@ AnswerCheck Judge(const RequestRecord& record, std::string_view answer, std::int
     return c;
   }
   const LeftSide left(record, angle, format);
+  const std::optional<Answer> rounded =
+      a.kind == Answer::Kind::Families ? RoundedBases(a, t) : std::nullopt;
   AnswerCheck c = a.kind == Answer::Kind::Families
-                      ? CheckFamilies(a, t, record, angle, left, format)
+                      ? CheckFamilies(rounded ? *rounded : a, t, record, angle, left, format)
                       : CheckValues(a, t, record, angle, left);
+  if (rounded && (c.verdict == Verdict::Correct || c.verdict == Verdict::Equivalent))
+    c = Verdicted(Verdict::Correct, record.radians ? "Correct to the nearest whole number."
+                                                   : "Correct to the nearest degree.");
   const bool right = c.verdict == Verdict::Correct || c.verdict == Verdict::Equivalent;
   const bool degreeMark =
       answer.find("°") != std::string_view::npos || answer.find("º") != std::string_view::npos;

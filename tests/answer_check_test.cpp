@@ -209,7 +209,14 @@ INSTANTIATE_TEST_SUITE_P(Table, Verdicts, ::testing::Values(
     CheckCase{"HalfUpEveryValue", kSinTwoTheta, "113°, 158°, 293°, 338°", Verdict::Correct, "Correct to the nearest degree."},
     // The notes at every precision are true: 3 decimals at least, never E-notation (precision 0 gave "3·sin(42°) = 2, not 2";
     // places 2 for decimals_ failed these, kNotePrecision 0 the working's row).
-    CheckCase{"NotesAtPrecisionZero", kThreeSinTwo, "42° + 360°k or 138° + 360°k", Verdict::Wrong, "3·sin(42°) = 2.007, not 2.", 0},
+    CheckCase{"NotesAtPrecisionZero", kThreeSinTwo, "41° + 360°k or 138° + 360°k", Verdict::Wrong, "3·sin(41°) = 1.968, not 2.", 0},
+    // A family's whole base is its true base rounded, as the general solution reads at 0 decimals (bases never
+    // rounded made "θ = 79° + 180°·m" wrong); never a whole solution it differs from, nor rounded the wrong way.
+    CheckCase{"WholeBaseOfAFamily", kTanFive, "θ = 79° + 180°·m, m ∈ ℤ", Verdict::Correct, "Correct to the nearest degree.", 0},
+    CheckCase{"WholeBasesOfTwoFamilies", kThreeSinTwo, "42° + 360°k or 138° + 360°k", Verdict::Correct, "Correct to the nearest degree.", 0},
+    CheckCase{"WholeBaseInRadians", kThreeSinTwoRad, "1 + 2kπ or 2 + 2kπ", Verdict::Correct, "Correct to the nearest whole number."},
+    CheckCase{"WholeBaseNotForAWholeSolution", kTwoSinOne, "31° + 360°k or 150° + 360°k", Verdict::Wrong, "2·sin(31°) = 1.03, not 1."},
+    CheckCase{"WholeBaseRoundedWrongly", kTanFive, "78° + 180°k", Verdict::Wrong, "tan(78°) = 4.705, not 5."},
     CheckCase{"FamilyAtPrecisionZero", kThreeSinTwoRad, "0.73 + 2kπ", Verdict::Incomplete, "Missing θ = 2.412 + 6.283·m: sin is also 0.667 at π − 0.73 = 2.412.", 0},
     CheckCase{"WorkingAtPrecisionZero", kCosInexact, "none", Verdict::Wrong, "The solutions are θ = 72.542° + 360°·m or θ = 287.458°", 0},
     CheckCase{"NotesAtPrecisionOne", kThreeSinTwo, "41.8°, 138.3°", Verdict::Wrong, "138.3° is not 138.19° rounded to the digits written.", 1},
