@@ -373,6 +373,7 @@ struct Sum {
   bool plusMinus = false;    // ± before base terms: the base with them negated too
   AnswerValue flippedBase;   // the base with the ± terms negated
   bool alternating = false;  // (-1)^k · X: X in base
+  double periodUnit = 0;     // radians in one unit of the period as written (1° or 1)
 };
 
 class Reader {
@@ -621,6 +622,7 @@ bool Reader::ReadSum(Sum& sum) {
       if (term.alternating) return Fail(t_[at], "(-1)^k before the base, not the period"), false;
       sum.hasPeriod = true;
       AddTo(sum.period, v, negative);  // ± before the period changes nothing
+      sum.periodUnit = term.degree || !radians_ ? kDegree : 1.0;
     } else {
       if (term.alternating) {
         if (sum.alternating) return Fail(t_[at], "one (-1)^k"), false;
@@ -743,6 +745,11 @@ Answer Reader::Read() {
       }
       sum.period.text = text;
       anyFamily = true;
+      // No base written ("120°k"): the whole number 0 in the period's unit.
+      if (sum.base.decimals < 0 && sum.base.unit == 0) {
+        sum.base.decimals = sum.flippedBase.decimals = 0;
+        sum.base.unit = sum.flippedBase.unit = sum.periodUnit;
+      }
       if (sum.alternating) {
         // (-1)^k·X + k·P: X + 2P·j for even k, P − X + 2P·j for odd k.
         AnswerValue twice = sum.period;

@@ -783,23 +783,41 @@ bool MayBeInTheOtherUnit(const Answer& a, const std::vector<AnswerValue>& listed
 // A family's base written as one whole number stands, as a listed value
 // does, for a true base that is not whole rounded to the nearest unit
 // ("79° + 180°k" for tan θ = 5, as the general solution reads at 0
-// decimals): the answer with each such base replaced by the member of the
-// true family it rounds, or nothing when no base is such.
+// decimals; "120°k" for 119.8° + 120°k): the answer with each such base
+// replaced by the member of the true family it rounds, or nothing when no
+// base is such. Where a whole number rounds members of two true families (a
+// period below two units), the family no other base of the answer stands
+// for is taken, and of those the nearest member.
 std::optional<Answer> RoundedBases(const Answer& a, const Truth& t) {
+  std::vector<bool> taken(t.bases.size(), false);
+  for (const AnswerFamily& f : a.families)
+    for (std::size_t i = 0; i < t.bases.size(); ++i)
+      if (SameModulo(f.base, t.bases[i], t.period)) taken[i] = true;
   std::optional<Answer> rounded;
-  for (std::size_t i = 0; i < a.families.size(); ++i) {
-    const AnswerValue& base = a.families[i].base;
+  for (std::size_t n = 0; n < a.families.size(); ++n) {
+    const AnswerValue& base = a.families[n].base;
     if (base.decimals != 0 || IsSolution(t, base)) continue;
-    for (const AnswerValue& b : t.bases) {
+    std::optional<AnswerValue> best;
+    std::size_t bestFamily = 0;
+    for (std::size_t i = 0; i < t.bases.size(); ++i) {
       // A non-finite or huge quotient of finite values fails the range test.
-      const double j = std::round((base.radians - b.radians) / t.period.radians);
+      const double j = std::round((base.radians - t.bases[i].radians) / t.period.radians);
       if (!(std::fabs(j) < 0x1p53)) continue;
-      const AnswerValue m = PlusTimes(b, static_cast<std::int64_t>(j), t.period);
+      const AnswerValue m = PlusTimes(t.bases[i], static_cast<std::int64_t>(j), t.period);
       if (!StandsFor(base, m)) continue;
-      if (!rounded) rounded = a;
-      rounded->families[i].base = m;
-      break;
+      const bool better =
+          !best || (taken[bestFamily] && !taken[i]) ||
+          (taken[bestFamily] == taken[i] &&
+           std::fabs(m.radians - base.radians) < std::fabs(best->radians - base.radians));
+      if (better) {
+        best = m;
+        bestFamily = i;
+      }
     }
+    if (!best) continue;
+    if (!rounded) rounded = a;
+    rounded->families[n].base = *best;
+    taken[bestFamily] = true;
   }
   return rounded;
 }

@@ -43,6 +43,10 @@ constexpr Equation kSinZero{"sin", "1", "0", "1", "0", "0", "360", false};
 // sin θ = 1/2 in degrees: θ = 30° + 360°·m or θ = 150° + 360°·m.
 // sin θ = 0 on (0°; 360°): 180° alone, the ends left out.
 constexpr Equation kSinZeroOpen{"sin", "1", "0", "1", "0", "(0", "360)", false};
+// tan θ = 0.005: 0.286° + 180°·m, written 180°·m at 0 decimals.
+constexpr Equation kTanSmall{"tan", "1", "0.005", "1", "0", "0", "360", false};
+// 2cos 7θ = √3: π/42 + 2π/7·m and 11π/42 + 2π/7·m, a period below one radian.
+constexpr Equation kCosSeven{"cos", "2", "√3", "7", "0", "0", "2π", true};
 constexpr Equation kSinHalf{"sin", "1", "0.5", "1", "0", "0", "360", false};
 // sin θ = 1/2 in radians.
 constexpr Equation kSinHalfRad{"sin", "1", "0.5", "1", "0", "0", "2π", true};
@@ -215,6 +219,10 @@ INSTANTIATE_TEST_SUITE_P(Table, Verdicts, ::testing::Values(
     CheckCase{"WholeBaseOfAFamily", kTanFive, "θ = 79° + 180°·m, m ∈ ℤ", Verdict::Correct, "Correct to the nearest degree.", 0},
     CheckCase{"WholeBasesOfTwoFamilies", kThreeSinTwo, "42° + 360°k or 138° + 360°k", Verdict::Correct, "Correct to the nearest degree.", 0},
     CheckCase{"WholeBaseInRadians", kThreeSinTwoRad, "1 + 2kπ or 2 + 2kπ", Verdict::Correct, "Correct to the nearest whole number."},
+    // No base is the whole number 0 (a base needed a term to be a rounding); where a whole base rounds members of
+    // both families, it stands for the one no other base stands for (the nearest member alone took the first twice).
+    CheckCase{"NoBaseIsAWholeZero", kTanSmall, "θ = 180°·m, m ∈ ℤ", Verdict::Correct, "Correct to the nearest degree.", 0},
+    CheckCase{"WholeBaseTakesTheFreeFamily", kCosSeven, "θ = 7.5E-2 + 2π/7·m or θ = 1 + 2π/7·m, m ∈ ℤ", Verdict::Correct, "Correct to the nearest whole number.", 0},
     CheckCase{"WholeBaseNotForAWholeSolution", kTwoSinOne, "31° + 360°k or 150° + 360°k", Verdict::Wrong, "2·sin(31°) = 1.03, not 1."},
     CheckCase{"WholeBaseRoundedWrongly", kTanFive, "78° + 180°k", Verdict::Wrong, "tan(78°) = 4.705, not 5."},
     CheckCase{"FamilyAtPrecisionZero", kThreeSinTwoRad, "0.73 + 2kπ", Verdict::Incomplete, "Missing θ = 2.412 + 6.283·m: sin is also 0.667 at π − 0.73 = 2.412.", 0},
