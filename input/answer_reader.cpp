@@ -650,6 +650,10 @@ bool Reader::ReadSum(Sum& sum) {
 std::size_t Reader::DomainClauseLength() const {
   std::size_t i = Is(Tok::LParen) ? 1 : 0;
   const bool bracket = i == 1;
+  // Every clause starts with a word or the letter: an item of a list, a
+  // number, is none (this runs before each item of a long list).
+  const Tok first = Peek(i).kind;
+  if (first != Tok::ClauseWord && first != Tok::IntegerWord && first != Tok::Letter) return 0;
   const auto word = [&](std::size_t at, const char* w) {
     return Is(Tok::ClauseWord, at) && WordOf(Peek(at)) == w;
   };
