@@ -2,12 +2,16 @@
 #include "check_output.h"
 
 #include "json_text.h"
+#include "options.h"
 
 namespace quelmar::cli {
 
+// Notes quote the answer as written, and the reader takes a tab for a blank:
+// each sentence goes out as OneLine writes it, so that no control character
+// typed into an answer reaches the terminal or the batch's reader.
 std::string CheckText(const AnswerCheck& c) {
-  std::string out = "Check: " + c.headline + "\n";
-  for (const std::string& note : c.notes) out += "  " + note + "\n";
+  std::string out = "Check: " + OneLine(c.headline) + "\n";
+  for (const std::string& note : c.notes) out += "  " + OneLine(note) + "\n";
   return out;
 }
 
@@ -24,10 +28,10 @@ void AppendCheckJson(std::string& object, const AnswerCheck& c) {
   const bool reasonInHeadline = c.verdict == Verdict::Unreadable ||
                                 c.verdict == Verdict::Equivalent ||
                                 (c.verdict == Verdict::Correct && c.headline != "Correct.");
-  if (reasonInHeadline) AppendJsonString(object, c.headline);
+  if (reasonInHeadline) AppendJsonString(object, OneLine(c.headline));
   for (std::size_t i = 0; i < c.notes.size(); ++i) {
     if (i > 0 || reasonInHeadline) object.push_back(',');
-    AppendJsonString(object, c.notes[i]);
+    AppendJsonString(object, OneLine(c.notes[i]));
   }
   object += "]}}";
 }

@@ -6,10 +6,11 @@
 // answer the reader cannot read is unreadable and nothing else; one written
 // value never stands for two solutions, so a list judged right has a value
 // for each listed solution; the true families written out as a student
-// would are always judged right, and so are the solutions listed in the
-// interval. Inputs run up to the batch's longest line (1 MiB) after the five
-// bytes that choose the request, so that deep brackets and long lists come
-// as large as a student can send them.
+// would are always judged right, and so are the general solution as written
+// at the fields' precision and the solutions listed in the interval. Inputs
+// run up to the batch's longest line (1 MiB) after the five bytes that
+// choose the request, so that deep brackets and long lists come as large as
+// a student can send them.
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include "fuzzed_request.h"
 #include "input/answer_reader.h"
 #include "present/answer_check.h"
+#include "present/explain.h"
 #include "present/solve_request.h"
 #include "present/text_request.h"
 #include "solver/constants.h"
@@ -101,6 +103,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 PiUnitsText(g.exactTheta[i].period, radians) + "k";
   }
   if (!Right(CheckAnswer(record, families, precision, NumberFormat{}).verdict)) std::abort();
+  // The general solution as the program writes it at the fields' precision,
+  // typed back, is right: its rounded bases stand for the true ones.
+  const Explanation shown = Explain(record.state, radians, precision, NumberFormat{});
+  if (!shown.generalLine.empty() && shown.note.empty() &&
+      !Right(CheckAnswer(record, shown.generalLine, precision, NumberFormat{}).verdict))
+    std::abort();
   if (record.interval.status == IntervalSolutions::Status::Listed) {
     const std::string list = record.interval.values.empty() ? "no solution" : record.intervalText;
     // The list as shown is rounded to the precision: good to its digits.

@@ -93,6 +93,9 @@ struct Decoded {
 
 Decoded Decode(std::string_view text) {
   Decoded d;
+  // At most one code point a byte: no copy as a long answer grows.
+  d.cps.reserve(text.size());
+  d.offsets.reserve(text.size() + 1);
   std::size_t i = 0;
   while (i < text.size()) {
     char32_t c = 0;
@@ -131,6 +134,9 @@ std::string LowerWord(const std::u32string& cps, std::size_t from, std::size_t t
 
 LexResult Lex(const Decoded& d) {
   LexResult r;
+  // At most a token a code point and the end: a long answer's tokens are
+  // never copied as they grow (reserved pages are touched only when used).
+  r.tokens.reserve(d.cps.size() + 1);
   const std::u32string& s = d.cps;
   auto push = [&](Tok kind, std::size_t from, std::size_t to) {
     Token t;
@@ -367,6 +373,7 @@ struct Sum {
   bool plusMinus = false;    // ± before base terms: the base with them negated too
   AnswerValue flippedBase;   // the base with the ± terms negated
   bool alternating = false;  // (-1)^k · X: X in base
+  double periodUnit = 0;     // radians in one unit of the period as written (1° or 1)
 };
 
 class Reader {
@@ -615,6 +622,7 @@ bool Reader::ReadSum(Sum& sum) {
       if (term.alternating) return Fail(t_[at], "(-1)^k before the base, not the period"), false;
       sum.hasPeriod = true;
       AddTo(sum.period, v, negative);  // ± before the period changes nothing
+      sum.periodUnit = term.degree || !radians_ ? kDegree : 1.0;
     } else {
       if (term.alternating) {
         if (sum.alternating) return Fail(t_[at], "one (-1)^k"), false;
@@ -624,7 +632,9 @@ bool Reader::ReadSum(Sum& sum) {
       AddTo(sum.base, v, negative);
       AddTo(sum.flippedBase, v, plusMinus ? !negative : negative);
     }
-    // One number as written, "78.69°" or "-79": a rounding to its digits.
+    // One number as written, "78.69°" or "-79": a rounding to its digits;
+    // so is the base of a family, its terms without a letter ("79° + 180°k").
+    if (term.letter) continue;
     const bool plain = t_[at].kind == Tok::Number &&
                        (p_ == at + 1 || (p_ == at + 2 && t_[at + 1].kind == Tok::Degree));
     const int decimals = ++terms == 1 && plain ? std::max(t_[at].decimals, 0) : -1;
@@ -640,6 +650,10 @@ bool Reader::ReadSum(Sum& sum) {
 std::size_t Reader::DomainClauseLength() const {
   std::size_t i = Is(Tok::LParen) ? 1 : 0;
   const bool bracket = i == 1;
+  // Every clause starts with a word or the letter: an item of a list, a
+  // number, is none (this runs before each item of a long list).
+  const Tok first = Peek(i).kind;
+  if (first != Tok::ClauseWord && first != Tok::IntegerWord && first != Tok::Letter) return 0;
   const auto word = [&](std::size_t at, const char* w) {
     return Is(Tok::ClauseWord, at) && WordOf(Peek(at)) == w;
   };
@@ -680,6 +694,9 @@ std::size_t Reader::DomainClauseLength() const {
 
 Answer Reader::Read() {
   Answer a;
+  // A listed value takes a number and a separator: room for all of a
+  // plain list, so that its values are not copied as it grows.
+  a.values.reserve(t_.size() / 2 + 1);
   auto unreadable = [&]() {
     a = Answer{};
     a.kind = Answer::Kind::Unreadable;
@@ -732,6 +749,11 @@ Answer Reader::Read() {
       }
       sum.period.text = text;
       anyFamily = true;
+      // No base written ("120°k"): the whole number 0 in the period's unit.
+      if (sum.base.decimals < 0 && sum.base.unit == 0) {
+        sum.base.decimals = sum.flippedBase.decimals = 0;
+        sum.base.unit = sum.flippedBase.unit = sum.periodUnit;
+      }
       if (sum.alternating) {
         // (-1)^k·X + k·P: X + 2P·j for even k, P − X + 2P·j for odd k.
         AnswerValue twice = sum.period;

@@ -38,6 +38,16 @@ constexpr std::int64_t kMaxTurns = 4096;
 // Notes list at most this many values of a family that is missed or added.
 constexpr std::size_t kMaxListed = 4;
 
+// The interval as the notes name it: the bounds as typed, an open end
+// bracketed as "(" or ")", since a solution on it is no solution of the
+// exercise ("0° lies outside (0°; 360°)").
+std::string IntervalOf(const RequestRecord& r) {
+  std::string text = BoundsText(r);
+  if (r.state.bThetaMinOpen) text.front() = '(';
+  if (r.state.bThetaMaxOpen) text.back() = ')';
+  return text;
+}
+
 // What the answer is judged against.
 struct Truth {
   bool solvable = false;
@@ -588,7 +598,7 @@ AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& 
       std::string list;
       for (std::size_t i = 0; i < inInterval.size(); ++i)
         list += (i > 0 ? ", " : "") + angle(inInterval[i]);
-      periods.push_back("So in " + BoundsText(r) + " it misses " + list + ".");
+      periods.push_back("So in " + IntervalOf(r) + " it misses " + list + ".");
     } else {
       std::sort(missedByPeriod.begin(), missedByPeriod.end(),
                 [](const AnswerValue& x, const AnswerValue& y) { return x.radians < y.radians; });
@@ -773,6 +783,70 @@ bool ListsTheSolutions(const Answer& a, const std::vector<AnswerValue>& listed) 
   return true;
 }
 
+// Whether plain numbers may be the listed solutions in the other unit, as
+// a cheap test before the answer is read again in that unit: a number read
+// in the other unit is the same number times the ratio of the units, so
+// each value must lie that way within twice its reach (with room for the
+// ulps of the two readings) of a listed solution. A long list of wrong
+// numbers fails at its first value, where reading it again would be most of
+// the judging.
+bool MayBeInTheOtherUnit(const Answer& a, const std::vector<AnswerValue>& listed, bool radians) {
+  const double scale = radians ? kDegree : 1 / kDegree;
+  for (const AnswerValue& v : a.values) {
+    // Products of finite values: an infinity here only widens the test,
+    // which the reading in the other unit then decides.
+    const double x = v.radians * scale;
+    const double margin = 2 * Reach(v) * scale + 1e-6 * (1 + std::fabs(x));
+    const auto at =
+        std::lower_bound(listed.begin(), listed.end(), x - margin,
+                         [](const AnswerValue& l, double low) { return l.radians < low; });
+    if (at == listed.end() || !(at->radians <= x + margin)) return false;
+  }
+  return true;
+}
+
+// A family's base written as one whole number stands, as a listed value
+// does, for a true base that is not whole rounded to the nearest unit
+// ("79° + 180°k" for tan θ = 5, as the general solution reads at 0
+// decimals; "120°k" for 119.8° + 120°k): the answer with each such base
+// replaced by the member of the true family it rounds, or nothing when no
+// base is such. Where a whole number rounds members of two true families (a
+// period below two units), the family no other base of the answer stands
+// for is taken, and of those the nearest member.
+std::optional<Answer> RoundedBases(const Answer& a, const Truth& t) {
+  std::vector<bool> taken(t.bases.size(), false);
+  for (const AnswerFamily& f : a.families)
+    for (std::size_t i = 0; i < t.bases.size(); ++i)
+      if (SameModulo(f.base, t.bases[i], t.period)) taken[i] = true;
+  std::optional<Answer> rounded;
+  for (std::size_t n = 0; n < a.families.size(); ++n) {
+    const AnswerValue& base = a.families[n].base;
+    if (base.decimals != 0 || IsSolution(t, base)) continue;
+    std::optional<AnswerValue> best;
+    std::size_t bestFamily = 0;
+    for (std::size_t i = 0; i < t.bases.size(); ++i) {
+      // A non-finite or huge quotient of finite values fails the range test.
+      const double j = std::round((base.radians - t.bases[i].radians) / t.period.radians);
+      if (!(std::fabs(j) < 0x1p53)) continue;
+      const AnswerValue m = PlusTimes(t.bases[i], static_cast<std::int64_t>(j), t.period);
+      if (!StandsFor(base, m)) continue;
+      const bool better =
+          !best || (taken[bestFamily] && !taken[i]) ||
+          (taken[bestFamily] == taken[i] &&
+           std::fabs(m.radians - base.radians) < std::fabs(best->radians - base.radians));
+      if (better) {
+        best = m;
+        bestFamily = i;
+      }
+    }
+    if (!best) continue;
+    if (!rounded) rounded = a;
+    rounded->families[n].base = *best;
+    taken[bestFamily] = true;
+  }
+  return rounded;
+}
+
 AnswerCheck CheckValues(const Answer& a, const Truth& t, const RequestRecord& r,
                         const AngleWriter& angle, const LeftSide& left) {
   if (r.interval.status != IntervalSolutions::Status::Listed) {
@@ -816,7 +890,7 @@ AnswerCheck CheckValues(const Answer& a, const Truth& t, const RequestRecord& r,
       continue;
     }
     if (IsSolution(t, v)) {
-      outside.push_back(v.text + " solves the equation but lies outside " + BoundsText(r) + ".");
+      outside.push_back(v.text + " solves the equation but lies outside " + IntervalOf(r) + ".");
       continue;
     }
     wrongValues.push_back(v.radians / factor);
@@ -837,7 +911,7 @@ AnswerCheck CheckValues(const Answer& a, const Truth& t, const RequestRecord& r,
   bool anyMissed = false;
   for (std::size_t j = 0; j < listed.size(); ++j) {
     if (found[j]) continue;
-    missingNote += (anyMissed ? ", " : "Missing in " + BoundsText(r) + ": ") + shown(j);
+    missingNote += (anyMissed ? ", " : "Missing in " + IntervalOf(r) + ": ") + shown(j);
     anyMissed = true;
   }
   if (anyMissed) missingNote += ".";
@@ -919,7 +993,7 @@ AnswerCheck Judge(const RequestRecord& record, std::string_view answer, std::int
                                record.interval.values.empty();
     if (emptyInterval) {
       AnswerCheck c = Verdicted(Verdict::Correct, "Correct.");
-      c.notes.push_back("No solution lies in " + BoundsText(record) + ".");
+      c.notes.push_back("No solution lies in " + IntervalOf(record) + ".");
       return c;
     }
     AnswerCheck c = Verdicted(Verdict::Wrong, "There are solutions.");
@@ -927,13 +1001,18 @@ AnswerCheck Judge(const RequestRecord& record, std::string_view answer, std::int
     c.notes.push_back("The solutions are " + (e.exactLine.empty() ? e.generalLine : e.exactLine) +
                       ".");
     if (!record.interval.values.empty())
-      c.notes.push_back("In " + BoundsText(record) + ": " + record.intervalText + ".");
+      c.notes.push_back("In " + IntervalOf(record) + ": " + record.intervalText + ".");
     return c;
   }
   const LeftSide left(record, angle, format);
+  const std::optional<Answer> rounded =
+      a.kind == Answer::Kind::Families ? RoundedBases(a, t) : std::nullopt;
   AnswerCheck c = a.kind == Answer::Kind::Families
-                      ? CheckFamilies(a, t, record, angle, left, format)
+                      ? CheckFamilies(rounded ? *rounded : a, t, record, angle, left, format)
                       : CheckValues(a, t, record, angle, left);
+  if (rounded && (c.verdict == Verdict::Correct || c.verdict == Verdict::Equivalent))
+    c = Verdicted(Verdict::Correct, record.radians ? "Correct to the nearest whole number."
+                                                   : "Correct to the nearest degree.");
   const bool right = c.verdict == Verdict::Correct || c.verdict == Verdict::Equivalent;
   const bool degreeMark =
       answer.find("°") != std::string_view::npos || answer.find("º") != std::string_view::npos;
@@ -944,10 +1023,12 @@ AnswerCheck Judge(const RequestRecord& record, std::string_view answer, std::int
     c.notes.push_back("Correct, but the exercise asks for radians.");
   } else if (!right && a.kind == Answer::Kind::Values && plainNumbers && !degreeMark) {
     // Plain numbers that are the solutions in the other unit.
-    const Answer other = ReadAnswer(answer, !record.radians);
-    if (other.kind == Answer::Kind::Values &&
-        record.interval.status == IntervalSolutions::Status::Listed &&
-        ListsTheSolutions(other, ListedSolutions(record, t)))
+    const std::vector<AnswerValue> listed =
+        record.interval.status == IntervalSolutions::Status::Listed ? ListedSolutions(record, t)
+                                                                    : std::vector<AnswerValue>{};
+    const bool may = !listed.empty() && MayBeInTheOtherUnit(a, listed, record.radians);
+    const Answer other = may ? ReadAnswer(answer, !record.radians) : Answer{};
+    if (may && other.kind == Answer::Kind::Values && ListsTheSolutions(other, listed))
       c.notes.push_back(record.radians ? "These look like degrees: the exercise asks for radians."
                                        : "These look like radians: the exercise asks for degrees.");
   }

@@ -41,6 +41,12 @@ constexpr Equation kSinTwo{"sin", "1", "2", "1", "0", "0", "360", false};
 // sin θ = 0: θ = 180°·m, one family.
 constexpr Equation kSinZero{"sin", "1", "0", "1", "0", "0", "360", false};
 // sin θ = 1/2 in degrees: θ = 30° + 360°·m or θ = 150° + 360°·m.
+// sin θ = 0 on (0°; 360°): 180° alone, the ends left out.
+constexpr Equation kSinZeroOpen{"sin", "1", "0", "1", "0", "(0", "360)", false};
+// tan θ = 0.005: 0.286° + 180°·m, written 180°·m at 0 decimals.
+constexpr Equation kTanSmall{"tan", "1", "0.005", "1", "0", "0", "360", false};
+// 2cos 7θ = √3: π/42 + 2π/7·m and 11π/42 + 2π/7·m, a period below one radian.
+constexpr Equation kCosSeven{"cos", "2", "√3", "7", "0", "0", "2π", true};
 constexpr Equation kSinHalf{"sin", "1", "0.5", "1", "0", "0", "360", false};
 // sin θ = 1/2 in radians.
 constexpr Equation kSinHalfRad{"sin", "1", "0.5", "1", "0", "0", "2π", true};
@@ -121,6 +127,9 @@ INSTANTIATE_TEST_SUITE_P(Table, Verdicts, ::testing::Values(
     CheckCase{"WorkedListEndMissing", kWorked, "0°, 40°, 120°, 160°, 240°, 280°", Verdict::Incomplete, "360°"},
     CheckCase{"WorkedListOutside", kWorked, "40°, 120°, 160°, 240°, 280°, 360°, 400°", Verdict::Wrong, "400° solves the equation but lies outside [0°; 360°]"},
     // The interval is named as typed, with the degree mark after π.
+    // An open end is named open: a solution on it lies outside the interval.
+    CheckCase{"OpenEndsNamedOpen", kSinZeroOpen, "0°, 180°, 360°", Verdict::Wrong, "0° solves the equation but lies outside (0°; 360°)."},
+    CheckCase{"OpenEndsInTheList", kSinZeroOpen, "no solution", Verdict::Wrong, "In (0°; 360°): 180°."},
     CheckCase{"NoneInASymbolicDegreeInterval", kSinHalfPiDegrees, "no solution", Verdict::Correct, "No solution lies in [-π°; π°]."},
     CheckCase{"WorkedListOutsideNamesMissing", kWorked, "40°, 120°, 160°, 240°, 280°, 360°, 400°", Verdict::Wrong, "Missing in [0°; 360°]: 0°"},
     CheckCase{"WorkedListWrongValue", kWorked, "0°, 50°", Verdict::Wrong, "2·sin(3·50° + 30°) = 0, not 1"},
@@ -206,7 +215,18 @@ INSTANTIATE_TEST_SUITE_P(Table, Verdicts, ::testing::Values(
     CheckCase{"HalfUpEveryValue", kSinTwoTheta, "113°, 158°, 293°, 338°", Verdict::Correct, "Correct to the nearest degree."},
     // The notes at every precision are true: 3 decimals at least, never E-notation (precision 0 gave "3·sin(42°) = 2, not 2";
     // places 2 for decimals_ failed these, kNotePrecision 0 the working's row).
-    CheckCase{"NotesAtPrecisionZero", kThreeSinTwo, "42° + 360°k or 138° + 360°k", Verdict::Wrong, "3·sin(42°) = 2.007, not 2.", 0},
+    CheckCase{"NotesAtPrecisionZero", kThreeSinTwo, "41° + 360°k or 138° + 360°k", Verdict::Wrong, "3·sin(41°) = 1.968, not 2.", 0},
+    // A family's whole base is its true base rounded, as the general solution reads at 0 decimals (bases never
+    // rounded made "θ = 79° + 180°·m" wrong); never a whole solution it differs from, nor rounded the wrong way.
+    CheckCase{"WholeBaseOfAFamily", kTanFive, "θ = 79° + 180°·m, m ∈ ℤ", Verdict::Correct, "Correct to the nearest degree.", 0},
+    CheckCase{"WholeBasesOfTwoFamilies", kThreeSinTwo, "42° + 360°k or 138° + 360°k", Verdict::Correct, "Correct to the nearest degree.", 0},
+    CheckCase{"WholeBaseInRadians", kThreeSinTwoRad, "1 + 2kπ or 2 + 2kπ", Verdict::Correct, "Correct to the nearest whole number."},
+    // No base is the whole number 0 (a base needed a term to be a rounding); where a whole base rounds members of
+    // both families, it stands for the one no other base stands for (the nearest member alone took the first twice).
+    CheckCase{"NoBaseIsAWholeZero", kTanSmall, "θ = 180°·m, m ∈ ℤ", Verdict::Correct, "Correct to the nearest degree.", 0},
+    CheckCase{"WholeBaseTakesTheFreeFamily", kCosSeven, "θ = 7.5E-2 + 2π/7·m or θ = 1 + 2π/7·m, m ∈ ℤ", Verdict::Correct, "Correct to the nearest whole number.", 0},
+    CheckCase{"WholeBaseNotForAWholeSolution", kTwoSinOne, "31° + 360°k or 150° + 360°k", Verdict::Wrong, "2·sin(31°) = 1.03, not 1."},
+    CheckCase{"WholeBaseRoundedWrongly", kTanFive, "78° + 180°k", Verdict::Wrong, "tan(78°) = 4.705, not 5."},
     CheckCase{"FamilyAtPrecisionZero", kThreeSinTwoRad, "0.73 + 2kπ", Verdict::Incomplete, "Missing θ = 2.412 + 6.283·m: sin is also 0.667 at π − 0.73 = 2.412.", 0},
     CheckCase{"WorkingAtPrecisionZero", kCosInexact, "none", Verdict::Wrong, "The solutions are θ = 72.542° + 360°·m or θ = 287.458°", 0},
     CheckCase{"NotesAtPrecisionOne", kThreeSinTwo, "41.8°, 138.3°", Verdict::Wrong, "138.3° is not 138.19° rounded to the digits written.", 1},

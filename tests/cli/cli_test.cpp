@@ -828,6 +828,17 @@ TEST(Check, OneEquationPrintsTheVerdict) {
   EXPECT_EQ(deep.code, 0);
 }
 
+// A tab read as a blank inside an answer is quoted by the notes; it goes out
+// as \x09 on the terminal and in the batch, as every message does.
+TEST(Check, ControlCharacterInTheNotesEscaped) {
+  const Result one = RunSolver({"--check", "45\t°, 150°", "sin", "2", "1", "1", "0", "0", "360"});
+  EXPECT_NE(one.out.find("\n  45\\x09° does not solve it: 2·sin(45\\x09°) = 1.414, not 1.\n"),
+            std::string::npos)
+      << one.out;
+  const Result batch = RunSolver({"--check", "45\t°, 150°"}, kSolvedLine + "\n");
+  EXPECT_NE(batch.out.find("\"45\\\\x09° does not solve it"), std::string::npos) << batch.out;
+}
+
 // The batch key "answer" adds "check" with the verdict's key and its notes;
 // a line without it is answered as before. Where the verdict's sentence holds
 // the reason (where reading stopped, what a shifted answer equals), that
