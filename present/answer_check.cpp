@@ -38,16 +38,6 @@ constexpr std::int64_t kMaxTurns = 4096;
 // Notes list at most this many values of a family that is missed or added.
 constexpr std::size_t kMaxListed = 4;
 
-// The interval as the notes name it: the bounds as typed, an open end
-// bracketed as "(" or ")", since a solution on it is no solution of the
-// exercise ("0° lies outside (0°; 360°)").
-std::string IntervalOf(const RequestRecord& r) {
-  std::string text = BoundsText(r);
-  if (r.state.bThetaMinOpen) text.front() = '(';
-  if (r.state.bThetaMaxOpen) text.back() = ')';
-  return text;
-}
-
 // What the answer is judged against.
 struct Truth {
   bool solvable = false;
@@ -598,7 +588,7 @@ AnswerCheck CheckFamilies(const Answer& a, const Truth& t, const RequestRecord& 
       std::string list;
       for (std::size_t i = 0; i < inInterval.size(); ++i)
         list += (i > 0 ? ", " : "") + angle(inInterval[i]);
-      periods.push_back("So in " + IntervalOf(r) + " it misses " + list + ".");
+      periods.push_back("So in " + BoundsText(r) + " it misses " + list + ".");
     } else {
       std::sort(missedByPeriod.begin(), missedByPeriod.end(),
                 [](const AnswerValue& x, const AnswerValue& y) { return x.radians < y.radians; });
@@ -890,7 +880,7 @@ AnswerCheck CheckValues(const Answer& a, const Truth& t, const RequestRecord& r,
       continue;
     }
     if (IsSolution(t, v)) {
-      outside.push_back(v.text + " solves the equation but lies outside " + IntervalOf(r) + ".");
+      outside.push_back(v.text + " solves the equation but lies outside " + BoundsText(r) + ".");
       continue;
     }
     wrongValues.push_back(v.radians / factor);
@@ -911,7 +901,7 @@ AnswerCheck CheckValues(const Answer& a, const Truth& t, const RequestRecord& r,
   bool anyMissed = false;
   for (std::size_t j = 0; j < listed.size(); ++j) {
     if (found[j]) continue;
-    missingNote += (anyMissed ? ", " : "Missing in " + IntervalOf(r) + ": ") + shown(j);
+    missingNote += (anyMissed ? ", " : "Missing in " + BoundsText(r) + ": ") + shown(j);
     anyMissed = true;
   }
   if (anyMissed) missingNote += ".";
@@ -993,7 +983,7 @@ AnswerCheck Judge(const RequestRecord& record, std::string_view answer, std::int
                                record.interval.values.empty();
     if (emptyInterval) {
       AnswerCheck c = Verdicted(Verdict::Correct, "Correct.");
-      c.notes.push_back("No solution lies in " + IntervalOf(record) + ".");
+      c.notes.push_back("No solution lies in " + BoundsText(record) + ".");
       return c;
     }
     AnswerCheck c = Verdicted(Verdict::Wrong, "There are solutions.");
@@ -1001,7 +991,7 @@ AnswerCheck Judge(const RequestRecord& record, std::string_view answer, std::int
     c.notes.push_back("The solutions are " + (e.exactLine.empty() ? e.generalLine : e.exactLine) +
                       ".");
     if (!record.interval.values.empty())
-      c.notes.push_back("In " + IntervalOf(record) + ": " + record.intervalText + ".");
+      c.notes.push_back("In " + BoundsText(record) + ": " + record.intervalText + ".");
     return c;
   }
   const LeftSide left(record, angle, format);
