@@ -50,9 +50,6 @@ constexpr int kMaxPower = 8;            // sin⁸x is the highest power read
 constexpr int kMaxFunctionTerms = 32;   // function terms in one line
 constexpr int kMaxDegree = 16;          // of the collected polynomial in one function
 constexpr std::size_t kMaxDigits = 30;  // digits of one number
-// Decimal digits of an evaluation: 17 for a double, and room for two
-// numbers of kMaxDigits digits to cancel.
-constexpr long kEvalDigits = 17 + 2 * kMaxDigits + 3;
 
 // Why a line is no equation the reducer reads (NotRead), or falls outside
 // its forms (Refused with a reason).
@@ -1194,12 +1191,6 @@ class Reducer {
 
 Reduction ReduceEquation(std::string_view line, const NumberFormat& format,
                          const EquationContext& context) {
-  // Values are evaluated to their doubles with kEvalDigits decimal digits:
-  // a root (−b + √(b² − 4ac))/2a whose terms nearly cancel loses up to
-  // twice the digits of the coefficients (kMaxDigits each), and GiNaC's
-  // default 17 left a root of u² + 1481481481.3u − 1 = 0 wrong from its 9th
-  // digit (found by the fuzz target).
-  GiNaC::Digits = kEvalDigits;
   Reduction out;
   const std::optional<std::u32string> text = DecodeUtf8(line);
   if (!text) return out;
