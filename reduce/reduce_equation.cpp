@@ -430,8 +430,12 @@ std::optional<std::string> DecimalText(const ex& v, char separator) {
   if (!GiNaC::is_a<numeric>(e) || !GiNaC::ex_to<numeric>(e).is_real()) return std::nullopt;
   const double d = GiNaC::ex_to<numeric>(e).to_double();
   if (!std::isfinite(d) || std::fabs(d) >= 1e15) return std::nullopt;
-  char buffer[64];
+  // The fixed form of the smallest double has over 300 digits; a buffer
+  // too small made to_chars fail and its unwritten bytes were taken for
+  // the text.
+  char buffer[400];
   const auto r = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::fixed);
+  if (r.ec != std::errc{}) return std::nullopt;
   std::string text(buffer, r.ptr);
   for (char& c : text)
     if (c == '.') c = separator;
