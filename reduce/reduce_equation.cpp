@@ -717,6 +717,16 @@ std::vector<ex> Roots(const ex& p, const symbol& u, std::string& note, const std
   const std::optional<ex> root = Root(disc);
   const ex r = root ? *root : GiNaC::sqrt(disc);
   if (r.is_zero()) return {(-b / (2 * a)).expand()};
+  // With rational coefficients the roots are written q/a and c/q, q = −(b +
+  // sign(b)·r)/2: the same values, but evaluating −b + r for the root near
+  // 0 cancels all but a few of its digits (u² + 1481481481.3u − 1 = 0 lost
+  // them from the 9th, found by the fuzz target), and c = 0 gives 0 itself.
+  if (IsRational(a) && IsRational(b) && IsRational(c)) {
+    const ex q = ((-(GiNaC::ex_to<numeric>(b).is_negative() ? b - r : b + r)) / 2).expand();
+    std::vector<ex> roots = {(q / a).expand(), (c / q).expand()};
+    if (Negative((roots[1] - roots[0]).expand())) std::swap(roots[0], roots[1]);
+    return roots;
+  }
   return {((-b - r) / (2 * a)).expand(), ((-b + r) / (2 * a)).expand()};
 }
 

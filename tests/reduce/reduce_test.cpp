@@ -4,6 +4,7 @@
 // left out, and the refusals with their reasons.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,29 @@ TEST(Reduce, PartsAreTheBasicRequests) {
     EXPECT_EQ(part.interval, b.interval) << part.equation;
   }
   EXPECT_EQ(o.interval, "33.211° ; 146.789° ; 213.211° ; 326.789°");
+}
+
+// A root whose terms nearly cancel, (−c + √(c² + 4))/2 for c = 4444444444/3,
+// is the double nearest its value (evaluated as written it was wrong from
+// its 9th digit; found by the fuzz target at 89.999999959979°, not
+// 89.999999961325°).
+TEST(Reduce, NearlyCancellingRootIsItsDouble) {
+  const Outcome o = Solve("(tan x 1(3/1111111111)sin x + 1) = 5", "0", "360", false);
+  ASSERT_EQ(o.kind, Outcome::Kind::Solved) << o.message;
+  const double c = 4444444444.0 / 3;
+  const double root = 2 / (c + std::sqrt(c * c + 4));  // the same root, without cancelling
+  bool found = false;
+  for (const ReducedPart& part : o.reduced) {
+    const std::size_t eq = part.equation.find("= ");
+    // The other root, −c − …, is written with U+2212 and has no solution.
+    if (part.equation.rfind("cos x", 0) != 0 || eq == std::string::npos ||
+        part.equation.compare(eq + 2, 2, "0.") != 0)
+      continue;
+    const double b = std::stod(part.equation.substr(eq + 2));
+    found = true;
+    EXPECT_NEAR(b, root, 1e-15 * root) << part.equation;
+  }
+  EXPECT_TRUE(found);
 }
 
 TEST(Reduce, NoFactorWithASolution) {
