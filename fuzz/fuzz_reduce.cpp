@@ -5,8 +5,9 @@
 // (evaluated apart from the solver, by the C library on the double), or,
 // where the line is steep there (near a pole of sec²32x = 721319701), it
 // changes sign within 1e-9 relative of the value (in a window narrowed, to
-// 1e-15, until no pole stands in it beside the root); and every such value is
-// in the union the request lists, none lost.
+// 1e-15, until no pole stands in it beside the root), on lines whose numbers
+// have at most six whole digits; and every such value is in the union the
+// request lists, none lost.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -44,6 +45,19 @@ std::set<std::string> Values(const std::string& text) {
 
 }  // namespace
 
+// Whether the line's doubles can hold 1e-9: no number of more than six
+// whole digits in it. A k of 9000005000° or an n of 10^9 puts the argument
+// near 10^8, where one ulp of it moves the line by 10^-7 and no double
+// solves it better (such lines are still read, solved and united).
+bool HoldsTheTolerance(const std::string& line) {
+  int run = 0;
+  for (const char c : line) {
+    run = c >= '0' && c <= '9' ? run + 1 : (c == '.' || c == ',' ? -1000 : 0);
+    if (run > 6) return false;
+  }
+  return true;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quelmar;
   const std::string line(reinterpret_cast<const char*>(data), size);
@@ -77,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr std::size_t kChecked = 64;
     const std::vector<double>& values = part.interval.values;
     const std::size_t step = values.size() / kChecked + 1;
-    for (std::size_t i = 0; i < values.size(); i += step) {
+    for (std::size_t i = 0; i < values.size() && HoldsTheTolerance(line); i += step) {
       const double v = values[i];
       const auto residual = RelativeResidual(line, format, v, radians);
       if (!residual || std::fabs(*residual) <= 1e-9) continue;
@@ -101,4 +115,3 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
-

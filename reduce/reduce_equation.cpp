@@ -466,7 +466,10 @@ std::optional<std::string> FieldText(const ex& v, char separator) {
     return DecimalText(v, separator);
   }
   const numeric num = q.numer(), den = q.denom();
-  if (IntText(num.is_negative() ? -num : num).size() > 9 || IntText(den).size() > 9)
+  // The fields read whole numbers of up to 9 digits in these forms, the
+  // root's among them.
+  if (IntText(num.is_negative() ? -num : num).size() > 9 || IntText(den).size() > 9 ||
+      (!m.is_zero() && IntText(m).size() > 9))
     return DecimalText(v, separator);
   std::string text = num.is_negative() ? "-" : "";
   const numeric a = num.is_negative() ? -num : num;

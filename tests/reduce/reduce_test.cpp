@@ -296,6 +296,15 @@ TEST(Reduce, NearlyCancellingRootIsItsDouble) {
   EXPECT_TRUE(found);
 }
 
+// A root √m/j whose m has more digits than the fields read is written as
+// its decimal: "√1591064820…" made the part an input error, and the union
+// was refused (found by CI's fuzz run).
+TEST(Reduce, LongRootIsWrittenAsADecimal) {
+  const Outcome o = Solve("888.88888sin³x = 8.102°sin x", "0", "360", false);
+  ASSERT_EQ(o.kind, Outcome::Kind::Solved) << o.message;
+  EXPECT_EQ(o.interval, "0° ; 5.478° ; 174.522° ; 180° ; 185.478° ; 354.522° ; 360°");
+}
+
 TEST(Reduce, NoFactorWithASolution) {
   const Outcome o = Solve("sin²x = 4", "0", "360");
   EXPECT_EQ(o.kind, Outcome::Kind::NoSolution);
