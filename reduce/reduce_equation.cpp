@@ -840,7 +840,10 @@ class Reducer {
     if (arguments.size() > 1) throw Refusal{NumberWord(arguments.size()) + " arguments"};
     argument_ = arguments[0];
     const ex n = argument_.coeff(p_.theta_, 1), k = argument_.coeff(p_.theta_, 0);
+    // n·θ + k must be the whole argument: coeff() passes over a term in
+    // 1/θ ("π/x + 15x" read as 15x, found by the fuzz target).
     if (argument_.degree(p_.theta_) != 1 || n.has(p_.theta_) || k.has(p_.theta_) ||
+        !(argument_ - n * p_.theta_ - k).expand().is_zero() ||
         !n.evalf().info(GiNaC::info_flags::numeric) || !k.evalf().info(GiNaC::info_flags::numeric))
       throw Refusal{"the argument is not linear in θ"};
     if (p_.degrees_ && (n.has(GiNaC::Pi) || k.has(GiNaC::Pi)))

@@ -323,6 +323,9 @@ TEST(Reduce, RefusalsSayWhatTheLineIsAndWhy) {
       {"sin x = x", "equation: sin x = x: θ outside a trigonometric function"},
       {"sin x + cos 2x = tan 3x", "equation: sin x + cos 2x = tan 3x: three arguments"},
       {"sin x = cos 2x", "equation: sin x = cos 2x: two arguments"},
+      // A term in 1/x is no part of n·x + k (it was passed over: found by
+      // the fuzz target).
+      {"4cos²(π/x + 15x) = 1", "equation: 4cos²(π/x + 15x) = 1: the argument is not linear in θ"},
       // sin and cos in odd powers both: an identity of the next kind.
       {"sin x cos x = 1",
        "equation: sin x cos x = 1: sin and cos that no identity of one of them turns into the "
